@@ -1,0 +1,201 @@
+#include "grille.h"
+
+#include "dialogues.h"
+#include "dossiers.h"
+#include "parametres.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+// Hauteur et largeur maximales d'un widget Qt, pour rendre la fenêtre redimensionnable.
+constexpr int TailleLibre = QWIDGETSIZE_MAX;
+} // namespace
+
+TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments)
+    : dialogues_(dialogues)
+{
+    setWindowTitle(QStringLiteral("Grille"));
+    setCentralWidget(new QWidget(this));
+    Panel1 = new QWidget(centralWidget());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
+    Panel1->setAutoFillBackground(true);
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 0));
+    Panel1->setPalette(palette);
+    Panel1->setGeometry(22, 13, 39, 33);
+    CreerMenus();
+    setFocusPolicy(Qt::StrongFocus);
+    resize(863, 541);
+    move(256, 136);
+    FormCreate(arguments);
+}
+
+TForm1::~TForm1()
+{
+    // Les cases avant le cadre qui porte leurs images.
+    tabCase.clear();
+}
+
+void TForm1::CreerMenus()
+{
+    MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    MenuNouveau = MenuFichier->addAction(QStringLiteral("Nouveau"));
+    MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
+    MenuEnregistrer = MenuFichier->addAction(QStringLiteral("Enregistrer"));
+    MenuEnregsitrerSous = MenuFichier->addAction(QStringLiteral("Enregsitrer sous"));
+    MenuImprimer = MenuFichier->addMenu(QStringLiteral("Imprimer"));
+    MenuGrilleVide = MenuImprimer->addAction(QStringLiteral("Grille vide et cases noires"));
+    MenuGrilleComplete = MenuImprimer->addAction(QStringLiteral("Grille complétée"));
+    Separator1 = MenuFichier->addSeparator();
+    MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
+
+    MenuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
+    MenuParamClavier = MenuAide->addAction(QStringLiteral("Paramétrer le clavier"));
+    MenuLexique = MenuAide->addAction(QStringLiteral("Maintenance du lexique"));
+
+    connect(MenuNouveau, &QAction::triggered, this, &TForm1::MenuNouveauClick);
+    connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::FormCreate(const QStringList &arguments)
+{
+    NomFichierTemporaire.clear();
+    DossierApplication = DossierProgramme();
+    LigneCommande.clear();
+    if (!arguments.isEmpty())
+        LigneCommande = arguments.first();
+    // La résolution est relue à chaque activation ; la lire ici évite une grille construite à l'échelle zéro.
+    LireResolutionEcran();
+    MyColor = palette().color(QPalette::Window);
+}
+
+void TForm1::LireResolutionEcran()
+{
+    // Qt met lui-même la fenêtre à l'échelle des écrans à haute densité : la résolution logique
+    // est celle qui donne les dimensions prévues (96 à 100 %).
+    const QScreen *ecran = screen();
+    const double pointsParPouce = ecran ? ecran->logicalDotsPerInch() : 96.0;
+    pixelsPerMm = pointsParPouce / 25.4;
+}
+
+void TForm1::FormActivate()
+{
+    LireResolutionEcran();
+    MyColor = palette().color(QPalette::Window);
+    OrienActuelle = flDroite;
+    if (!dejaActivee_) {
+        dejaActivee_ = true;
+        if (!LigneCommande.isEmpty()) {
+            NomFichierTemporaire = LigneCommande;
+            MenuOuvrirClick();
+        }
+    }
+}
+
+bool TForm1::event(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(evenement);
+}
+
+void TForm1::resizeEvent(QResizeEvent *evenement)
+{
+    QMainWindow::resizeEvent(evenement);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    if (TableauCree)
+        setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame);
+}
+
+void TForm1::CreerGrille()
+{
+    Geo = CalculerGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm);
+    tabCase.clear();
+    tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
+    Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);
+    for (std::int32_t Lig = 0; Lig < NbLigs; ++Lig) {
+        const std::int32_t y = Geo.yCase(Lig);
+        for (std::int32_t Col = 0; Col < NbCols; ++Col) {
+            const std::int32_t n = Lig * NbCols + Col;
+            auto cellule = std::make_unique<TCase>(Panel1, Geo.xCase(Col), y, n, Geo.tCasEcran);
+            connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
+            cellule->SetOrientation(flDroite);
+            cellule->SetPolice(NomPolice);
+            cellule->SetTaillePolice(TaillePolice);
+            tabCase[static_cast<std::size_t>(n)] = std::move(cellule);
+        }
+    }
+    CaseActive = 0;
+    OrienActuelle = flDroite;
+    TableauCree = true;
+    FormResize();
+    centralWidget()->update();
+}
+
+// Jette la grille affichée : ses cases disparaissent et la fenêtre redevient libre de sa taille.
+void TForm1::AbandonnerGrille()
+{
+    tabCase.clear();
+    TableauCree = false;
+    setMinimumSize(0, 0);
+    setMaximumSize(TailleLibre, TailleLibre);
+    centralWidget()->update();
+}
+
+bool TForm1::DemanderSauvegardeSiModifiee()
+{
+    // Tant que la grille ne s'enregistre pas, il n'y a rien à proposer : on continue.
+    return true;
+}
+
+void TForm1::MenuNouveauClick()
+{
+    if (TableauCree) {
+        if (Modifications && !DemanderSauvegardeSiModifiee())
+            return;
+        AbandonnerGrille();
+    }
+    Validation = false;
+    {
+        TForm2 f2(this, Preferences, dialogues_);
+        if (dialogues_.executer(f2) == ResultatOk) {
+            NbLigs = Preferences.NmbLigs;
+            NbCols = Preferences.NmbCols;
+            NomPolice = QStringLiteral("Arial");
+            TaillePolice = 22;
+            tCas = 30;
+            tempMG = 80.0;
+            tempMH = 40.0;
+            ChifLigs = Preferences.ChLigs;
+            ChifCols = Preferences.ChCols;
+            Validation = true;
+        }
+    }
+    if (Validation) {
+        CreerGrille();
+        OldNbLigs = NbLigs;
+        OldNbCols = NbCols;
+        tabCase[0]->Set_Cursor(TCase::TCursorOn);
+        NomFichier.clear();
+        Modifications = false;
+    }
+}
+
+void TForm1::MenuOuvrirClick()
+{
+    // L'ouverture des documents se branche ici.
+}
+
+void TForm1::CaseMouseDown(ImageCase *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // Le choix de la case active à la souris se branche ici.
+}

@@ -1,0 +1,26 @@
+#include "application.h"
+
+#include "dialogues.h"
+#include "erreurs.h"
+
+#include <exception>
+
+Application::Application(int &argc, char **argv, Dialogues &dialogues)
+    : QApplication(argc, argv)
+    , dialogues_(dialogues)
+{
+}
+
+bool Application::notify(QObject *destinataire, QEvent *evenement)
+{
+    try {
+        return QApplication::notify(destinataire, evenement);
+    } catch (const ErreurFichier &e) {
+        dialogues_.rapporterErreur(e.fichier(), e.raison());
+    } catch (const std::bad_alloc &) {
+        dialogues_.erreur(QStringLiteral("Mémoire insuffisante pour terminer l'opération."));
+    } catch (const std::exception &e) {
+        dialogues_.erreur(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+class Dialogues;
+
+// L'application des deux programmes : une exception échappée d'un gestionnaire d'événement
+// arrête l'opération en cours et parvient à l'utilisateur par le rapport d'erreur ; le programme continue.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv, Dialogues &dialogues);
+    bool notify(QObject *destinataire, QEvent *evenement) override;
+
+private:
+    Dialogues &dialogues_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Toute boîte de message, question ou fenêtre modale passe par ici, pour qu'un test puisse
+// mener chaque commande jusqu'au bout sans personne devant l'écran.
+class Dialogues {
+public:
+    enum class Reponse { Oui, Non, Annuler };
+    virtual ~Dialogues() = default;
+    virtual void message(const QString &texte) = 0;                          // boîte simple, un bouton
+    virtual Reponse question(const QString &titre, const QString &texte) = 0; // "Oui", "Non", "Annuler"
+    virtual void erreur(const QString &texte) = 0;                           // rapport d'erreur standard
+    virtual int executer(QDialog &fenetre) = 0;                              // affichage modal : 1 ou 2
+
+    // Le rapport d'erreur standard : le fichier en cause et la raison du système.
+    void rapporterErreur(const QString &fichier, const QString &raison);
+};
+
+// Les vraies boîtes, posées sur la fenêtre active.
+class DialoguesReels : public Dialogues {
+public:
+    explicit DialoguesReels(const QString &titreProgramme);
+    void message(const QString &texte) override;
+    Reponse question(const QString &titre, const QString &texte) override;
+    void erreur(const QString &texte) override;
+    int executer(QDialog &fenetre) override;
+
+private:
+    QString titreProgramme_;
+};
+
+// Résultats modaux : 1 pour OK, 2 pour Annuler.
+constexpr int ResultatOk = 1;
+constexpr int ResultatAnnuler = 2;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogues.h"
+
+#include <QDialog>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+// Remplace les vraies boîtes : note ce qui aurait été montré et répond depuis une file.
+class DialoguesScriptes : public Dialogues {
+public:
+    QStringList messages;
+    QStringList erreurs;
+    QStringList questions;
+    QQueue<Reponse> reponses;
+    // Chaque fenêtre modale est confiée à la première action de la file, qui rend 1 ou 2.
+    QQueue<std::function<int(QDialog &)>> actionsModales;
+
+    void message(const QString &texte) override { messages << texte; }
+    Reponse question(const QString &titre, const QString &texte) override
+    {
+        questions << titre + QLatin1Char('|') + texte;
+        return reponses.isEmpty() ? Reponse::Annuler : reponses.dequeue();
+    }
+    void erreur(const QString &texte) override { erreurs << texte; }
+    int executer(QDialog &fenetre) override
+    {
+        if (actionsModales.isEmpty())
+            return ResultatAnnuler;
+        return actionsModales.dequeue()(fenetre);
+    }
+};

@@ -1,0 +1,275 @@
+#include "dialoguesscriptes.h"
+#include "grille.h"
+#include "parametres.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Remplit la boîte "Préférences" puis appuie sur "Ok" ou "Annuler".
+std::function<int(QDialog &)> Repondre(const QString &lignes, const QString &colonnes, bool ok = true)
+{
+    return [=](QDialog &boite) {
+        auto &f2 = dynamic_cast<TForm2 &>(boite);
+        f2.txtNbLigs->setText(lignes);
+        f2.txtNbCols->setText(colonnes);
+        QTest::mouseClick(ok ? f2.btOk : f2.btAnnul, Qt::LeftButton);
+        return f2.result();
+    };
+}
+
+QStringList Libelles(const QList<QAction *> &actions)
+{
+    QStringList libelles;
+    for (QAction *a : actions)
+        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return libelles;
+}
+
+bool EstA96ppp(const TForm1 &f)
+{
+    return qAbs(f.pixelsPerMm * 25.4 - 96.0) < 1e-9;
+}
+} // namespace
+
+class TestGrille : public QObject {
+    Q_OBJECT
+private slots:
+    void fenetreAuDemarrage();
+    void barreDeMenus();
+    void premierArgumentSeulement();
+    void nouveauOkConstruitUneGrilleBlanche();
+    void tailleTenueTantQueLaGrilleExiste();
+    void nouveauRemplaceLaGrille();
+    void nouveauAnnuleLaisseLaFenetreSansGrille();
+    void memeDocumentMemesDimensions();
+    void nouveauParLesVraiesBoites();
+};
+
+void TestGrille::fenetreAuDemarrage()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
+    QCOMPARE(f.size(), QSize(863, 541));
+    QCOMPARE(f.Panel1->geometry(), QRect(22, 13, 39, 33));
+    QVERIFY(!f.TableauCree);
+    QVERIFY(f.tabCase.empty());
+    QVERIFY(f.LigneCommande.isEmpty());
+    QVERIFY(f.DossierApplication.endsWith(QLatin1Char('/')));
+    QVERIFY(f.pixelsPerMm > 0);
+    // Sans grille, la fenêtre se redimensionne librement.
+    f.resize(500, 400);
+    QCOMPARE(f.size(), QSize(500, 400));
+}
+
+void TestGrille::barreDeMenus()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Aide"}));
+    QCOMPARE(Libelles(f.MenuFichier->actions()),
+             (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer", "-", "Quitter"}));
+    QCOMPARE(Libelles(f.MenuImprimer->actions()), (QStringList{"Grille vide et cases noires", "Grille complétée"}));
+    QCOMPARE(Libelles(f.MenuAide->actions()),
+             (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
+    // Les commandes encore sans effet ne font rien, et surtout pas planter.
+    for (QAction *a : {f.MenuOuvrir, f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide,
+                       f.MenuGrilleComplete, f.MenuApropos, f.MenuParamClavier, f.MenuLexique})
+        a->trigger();
+    QVERIFY(!f.TableauCree);
+    QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());
+}
+
+void TestGrille::premierArgumentSeulement()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {"/tmp/a.qdo", "/tmp/b.qdo"});
+    QCOMPARE(f.LigneCommande, QStringLiteral("/tmp/a.qdo"));
+}
+
+void TestGrille::nouveauOkConstruitUneGrilleBlanche()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    dialogues.actionsModales.enqueue(Repondre("20", "20"));
+    f.MenuNouveau->trigger();
+
+    QVERIFY(f.TableauCree);
+    QCOMPARE(f.NbLigs, 20);
+    QCOMPARE(f.NbCols, 20);
+    QCOMPARE(f.OldNbLigs, 20);
+    QCOMPARE(f.OldNbCols, 20);
+    QCOMPARE(f.ChifLigs, EnChiffresArabes);
+    QCOMPARE(f.ChifCols, EnChiffresArabes);
+    QCOMPARE(f.NomPolice, QStringLiteral("Arial"));
+    QCOMPARE(f.TaillePolice, 22);
+    QCOMPARE(f.tCas, 30);
+    QCOMPARE(f.tempMG, 80.0);
+    QCOMPARE(f.tempMH, 40.0);
+    QCOMPARE(f.CaseActive, 0);
+    QCOMPARE(f.OrienActuelle, flDroite);
+    QVERIFY(!f.Modifications);
+    QVERIFY(f.NomFichier.isEmpty());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
+
+    const GeometrieGrille &g = f.Geo;
+    QCOMPARE(f.tabCase.size(), std::size_t(400));
+    for (int n = 0; n < 400; ++n) {
+        const TCase &c = *f.tabCase[n];
+        QCOMPARE(c.NumeroDeCase(), n);
+        QCOMPARE(c.Img->objectName(), QStringLiteral("MyImage_%1").arg(n));
+        QCOMPARE(c.Img->parentWidget(), f.Panel1);
+        QCOMPARE(c.Img->geometry(), QRect(g.xCase(n % 20), g.yCase(n / 20), g.tCasEcran, g.tCasEcran));
+        QCOMPARE(c.GetAfficher(), QStringLiteral(" "));
+        QCOMPARE(c.GetOrientation(), flDroite);
+        if (n > 0)
+            QCOMPARE(c.Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
+    }
+    // Le curseur attend dans la première case.
+    QCOMPARE(f.tabCase[0]->Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
+
+    QCOMPARE(f.Panel1->geometry(), QRect(g.mG, g.mH, g.tLig, g.tCol));
+    QCOMPARE(f.size(), QSize(g.LargeurFrame, g.HauteurFrame));
+    if (!EstA96ppp(f))
+        QSKIP("écran de test à une autre résolution que 96 ppp : chiffres vérifiés par la géométrie seule");
+    QCOMPARE(f.Panel1->geometry(), QRect(80, 40, 629, 629));
+    QCOMPARE(f.size(), QSize(769, 739));
+    QCOMPARE(f.tabCase[21]->Img->geometry(), QRect(36, 36, 30, 30));
+}
+
+void TestGrille::tailleTenueTantQueLaGrilleExiste()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    dialogues.actionsModales.enqueue(Repondre("15", "10"));
+    f.MenuNouveau->trigger();
+    const QSize tenue(f.Geo.LargeurFrame, f.Geo.HauteurFrame);
+    QCOMPARE(f.size(), tenue);
+    f.resize(1000, 900);
+    QCOMPARE(f.size(), tenue);
+    f.resize(200, 100);
+    QCOMPARE(f.size(), tenue);
+    QCOMPARE(f.minimumSize(), tenue);
+    QCOMPARE(f.maximumSize(), tenue);
+    if (EstA96ppp(f))
+        QCOMPARE(tenue, QSize(459, 584));
+}
+
+void TestGrille::nouveauRemplaceLaGrille()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    dialogues.actionsModales.enqueue(Repondre("20", "20"));
+    f.MenuNouveau->trigger();
+    f.tabCase[5]->AddChar(65);
+    dialogues.actionsModales.enqueue([](QDialog &boite) {
+        auto &f2 = dynamic_cast<TForm2 &>(boite);
+        // La boîte rouvre toujours avec son contenu d'origine.
+        if (f2.txtNbLigs->text() != "20" || f2.cbChLigs->currentIndex() != 0)
+            return ResultatAnnuler;
+        f2.txtNbLigs->setText("15");
+        f2.txtNbCols->setText("10");
+        f2.cbChLigs->setCurrentText("Chiffres romains");
+        f2.cbChCols->setCurrentText("Lettres");
+        QTest::mouseClick(f2.btOk, Qt::LeftButton);
+        return f2.result();
+    });
+    f.MenuNouveau->trigger();
+
+    QVERIFY(f.TableauCree);
+    QCOMPARE(f.tabCase.size(), std::size_t(150));
+    QCOMPARE(f.OldNbLigs, 15);
+    QCOMPARE(f.OldNbCols, 10);
+    QCOMPARE(f.ChifLigs, EnChiffresRomains);
+    QCOMPARE(f.ChifCols, EnLettres);
+    QCOMPARE(f.tabCase[5]->GetAfficher(), QStringLiteral(" "));
+    QCOMPARE(f.Panel1->findChildren<ImageCase *>().size(), 150);
+    QCOMPARE(f.size(), QSize(f.Geo.LargeurFrame, f.Geo.HauteurFrame));
+}
+
+void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    dialogues.actionsModales.enqueue(Repondre("20", "20"));
+    f.MenuNouveau->trigger();
+    dialogues.actionsModales.enqueue(Repondre("12", "12", false));
+    f.MenuNouveau->trigger();
+
+    QVERIFY(!f.TableauCree);
+    QVERIFY(!f.Validation);
+    QVERIFY(f.tabCase.empty());
+    QVERIFY(f.Panel1->findChildren<ImageCase *>().isEmpty());
+    f.resize(600, 500);
+    QCOMPARE(f.size(), QSize(600, 500));
+}
+
+void TestGrille::memeDocumentMemesDimensions()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    dialogues.actionsModales.enqueue(Repondre("15", "10"));
+    f.MenuNouveau->trigger();
+    const QRect cadre = f.Panel1->geometry();
+    const QSize fenetre = f.size();
+    f.tabCase.clear();
+    f.TableauCree = false;
+    f.CreerGrille();
+    QCOMPARE(f.tCas, 30);
+    QCOMPARE(f.tempMG, 80.0);
+    QCOMPARE(f.tempMH, 40.0);
+    QCOMPARE(f.Panel1->geometry(), cadre);
+    QCOMPARE(f.size(), fenetre);
+}
+
+void TestGrille::nouveauParLesVraiesBoites()
+{
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList vus;
+
+    // Un refus d'abord : la boîte de message se ferme, "Préférences" reste ouverte.
+    QTimer::singleShot(0, [&] {
+        auto *f2 = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        if (!f2)
+            return;
+        vus << f2->windowTitle();
+        f2->txtNbLigs->setText("abc");
+        QTimer::singleShot(0, [&] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            vus << boite->text();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(f2->btOk, Qt::LeftButton);
+        vus << (f2->isVisible() ? "toujours ouverte" : "fermée");
+        f2->txtNbLigs->setText("12");
+        QTest::mouseClick(f2->btOk, Qt::LeftButton);
+    });
+    f.MenuNouveau->trigger();
+
+    QCOMPARE(vus, (QStringList{"Préférences", "NbLigs erronée", "toujours ouverte"}));
+    QVERIFY(f.TableauCree);
+    QCOMPARE(f.NbLigs, 12);
+    QCOMPARE(f.tabCase.size(), std::size_t(240));
+}
+
+QTEST_MAIN(TestGrille)
+#include "test_grille.moc"

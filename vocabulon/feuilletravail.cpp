@@ -1,0 +1,10 @@
+#include "feuilletravail.h"
+
+TForm1::TForm1(Dialogues &dialogues)
+    : dialogues_(dialogues)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setCentralWidget(new QWidget(this));
+    setFixedSize(685, 628);
+    move(256, 145);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Dialogues;
+
+// La fenêtre principale de l'éditeur du lexique.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(Dialogues &dialogues);
+
+private:
+    Dialogues &dialogues_;
+};
