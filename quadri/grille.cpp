@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // Hauteur et largeur maximales d'un widget Qt, pour rendre la fenêtre redimensionnable.
@@ -112,8 +113,13 @@ void TForm1::resizeEvent(QResizeEvent *evenement)
 
 void TForm1::FormResize()
 {
-    if (TableauCree)
-        setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame);
+    if (!TableauCree)
+        return;
+    const QSize tenue(Geo.LargeurFrame, Geo.HauteurFrame);
+    setFixedSize(tenue);
+    // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
+    if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
+        resize(tenue);
 }
 
 void TForm1::CreerGrille()

@@ -3,12 +3,15 @@
 #include "dialogues.h"
 #include "erreurs.h"
 
+#include <QFont>
 #include <exception>
 
 Application::Application(int &argc, char **argv, Dialogues &dialogues)
     : QApplication(argc, argv)
     , dialogues_(dialogues)
 {
+    // Les fenêtres sont dessinées pour une police de 9 points : les libellés tiennent ainsi à leur place.
+    setFont(QFont(QStringLiteral("Arial"), 9));
 }
 
 bool Application::notify(QObject *destinataire, QEvent *evenement)

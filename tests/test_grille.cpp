@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Remplit la boîte "Préférences" puis appuie sur "Ok" ou "Annuler".
@@ -162,6 +163,10 @@ void TestGrille::tailleTenueTantQueLaGrilleExiste()
     QCOMPARE(f.size(), tenue);
     QCOMPARE(f.minimumSize(), tenue);
     QCOMPARE(f.maximumSize(), tenue);
+    // Un redimensionnement venu du système de fenêtres, comme quand on tire un bord, est annulé.
+    f.windowHandle()->resize(1000, 900);
+    QTRY_COMPARE(f.size(), tenue);
+    QTRY_COMPARE(f.windowHandle()->size(), tenue);
     if (EstA96ppp(f))
         QCOMPARE(tenue, QSize(459, 584));
 }
