@@ -18,7 +18,8 @@ public:
     const QImage &image() const { return image_; }
 
 signals:
-    void sourisEnfoncee(ImageCase *image, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
+    void sourisEnfoncee(ImageCase *image, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x,
+                        int y);
 
 protected:
     void paintEvent(QPaintEvent *) override;

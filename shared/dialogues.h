@@ -11,10 +11,10 @@ class Dialogues {
 public:
     enum class Reponse { Oui, Non, Annuler };
     virtual ~Dialogues() = default;
-    virtual void message(const QString &texte) = 0;                          // boîte simple, un bouton
+    virtual void message(const QString &texte) = 0;                           // boîte simple, un bouton
     virtual Reponse question(const QString &titre, const QString &texte) = 0; // "Oui", "Non", "Annuler"
-    virtual void erreur(const QString &texte) = 0;                           // rapport d'erreur standard
-    virtual int executer(QDialog &fenetre) = 0;                              // affichage modal : 1 ou 2
+    virtual void erreur(const QString &texte) = 0;                            // rapport d'erreur standard
+    virtual int executer(QDialog &fenetre) = 0;                               // affichage modal : 1 ou 2
 
     // Le rapport d'erreur standard : le fichier en cause et la raison du système.
     void rapporterErreur(const QString &fichier, const QString &raison);

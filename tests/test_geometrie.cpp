@@ -10,8 +10,7 @@ private slots:
     void moitiesArrondiesVersLeBas();
 };
 
-void TestGeometrie::dimensionsALEcran_data()
-{
+void TestGeometrie::dimensionsALEcran_data() {
     QTest::addColumn<double>("ppp");
     QTest::addColumn<int>("lignes");
     QTest::addColumn<int>("colonnes");
@@ -35,8 +34,7 @@ void TestGeometrie::dimensionsALEcran_data()
                                             << QList<int>{40, 40, 180, 150} << QList<int>{50, 10, 80, 40};
 }
 
-void TestGeometrie::dimensionsALEcran()
-{
+void TestGeometrie::dimensionsALEcran() {
     QFETCH(double, ppp);
     QFETCH(int, lignes);
     QFETCH(int, colonnes);
@@ -47,17 +45,18 @@ void TestGeometrie::dimensionsALEcran()
     const DonneesGrille document{lignes, colonnes, 30, 80.0, 40.0};
     const GeometrieGrille g = CalculerGeometrie(document, ppp / 25.4);
 
-    QCOMPARE((QList<int>{g.tCasEcran, g.tLG, g.tLF, g.tGapLig, g.tGapCol, g.mG, g.mH, g.videDroite, g.videBas}),
-             longueurs);
+    QCOMPARE(
+        (QList<int>{g.tCasEcran, g.tLG, g.tLF, g.tGapLig, g.tGapCol, g.mG, g.mH, g.videDroite, g.videBas}),
+        longueurs);
     QCOMPARE((QList<int>{g.tLig, g.tCol, g.LargeurFrame, g.HauteurFrame}), tailles);
-    QCOMPARE((QList<int>{g.RectFleche.Left, g.RectFleche.Top, g.RectFleche.Right, g.RectFleche.Bottom}), fleche);
+    QCOMPARE((QList<int>{g.RectFleche.Left, g.RectFleche.Top, g.RectFleche.Right, g.RectFleche.Bottom}),
+             fleche);
     // La dernière case touche la bordure droite et basse du cadre.
     QCOMPARE(g.xCase(colonnes - 1) + g.tCasEcran + g.tLG, g.tLig);
     QCOMPARE(g.yCase(lignes - 1) + g.tCasEcran + g.tLG, g.tCol);
 }
 
-void TestGeometrie::moitiesArrondiesVersLeBas()
-{
+void TestGeometrie::moitiesArrondiesVersLeBas() {
     // À 120 ppp le facteur est à peine sous 1,25 : 30 × k tombe juste sous 37,5.
     const double k = (120.0 / 25.4) / PixelsParMmReference;
     QVERIFY(k < 1.25);

@@ -21,8 +21,7 @@ private slots:
     void peutFermerPasseDUnAffichageALAutre();
 };
 
-void TestPreferences::verification_data()
-{
+void TestPreferences::verification_data() {
     QTest::addColumn<QString>("lignes");
     QTest::addColumn<QString>("colonnes");
     QTest::addColumn<QString>("chLigs");
@@ -37,38 +36,67 @@ void TestPreferences::verification_data()
     const QString bornesLignes = QStringLiteral("Le nombre de lignes doit être compris entre 1 et 30");
     const QString bornesColonnes = QStringLiteral("Le nombre de colonnes doit être compris entre 1 et 30");
 
-    QTest::newRow("contenu d'ouverture") << "20" << "20" << arabes << arabes << "";
-    QTest::newRow("deux nombres vides") << "" << "" << arabes << arabes << "NbCols erronée";
-    QTest::newRow("lignes abc") << "abc" << "10" << arabes << arabes << "NbLigs erronée";
-    QTest::newRow("colonnes 12abc") << "12" << "12abc" << arabes << arabes << "NbCols erronée";
-    QTest::newRow("lignes hors de 32 bits") << "99999999999" << "10" << arabes << arabes << "NbLigs erronée";
-    QTest::newRow("chiffrage lignes vide") << "20" << "20" << "" << arabes << "ChiffrageLigs vide";
-    QTest::newRow("chiffrage colonnes vide") << "20" << "20" << arabes << "" << "ChiffargeCol vide";
-    QTest::newRow("deux chiffrages vides") << "20" << "20" << "" << "" << "ChiffargeCol vide";
-    QTest::newRow("chiffrage vide et colonnes fausses") << "20" << "x" << "" << arabes << "NbCols erronée";
-    QTest::newRow("21 lignes romaines") << "21" << "20" << romains << arabes << depasseRomains;
-    QTest::newRow("20 lignes romaines") << "20" << "20" << romains << arabes << "";
-    QTest::newRow("21 colonnes romaines") << "20" << "21" << arabes << romains << depasseRomains;
-    QTest::newRow("27 colonnes en lettres") << "20" << "27" << arabes << lettres << depasseLettres;
-    QTest::newRow("26 colonnes en lettres") << "20" << "26" << arabes << lettres << "";
-    QTest::newRow("27 lignes en lettres") << "27" << "20" << lettres << arabes << depasseLettres;
-    QTest::newRow("le dernier échec l'emporte") << "30" << "30" << romains << lettres << depasseLettres;
-    QTest::newRow("romains l'emporte sur la ligne") << "30" << "30" << lettres << romains << depasseLettres;
-    QTest::newRow("zéro ligne") << "0" << "20" << arabes << arabes << bornesLignes;
-    QTest::newRow("lignes négatives") << "-3" << "20" << arabes << arabes << bornesLignes;
-    QTest::newRow("31 colonnes") << "20" << "31" << arabes << arabes << bornesColonnes;
-    QTest::newRow("bornes puis colonnes fausses") << "0" << "abc" << arabes << arabes << "NbCols erronée";
-    QTest::newRow("espaces autour du nombre") << " 12 " << "+7" << arabes << arabes << "";
+    QTest::newRow("contenu d'ouverture") << "20"
+                                         << "20" << arabes << arabes << "";
+    QTest::newRow("deux nombres vides") << ""
+                                        << "" << arabes << arabes << "NbCols erronée";
+    QTest::newRow("lignes abc") << "abc"
+                                << "10" << arabes << arabes << "NbLigs erronée";
+    QTest::newRow("colonnes 12abc") << "12"
+                                    << "12abc" << arabes << arabes << "NbCols erronée";
+    QTest::newRow("lignes hors de 32 bits") << "99999999999"
+                                            << "10" << arabes << arabes << "NbLigs erronée";
+    QTest::newRow("chiffrage lignes vide") << "20"
+                                           << "20"
+                                           << "" << arabes << "ChiffrageLigs vide";
+    QTest::newRow("chiffrage colonnes vide") << "20"
+                                             << "20" << arabes << ""
+                                             << "ChiffargeCol vide";
+    QTest::newRow("deux chiffrages vides") << "20"
+                                           << "20"
+                                           << ""
+                                           << ""
+                                           << "ChiffargeCol vide";
+    QTest::newRow("chiffrage vide et colonnes fausses") << "20"
+                                                        << "x"
+                                                        << "" << arabes << "NbCols erronée";
+    QTest::newRow("21 lignes romaines") << "21"
+                                        << "20" << romains << arabes << depasseRomains;
+    QTest::newRow("20 lignes romaines") << "20"
+                                        << "20" << romains << arabes << "";
+    QTest::newRow("21 colonnes romaines") << "20"
+                                          << "21" << arabes << romains << depasseRomains;
+    QTest::newRow("27 colonnes en lettres") << "20"
+                                            << "27" << arabes << lettres << depasseLettres;
+    QTest::newRow("26 colonnes en lettres") << "20"
+                                            << "26" << arabes << lettres << "";
+    QTest::newRow("27 lignes en lettres") << "27"
+                                          << "20" << lettres << arabes << depasseLettres;
+    QTest::newRow("le dernier échec l'emporte") << "30"
+                                                << "30" << romains << lettres << depasseLettres;
+    QTest::newRow("romains l'emporte sur la ligne") << "30"
+                                                    << "30" << lettres << romains << depasseLettres;
+    QTest::newRow("zéro ligne") << "0"
+                                << "20" << arabes << arabes << bornesLignes;
+    QTest::newRow("lignes négatives") << "-3"
+                                      << "20" << arabes << arabes << bornesLignes;
+    QTest::newRow("31 colonnes") << "20"
+                                 << "31" << arabes << arabes << bornesColonnes;
+    QTest::newRow("bornes puis colonnes fausses") << "0"
+                                                  << "abc" << arabes << arabes << "NbCols erronée";
+    QTest::newRow("espaces autour du nombre") << " 12 "
+                                              << "+7" << arabes << arabes << "";
     QTest::newRow("style inconnu sans style antérieur")
-        << "20" << "20" << QStringLiteral("Chiffres") << arabes
+        << "20"
+        << "20" << QStringLiteral("Chiffres") << arabes
         << "Chiffrage des lignes inconnu : choisissez Chiffres arabes, Chiffres romains ou Lettres";
-    QTest::newRow("style en minuscules") << "20" << "20" << arabes << QStringLiteral("lettres")
+    QTest::newRow("style en minuscules") << "20"
+                                         << "20" << arabes << QStringLiteral("lettres")
                                          << "Chiffrage des colonnes inconnu : choisissez Chiffres arabes, "
                                             "Chiffres romains ou Lettres";
 }
 
-void TestPreferences::verification()
-{
+void TestPreferences::verification() {
     QFETCH(QString, lignes);
     QFETCH(QString, colonnes);
     QFETCH(QString, chLigs);
@@ -86,8 +114,7 @@ void TestPreferences::verification()
     }
 }
 
-void TestPreferences::libelleInconnuGardeLeStylePrecedent()
-{
+void TestPreferences::libelleInconnuGardeLeStylePrecedent() {
     EtatPreferences etat;
     QCOMPARE(VerifierPreferences({"20", "20", "Chiffres romains", "Lettres"}, etat), QString());
     QCOMPARE(VerifierPreferences({"12", "14", "autre chose", "Lettres "}, etat), QString());
@@ -98,8 +125,7 @@ void TestPreferences::libelleInconnuGardeLeStylePrecedent()
              QStringLiteral("Les chiffres romains ne peuvent dépasser 20"));
 }
 
-void TestPreferences::contenuALOuverture()
-{
+void TestPreferences::contenuALOuverture() {
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -148,8 +174,7 @@ void TestPreferences::contenuALOuverture()
     }
 }
 
-void TestPreferences::okAccepteEtFerme()
-{
+void TestPreferences::okAccepteEtFerme() {
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -168,8 +193,7 @@ void TestPreferences::okAccepteEtFerme()
     QVERIFY(etat.PeutFermer);
 }
 
-void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte()
-{
+void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte() {
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -194,8 +218,7 @@ void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte()
     QVERIFY(etat.PeutFermer);
 }
 
-void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi()
-{
+void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi() {
     DialoguesScriptes dialogues;
     EtatPreferences etat; // comme au lancement du programme
     TForm2 f(nullptr, etat, dialogues);
@@ -204,8 +227,7 @@ void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi()
     QVERIFY(f.isVisible());
 }
 
-void TestPreferences::peutFermerPasseDUnAffichageALAutre()
-{
+void TestPreferences::peutFermerPasseDUnAffichageALAutre() {
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     {
