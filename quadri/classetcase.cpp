@@ -9,10 +9,18 @@ const QColor Blanc(255, 255, 255);
 const QColor NoirPur(0, 0, 0);
 const QColor RougeFleche(255, 0, 0);
 
-bool EstVide(const QString &afficher) {
+bool EstVide(const QString &afficher)
+{
     return afficher.isEmpty() || afficher == QLatin1String(" ");
 }
 } // namespace
+
+void TracerFleche(QPainter &peintre, const std::array<Segment, 3> &traits, const QColor &couleur)
+{
+    peintre.setPen(QPen(couleur, 2));
+    for (const Segment &t : traits)
+        peintre.drawLine(t.x1, t.y1, t.x2, t.y2);
+}
 
 std::int32_t TCase::cX = 0;
 std::int32_t TCase::CY = 0;
@@ -20,7 +28,8 @@ std::int32_t TCase::HauteurCurseur = 0;
 
 ImageCase::ImageCase(QWidget *parent, int cote)
     : QWidget(parent)
-    , image_(cote, cote, QImage::Format_RGB32) {
+    , image_(cote, cote, QImage::Format_RGB32)
+{
     // Les points de police de la lettre valent ceux du reste de la fenêtre.
     const int pointsParMetre = qRound(logicalDpiX() / 0.0254);
     image_.setDotsPerMeterX(pointsParMetre);
@@ -29,18 +38,21 @@ ImageCase::ImageCase(QWidget *parent, int cote)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ImageCase::paintEvent(QPaintEvent *) {
+void ImageCase::paintEvent(QPaintEvent *)
+{
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
 }
 
-void ImageCase::mousePressEvent(QMouseEvent *evenement) {
+void ImageCase::mousePressEvent(QMouseEvent *evenement)
+{
     const QPoint position = evenement->position().toPoint();
     emit sourisEnfoncee(this, evenement->button(), evenement->modifiers(), position.x(), position.y());
     evenement->accept();
 }
 
-TCase::TCase(QWidget *TheOwner, std::int32_t X, std::int32_t Y, std::int32_t NumCase, std::int32_t dimCase) {
+TCase::TCase(QWidget *TheOwner, std::int32_t X, std::int32_t Y, std::int32_t NumCase, std::int32_t dimCase)
+{
     DimensionCase = dimCase;
     Img = new ImageCase(TheOwner, dimCase);
     Img->setObjectName(QStringLiteral("MyImage_") + QString::number(NumCase));
@@ -59,7 +71,8 @@ TCase::TCase(QWidget *TheOwner, std::int32_t X, std::int32_t Y, std::int32_t Num
     connect(&tt1, &QTimer::timeout, this, &TCase::Fin_Timer);
 }
 
-TCase::~TCase() {
+TCase::~TCase()
+{
     tt1.stop();
     if (Img) {
         Img->hide();
@@ -67,22 +80,29 @@ TCase::~TCase() {
     }
 }
 
-QFont TCase::PoliceLettre() const {
+QFont TCase::PoliceLettre() const
+{
     QFont police(PoliceGrandCaractere);
-    if (TailPoliceGrand > 0) police.setPointSize(TailPoliceGrand);
+    if (TailPoliceGrand > 0)
+        police.setPointSize(TailPoliceGrand);
     police.setBold(false);
     return police;
 }
 
-void TCase::Remplir(const QColor &couleur) {
-    if (Img) Img->image().fill(couleur);
+void TCase::Remplir(const QColor &couleur)
+{
+    if (Img)
+        Img->image().fill(couleur);
 }
 
-void TCase::Redessiner() {
-    if (Img) Img->update();
+void TCase::Redessiner()
+{
+    if (Img)
+        Img->update();
 }
 
-void TCase::AddChar(std::uint16_t Key) {
+void TCase::AddChar(std::uint16_t Key)
+{
     Noir = false;
     switch (Key) {
     case 32: FillWhite(); break;
@@ -113,22 +133,26 @@ void TCase::AddChar(std::uint16_t Key) {
     Redessiner();
 }
 
-void TCase::FillBlack() {
+void TCase::FillBlack()
+{
     Remplir(NoirPur);
     Afficher = QStringLiteral(".");
     Noir = true;
     Redessiner();
 }
 
-void TCase::FillWhite() {
+void TCase::FillWhite()
+{
     Remplir(Blanc);
     Afficher = QStringLiteral(" ");
     Noir = false;
     Redessiner();
 }
 
-void TCase::Set_Cursor(bool OnOff) {
-    if (!Img) return;
+void TCase::Set_Cursor(bool OnOff)
+{
+    if (!Img)
+        return;
     QPainter peintre(&Img->image());
     peintre.setPen(QPen(OnOff || Noir ? NoirPur : Blanc, 1));
     if (EstVide(Afficher)) {
@@ -143,15 +167,13 @@ void TCase::Set_Cursor(bool OnOff) {
     Redessiner();
 }
 
-void TCase::DessinerFleche(const QLine &tige, const QLine &barbe1, const QLine &barbe2, OrienType sens) {
+void TCase::DessinerFleche(OrienType sens)
+{
     Set_Cursor(TCursorOff);
     Remplir(Blanc);
     if (Img) {
         QPainter peintre(&Img->image());
-        peintre.setPen(QPen(RougeFleche, 2));
-        peintre.drawLine(tige);
-        peintre.drawLine(barbe1);
-        peintre.drawLine(barbe2);
+        TracerFleche(peintre, TraitsFleche(sens, 0, 0, DimensionCase), RougeFleche);
     }
     // Une flèche de plus ne relance pas la minuterie : la case revient 1,5 s après la première.
     if (!tt1.isActive()) {
@@ -162,31 +184,25 @@ void TCase::DessinerFleche(const QLine &tige, const QLine &barbe1, const QLine &
     Redessiner();
 }
 
-void TCase::DessinerFlecheHaut() {
-    const int dc = DimensionCase;
-    DessinerFleche(QLine(dc / 2, 2, dc / 2, dc - 2), QLine(dc / 2, 2, dc / 3, dc / 3),
-                   QLine(dc / 2, 2, 2 * dc / 3, dc / 3), flHaut);
+void TCase::DessinerFlecheHaut()
+{
+    DessinerFleche(flHaut);
+}
+void TCase::DessinerFlecheBas()
+{
+    DessinerFleche(flBas);
+}
+void TCase::DessinerFlecheGauche()
+{
+    DessinerFleche(flGauche);
+}
+void TCase::DessinerFlecheDroite()
+{
+    DessinerFleche(flDroite);
 }
 
-void TCase::DessinerFlecheBas() {
-    const int dc = DimensionCase;
-    DessinerFleche(QLine(dc / 2, 2, dc / 2, dc - 2), QLine(dc / 3, 2 * dc / 3, dc / 2, dc - 2),
-                   QLine(2 * dc / 3, 2 * dc / 3, dc / 2, dc - 2), flBas);
-}
-
-void TCase::DessinerFlecheGauche() {
-    const int dc = DimensionCase;
-    DessinerFleche(QLine(2, dc / 2, dc - 2, dc / 2), QLine(2, dc / 2, dc / 3, dc / 3),
-                   QLine(2, dc / 2, dc / 3, 2 * dc / 3), flGauche);
-}
-
-void TCase::DessinerFlecheDroite() {
-    const int dc = DimensionCase;
-    DessinerFleche(QLine(2, dc / 2, dc - 2, dc / 2), QLine(dc - 2, dc / 2, 2 * dc / 3, dc / 3),
-                   QLine(dc - 2, dc / 2, 2 * dc / 3, 2 * dc / 3), flDroite);
-}
-
-void TCase::Fin_Timer() {
+void TCase::Fin_Timer()
+{
     tt1.stop();
     if (EstVide(Afficher)) {
         AddChar(32);
@@ -196,7 +212,8 @@ void TCase::Fin_Timer() {
     }
 }
 
-void TCase::Set_Coordonnees(std::int32_t X, std::int32_t Y) {
+void TCase::Set_Coordonnees(std::int32_t X, std::int32_t Y)
+{
     CoordX = X;
     CoordY = Y;
 }

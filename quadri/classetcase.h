@@ -1,5 +1,6 @@
 #pragma once
 
+#include "noyau/dessingrille.h"
 #include "noyau/typesgrille.h"
 
 #include <QImage>
@@ -8,6 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+
+class QPainter;
+
+// Trace les trois traits d'une flèche, au crayon de 2 pixels, dans la couleur donnée.
+void TracerFleche(QPainter &peintre, const std::array<Segment, 3> &traits, const QColor &couleur);
 
 // Le carré d'une case à l'écran : garde ce qu'on y a dessiné et se repeint tout seul.
 class ImageCase : public QWidget {
@@ -75,7 +81,7 @@ private slots:
 private:
     QFont PoliceLettre() const;
     void Remplir(const QColor &couleur);
-    void DessinerFleche(const QLine &tige, const QLine &barbe1, const QLine &barbe2, OrienType sens);
+    void DessinerFleche(OrienType sens);
     void Redessiner();
 
     std::int32_t fnCase = 0;

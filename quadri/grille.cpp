@@ -16,9 +16,10 @@ constexpr int TailleLibre = QWIDGETSIZE_MAX;
 } // namespace
 
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments)
-    : dialogues_(dialogues) {
+    : dialogues_(dialogues)
+{
     setWindowTitle(QStringLiteral("Grille"));
-    setCentralWidget(new QWidget(this));
+    setCentralWidget(new ZoneDessin(this));
     Panel1 = new QWidget(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
@@ -34,12 +35,14 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments)
     FormCreate(arguments);
 }
 
-TForm1::~TForm1() {
+TForm1::~TForm1()
+{
     // Les cases avant le cadre qui porte leurs images.
     tabCase.clear();
 }
 
-void TForm1::CreerMenus() {
+void TForm1::CreerMenus()
+{
     MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     MenuNouveau = MenuFichier->addAction(QStringLiteral("Nouveau"));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
@@ -60,17 +63,22 @@ void TForm1::CreerMenus() {
     connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
 }
 
-void TForm1::FormCreate(const QStringList &arguments) {
+void TForm1::FormCreate(const QStringList &arguments)
+{
     NomFichierTemporaire.clear();
     DossierApplication = DossierProgramme();
+    // La carte des touches par défaut, tant qu'elle n'est pas conservée d'une session à l'autre.
+    Carte = CarteTouches::ParDefaut();
     LigneCommande.clear();
-    if (!arguments.isEmpty()) LigneCommande = arguments.first();
+    if (!arguments.isEmpty())
+        LigneCommande = arguments.first();
     // La résolution est relue à chaque activation ; la lire ici évite une grille construite à l'échelle zéro.
     LireResolutionEcran();
     MyColor = palette().color(QPalette::Window);
 }
 
-void TForm1::LireResolutionEcran() {
+void TForm1::LireResolutionEcran()
+{
     // Qt met lui-même la fenêtre à l'échelle des écrans à haute densité : la résolution logique
     // est celle qui donne les dimensions prévues (96 à 100 %).
     const QScreen *ecran = screen();
@@ -78,7 +86,8 @@ void TForm1::LireResolutionEcran() {
     pixelsPerMm = pointsParPouce / 25.4;
 }
 
-void TForm1::FormActivate() {
+void TForm1::FormActivate()
+{
     LireResolutionEcran();
     MyColor = palette().color(QPalette::Window);
     OrienActuelle = flDroite;
@@ -91,25 +100,25 @@ void TForm1::FormActivate() {
     }
 }
 
-bool TForm1::event(QEvent *evenement) {
-    if (evenement->type() == QEvent::WindowActivate) FormActivate();
-    return QMainWindow::event(evenement);
-}
-
-void TForm1::resizeEvent(QResizeEvent *evenement) {
+void TForm1::resizeEvent(QResizeEvent *evenement)
+{
     QMainWindow::resizeEvent(evenement);
     FormResize();
 }
 
-void TForm1::FormResize() {
-    if (!TableauCree) return;
+void TForm1::FormResize()
+{
+    if (!TableauCree)
+        return;
     const QSize tenue(Geo.LargeurFrame, Geo.HauteurFrame);
     setFixedSize(tenue);
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
-    if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue)) resize(tenue);
+    if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
+        resize(tenue);
 }
 
-void TForm1::CreerGrille() {
+void TForm1::CreerGrille()
+{
     Geo = CalculerGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm);
     tabCase.clear();
     tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
@@ -130,11 +139,12 @@ void TForm1::CreerGrille() {
     OrienActuelle = flDroite;
     TableauCree = true;
     FormResize();
-    centralWidget()->update();
+    FormPaint();
 }
 
 // Jette la grille affichée : ses cases disparaissent et la fenêtre redevient libre de sa taille.
-void TForm1::AbandonnerGrille() {
+void TForm1::AbandonnerGrille()
+{
     tabCase.clear();
     TableauCree = false;
     setMinimumSize(0, 0);
@@ -142,14 +152,17 @@ void TForm1::AbandonnerGrille() {
     centralWidget()->update();
 }
 
-bool TForm1::DemanderSauvegardeSiModifiee() {
+bool TForm1::DemanderSauvegardeSiModifiee()
+{
     // Tant que la grille ne s'enregistre pas, il n'y a rien à proposer : on continue.
     return true;
 }
 
-void TForm1::MenuNouveauClick() {
+void TForm1::MenuNouveauClick()
+{
     if (TableauCree) {
-        if (Modifications && !DemanderSauvegardeSiModifiee()) return;
+        if (Modifications && !DemanderSauvegardeSiModifiee())
+            return;
         AbandonnerGrille();
     }
     Validation = false;
@@ -178,10 +191,7 @@ void TForm1::MenuNouveauClick() {
     }
 }
 
-void TForm1::MenuOuvrirClick() {
+void TForm1::MenuOuvrirClick()
+{
     // L'ouverture des documents se branche ici.
-}
-
-void TForm1::CaseMouseDown(ImageCase *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    // Le choix de la case active à la souris se branche ici.
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "classetcase.h"
+#include "noyau/cartetouches.h"
+#include "noyau/dessingrille.h"
 #include "noyau/geometrie.h"
 #include "noyau/preferences.h"
 #include "noyau/typesgrille.h"
@@ -14,6 +16,21 @@
 class Dialogues;
 class QAction;
 class QMenu;
+class QPainter;
+class TForm1;
+
+// La surface de la fenêtre autour de la grille, où se peignent les numéros et la flèche du coin.
+class ZoneDessin : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZoneDessin(TForm1 *fenetre);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    TForm1 *fenetre_;
+};
 
 // La fenêtre principale de l'éditeur de grilles.
 class TForm1 : public QMainWindow {
@@ -26,6 +43,13 @@ public:
     void FormResize();
     void MenuNouveauClick();
     void MenuOuvrirClick();
+    void FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift);
+    void CaseMouseDown(ImageCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
+    void FormPaint();
+    // Ce que peint la surface autour de la grille.
+    void PeindreAutourDeLaGrille(QPainter &peintre);
+    static QFont PoliceEtiquettes();
 
     // Menus
     QMenu *MenuFichier;
@@ -67,6 +91,8 @@ public:
     QColor MyColor;
     Rectangle RectHoriz;
     Rectangle RectVerti;
+    PlacementEtiquettes Etiquettes;
+    CarteTouches Carte; // les quinze touches d'édition : RgToucheSuppr … RgToucheFl2Pave
     QString LigneCommande;
     QString DossierCommun;
     QString DossierApplication;
@@ -81,6 +107,7 @@ public:
 protected:
     bool event(QEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
     void FormCreate(const QStringList &arguments);
@@ -89,8 +116,15 @@ private:
     void CreerMenus();
     bool DemanderSauvegardeSiModifiee();
     void AbandonnerGrille();
-    void CaseMouseDown(ImageCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void CalculerDessin();
+    void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
+    void Tabulation();
+    void RetourArriere();
+    void AideLexique();
+    void CasGeneral(std::uint16_t Key);
+    TCase &Active() { return *tabCase[static_cast<std::size_t>(CaseActive)]; }
 
     Dialogues &dialogues_;
     bool dejaActivee_ = false;
+    OrienType flecheAEffacer_ = flDroite;
 };

@@ -2,7 +2,8 @@
 #include "dialogues.h"
 #include "grille.h"
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     DialoguesReels dialogues(QStringLiteral("Quadri"));
     Application application(argc, argv, dialogues);
     QApplication::setApplicationName(QStringLiteral("quadri"));

@@ -11,13 +11,15 @@ namespace {
 const QStringList LibellesChiffrage = {QStringLiteral("Chiffres arabes"), QStringLiteral("Chiffres romains"),
                                        QStringLiteral("Lettres")};
 
-QLabel *NouvelleEtiquette(QWidget *parent, const QString &texte, const QRect &place) {
+QLabel *NouvelleEtiquette(QWidget *parent, const QString &texte, const QRect &place)
+{
     auto *etiquette = new QLabel(texte, parent);
     etiquette->setGeometry(place);
     return etiquette;
 }
 
-QComboBox *NouveauChoixChiffrage(QWidget *parent, const QRect &place) {
+QComboBox *NouveauChoixChiffrage(QWidget *parent, const QRect &place)
+{
     auto *choix = new QComboBox(parent);
     choix->setEditable(true);
     choix->addItems(LibellesChiffrage);
@@ -30,7 +32,8 @@ QComboBox *NouveauChoixChiffrage(QWidget *parent, const QRect &place) {
 TForm2::TForm2(QWidget *proprietaire, EtatPreferences &etat, Dialogues &dialogues)
     : QDialog(proprietaire)
     , etat_(etat)
-    , dialogues_(dialogues) {
+    , dialogues_(dialogues)
+{
     setWindowTitle(QStringLiteral("Préférences"));
     setFixedSize(317, 216);
     move(256, 145);
@@ -63,20 +66,26 @@ TForm2::TForm2(QWidget *proprietaire, EtatPreferences &etat, Dialogues &dialogue
     connect(btAnnul, &QPushButton::clicked, this, &TForm2::btAnnulClick);
 }
 
-void TForm2::btOkClick() {
+void TForm2::btOkClick()
+{
     const SaisiePreferences saisie{txtNbLigs->text(), txtNbCols->text(), cbChLigs->currentText(),
                                    cbChCols->currentText()};
     const QString message = VerifierPreferences(saisie, etat_);
-    if (!message.isEmpty()) dialogues_.message(message);
-    if (FormCloseQuery()) done(ResultatOk);
+    if (!message.isEmpty())
+        dialogues_.message(message);
+    if (FormCloseQuery())
+        done(ResultatOk);
 }
 
-void TForm2::btAnnulClick() {
+void TForm2::btAnnulClick()
+{
     etat_.PeutFermer = true;
     done(ResultatAnnuler);
 }
 
 // La croix de la barre de titre et Échap valent "Annuler", mais seulement quand la boîte peut fermer.
-void TForm2::reject() {
-    if (FormCloseQuery()) done(ResultatAnnuler);
+void TForm2::reject()
+{
+    if (FormCloseQuery())
+        done(ResultatAnnuler);
 }

@@ -8,7 +8,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fontconfig
   wfrench
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
 )
 
 manquants=()

@@ -8,12 +8,14 @@
 
 Application::Application(int &argc, char **argv, Dialogues &dialogues)
     : QApplication(argc, argv)
-    , dialogues_(dialogues) {
+    , dialogues_(dialogues)
+{
     // Les fenêtres sont dessinées pour une police de 9 points : les libellés tiennent ainsi à leur place.
     setFont(QFont(QStringLiteral("Arial"), 9));
 }
 
-bool Application::notify(QObject *destinataire, QEvent *evenement) {
+bool Application::notify(QObject *destinataire, QEvent *evenement)
+{
     try {
         return QApplication::notify(destinataire, evenement);
     } catch (const ErreurFichier &e) {

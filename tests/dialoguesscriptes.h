@@ -18,13 +18,16 @@ public:
     QQueue<std::function<int(QDialog &)>> actionsModales;
 
     void message(const QString &texte) override { messages << texte; }
-    Reponse question(const QString &titre, const QString &texte) override {
+    Reponse question(const QString &titre, const QString &texte) override
+    {
         questions << titre + QLatin1Char('|') + texte;
         return reponses.isEmpty() ? Reponse::Annuler : reponses.dequeue();
     }
     void erreur(const QString &texte) override { erreurs << texte; }
-    int executer(QDialog &fenetre) override {
-        if (actionsModales.isEmpty()) return ResultatAnnuler;
+    int executer(QDialog &fenetre) override
+    {
+        if (actionsModales.isEmpty())
+            return ResultatAnnuler;
         return actionsModales.dequeue()(fenetre);
     }
 };

@@ -10,35 +10,44 @@ const QRgb Noir = qRgb(0, 0, 0);
 const QRgb Rouge = qRgb(255, 0, 0);
 
 // Un trait de 2 pixels tombe d'un côté ou de l'autre du point donné : on regarde autour.
-bool CouleurPres(const QImage &image, int x, int y, QRgb couleur) {
+bool CouleurPres(const QImage &image, int x, int y, QRgb couleur)
+{
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const QPoint p(x + dx, y + dy);
-            if (image.rect().contains(p) && image.pixel(p) == couleur) return true;
+            if (image.rect().contains(p) && image.pixel(p) == couleur)
+                return true;
         }
     return false;
 }
 
-bool ToutDeLaCouleur(const QImage &image, QRgb couleur) {
+bool ToutDeLaCouleur(const QImage &image, QRgb couleur)
+{
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != couleur) return false;
+            if (image.pixel(x, y) != couleur)
+                return false;
     return true;
 }
 
-bool ColonneNoire(const QImage &image, int x, int de, int a) {
+bool ColonneNoire(const QImage &image, int x, int de, int a)
+{
     for (int y = de; y <= a; ++y)
-        if (image.pixel(x, y) != Noir) return false;
+        if (image.pixel(x, y) != Noir)
+            return false;
     return true;
 }
 
-bool ColonneSans(const QImage &image, int x, QRgb couleur) {
+bool ColonneSans(const QImage &image, int x, QRgb couleur)
+{
     for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(x, y) == couleur) return false;
+        if (image.pixel(x, y) == couleur)
+            return false;
     return true;
 }
 
-int LargeurTexte(const TCase &c, const QString &texte) {
+int LargeurTexte(const TCase &c, const QString &texte)
+{
     QFont police(QStringLiteral("Arial"));
     police.setPointSize(22);
     return QFontMetrics(police, &c.Img->image()).horizontalAdvance(texte);
@@ -67,7 +76,8 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> cadre;
-    std::unique_ptr<TCase> NouvelleCase(int numero = 7) {
+    std::unique_ptr<TCase> NouvelleCase(int numero = 7)
+    {
         auto c = std::make_unique<TCase>(cadre.get(), 36, 5, numero, 30);
         c->SetPolice(QStringLiteral("Arial"));
         c->SetTaillePolice(22);
@@ -75,16 +85,19 @@ private:
     }
 };
 
-void TestCase::init() {
+void TestCase::init()
+{
     cadre = std::make_unique<QWidget>();
     cadre->resize(200, 100);
 }
 
-void TestCase::cleanup() {
+void TestCase::cleanup()
+{
     cadre.reset();
 }
 
-void TestCase::nouvelleCaseBlancheEtVide() {
+void TestCase::nouvelleCaseBlancheEtVide()
+{
     auto c = NouvelleCase(7);
     QCOMPARE(c->Img->objectName(), QStringLiteral("MyImage_7"));
     QCOMPARE(c->Img->parentWidget(), cadre.get());
@@ -98,7 +111,8 @@ void TestCase::nouvelleCaseBlancheEtVide() {
     QVERIFY(ToutDeLaCouleur(c->Img->image(), Blanc));
 }
 
-void TestCase::curseurAuCentre() {
+void TestCase::curseurAuCentre()
+{
     auto c = NouvelleCase();
     c->Set_Cursor(TCase::TCursorOn);
     const QImage &image = c->Img->image();
@@ -113,14 +127,16 @@ void TestCase::curseurAuCentre() {
     QVERIFY(ToutDeLaCouleur(c->Img->image(), Blanc));
 }
 
-void TestCase::curseurADroiteDeLaLettre_data() {
+void TestCase::curseurADroiteDeLaLettre_data()
+{
     QTest::addColumn<char>("lettre");
     QTest::newRow("I étroit") << 'I';
     QTest::newRow("M large") << 'M';
     QTest::newRow("W très large") << 'W';
 }
 
-void TestCase::curseurADroiteDeLaLettre() {
+void TestCase::curseurADroiteDeLaLettre()
+{
     QFETCH(char, lettre);
     auto c = NouvelleCase();
     c->AddChar(static_cast<std::uint16_t>(lettre));
@@ -134,9 +150,11 @@ void TestCase::curseurADroiteDeLaLettre() {
     for (int x = 0; x < 30; ++x)
         for (int y = 0; y < 30; ++y)
             if (qGray(image.pixel(x, y)) < 128) {
-                if (premiereColonne < 0) premiereColonne = x;
+                if (premiereColonne < 0)
+                    premiereColonne = x;
                 derniereColonne = x;
-                if (premiereLigne < 0 || y < premiereLigne) premiereLigne = y;
+                if (premiereLigne < 0 || y < premiereLigne)
+                    premiereLigne = y;
             }
     QVERIFY(premiereColonne >= gauche);
     QVERIFY(derniereColonne < gauche + w);
@@ -152,7 +170,8 @@ void TestCase::curseurADroiteDeLaLettre() {
     QVERIFY(ColonneSans(c->Img->image(), attendu, Noir));
 }
 
-void TestCase::contenuSelonLeCode_data() {
+void TestCase::contenuSelonLeCode_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("afficher");
     QTest::addColumn<bool>("noir");
@@ -166,7 +185,8 @@ void TestCase::contenuSelonLeCode_data() {
     QTest::newRow("Z") << 90 << "Z" << false << Blanc;
 }
 
-void TestCase::contenuSelonLeCode() {
+void TestCase::contenuSelonLeCode()
+{
     QFETCH(int, code);
     QFETCH(QString, afficher);
     QFETCH(bool, noir);
@@ -184,14 +204,16 @@ void TestCase::contenuSelonLeCode() {
     }
 }
 
-void TestCase::codeSansEffetSurCaseNoire_data() {
+void TestCase::codeSansEffetSurCaseNoire_data()
+{
     QTest::addColumn<int>("code");
     QTest::newRow("chiffre 0") << 48;
     QTest::newRow("a minuscule") << 97;
     QTest::newRow("touche de fonction") << 112;
 }
 
-void TestCase::codeSansEffetSurCaseNoire() {
+void TestCase::codeSansEffetSurCaseNoire()
+{
     QFETCH(int, code);
     auto c = NouvelleCase();
     c->AddChar(46);
@@ -207,7 +229,8 @@ void TestCase::codeSansEffetSurCaseNoire() {
     QVERIFY(ToutDeLaCouleur(vide->Img->image(), Blanc));
 }
 
-void TestCase::traitsDesFleches_data() {
+void TestCase::traitsDesFleches_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<QList<QPoint>>("traits"); // points rouges : bouts de la tige, milieu, bouts des barbes
     QTest::addColumn<QList<QPoint>>("blancs");
@@ -223,7 +246,8 @@ void TestCase::traitsDesFleches_data() {
                             << QList<QPoint>{{5, 5}, {5, 25}, {25, 5}} << int(flDroite);
 }
 
-void TestCase::traitsDesFleches() {
+void TestCase::traitsDesFleches()
+{
     QFETCH(int, code);
     QFETCH(QList<QPoint>, traits);
     QFETCH(QList<QPoint>, blancs);
@@ -244,7 +268,8 @@ void TestCase::traitsDesFleches() {
     QVERIFY(c->FlecheAffichee());
 }
 
-void TestCase::retourApresLaFleche_data() {
+void TestCase::retourApresLaFleche_data()
+{
     QTest::addColumn<int>("contenu");
     QTest::addColumn<QString>("afficher");
     QTest::newRow("case vide : curseur au centre") << 32 << " ";
@@ -252,7 +277,8 @@ void TestCase::retourApresLaFleche_data() {
     QTest::newRow("case noire : noire de nouveau") << 46 << ".";
 }
 
-void TestCase::retourApresLaFleche() {
+void TestCase::retourApresLaFleche()
+{
     QFETCH(int, contenu);
     QFETCH(QString, afficher);
 
@@ -276,7 +302,8 @@ void TestCase::retourApresLaFleche() {
     QCOMPARE(c->Img->image(), temoin->Img->image());
 }
 
-void TestCase::secondeFlecheNeRelancePasLaMinuterie() {
+void TestCase::secondeFlecheNeRelancePasLaMinuterie()
+{
     auto c = NouvelleCase();
     c->AddChar(37);
     QTest::qWait(600);
@@ -290,7 +317,8 @@ void TestCase::secondeFlecheNeRelancePasLaMinuterie() {
     QVERIFY(ColonneNoire(c->Img->image(), 15, 2, 29));
 }
 
-void TestCase::caseDetruiteNeRecoitPasDeTic() {
+void TestCase::caseDetruiteNeRecoitPasDeTic()
+{
     auto c = NouvelleCase(12);
     c->AddChar(39);
     QVERIFY(c->FlecheAffichee());

@@ -10,7 +10,9 @@ class TestCommun : public QObject {
     Q_OBJECT
 public:
     explicit TestCommun(DialoguesScriptes &dialogues)
-        : dialogues_(dialogues) {}
+        : dialogues_(dialogues)
+    {
+    }
 
 private slots:
     void separateurFinal_data();
@@ -21,7 +23,8 @@ private:
     DialoguesScriptes &dialogues_;
 };
 
-void TestCommun::separateurFinal_data() {
+void TestCommun::separateurFinal_data()
+{
     QTest::addColumn<QString>("dossier");
     QTest::addColumn<QString>("attendu");
     QTest::newRow("sans séparateur") << "/var/lib/quadri"
@@ -32,13 +35,15 @@ void TestCommun::separateurFinal_data() {
                             << "/";
 }
 
-void TestCommun::separateurFinal() {
+void TestCommun::separateurFinal()
+{
     QFETCH(QString, dossier);
     QFETCH(QString, attendu);
     QCOMPARE(AvecSeparateurFinal(dossier), attendu);
 }
 
-void TestCommun::exceptionRapporteeEtProgrammeContinue() {
+void TestCommun::exceptionRapporteeEtProgrammeContinue()
+{
     dialogues_.erreurs.clear();
     QTimer::singleShot(0, [] {
         throw ErreurFichier(QStringLiteral("/tmp/grille.qdo"), QStringLiteral("Permission non accordée"));
@@ -53,7 +58,8 @@ void TestCommun::exceptionRapporteeEtProgrammeContinue() {
     QTRY_VERIFY(encoreVivant);
 }
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     DialoguesScriptes dialogues;
     Application application(argc, argv, dialogues);
     TestCommun test(dialogues);

@@ -10,7 +10,8 @@ private slots:
     void moitiesArrondiesVersLeBas();
 };
 
-void TestGeometrie::dimensionsALEcran_data() {
+void TestGeometrie::dimensionsALEcran_data()
+{
     QTest::addColumn<double>("ppp");
     QTest::addColumn<int>("lignes");
     QTest::addColumn<int>("colonnes");
@@ -34,7 +35,8 @@ void TestGeometrie::dimensionsALEcran_data() {
                                             << QList<int>{40, 40, 180, 150} << QList<int>{50, 10, 80, 40};
 }
 
-void TestGeometrie::dimensionsALEcran() {
+void TestGeometrie::dimensionsALEcran()
+{
     QFETCH(double, ppp);
     QFETCH(int, lignes);
     QFETCH(int, colonnes);
@@ -56,7 +58,8 @@ void TestGeometrie::dimensionsALEcran() {
     QCOMPARE(g.yCase(lignes - 1) + g.tCasEcran + g.tLG, g.tCol);
 }
 
-void TestGeometrie::moitiesArrondiesVersLeBas() {
+void TestGeometrie::moitiesArrondiesVersLeBas()
+{
     // À 120 ppp le facteur est à peine sous 1,25 : 30 × k tombe juste sous 37,5.
     const double k = (120.0 / 25.4) / PixelsParMmReference;
     QVERIFY(k < 1.25);

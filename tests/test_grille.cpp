@@ -15,7 +15,8 @@
 
 namespace {
 // Remplit la boîte "Préférences" puis appuie sur "Ok" ou "Annuler".
-std::function<int(QDialog &)> Repondre(const QString &lignes, const QString &colonnes, bool ok = true) {
+std::function<int(QDialog &)> Repondre(const QString &lignes, const QString &colonnes, bool ok = true)
+{
     return [=](QDialog &boite) {
         auto &f2 = dynamic_cast<TForm2 &>(boite);
         f2.txtNbLigs->setText(lignes);
@@ -27,19 +28,22 @@ std::function<int(QDialog &)> Repondre(const QString &lignes, const QString &col
 
 // "Fichier › Nouveau", puis la boîte remplie et validée (ou annulée).
 void Nouveau(TForm1 &f, DialoguesScriptes &dialogues, const QString &lignes, const QString &colonnes,
-             bool ok = true) {
+             bool ok = true)
+{
     dialogues.actionsModales.enqueue(Repondre(lignes, colonnes, ok));
     f.MenuNouveau->trigger();
 }
 
-QStringList Libelles(const QList<QAction *> &actions) {
+QStringList Libelles(const QList<QAction *> &actions)
+{
     QStringList libelles;
     for (QAction *a : actions)
         libelles << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return libelles;
 }
 
-bool EstA96ppp(const TForm1 &f) {
+bool EstA96ppp(const TForm1 &f)
+{
     return qAbs(f.pixelsPerMm * 25.4 - 96.0) < 1e-9;
 }
 } // namespace
@@ -58,7 +62,8 @@ private slots:
     void nouveauParLesVraiesBoites();
 };
 
-void TestGrille::fenetreAuDemarrage() {
+void TestGrille::fenetreAuDemarrage()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -75,7 +80,8 @@ void TestGrille::fenetreAuDemarrage() {
     QCOMPARE(f.size(), QSize(500, 400));
 }
 
-void TestGrille::barreDeMenus() {
+void TestGrille::barreDeMenus()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Aide"}));
@@ -94,13 +100,15 @@ void TestGrille::barreDeMenus() {
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());
 }
 
-void TestGrille::premierArgumentSeulement() {
+void TestGrille::premierArgumentSeulement()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {"/tmp/a.qdo", "/tmp/b.qdo"});
     QCOMPARE(f.LigneCommande, QStringLiteral("/tmp/a.qdo"));
 }
 
-void TestGrille::nouveauOkConstruitUneGrilleBlanche() {
+void TestGrille::nouveauOkConstruitUneGrilleBlanche()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -134,7 +142,8 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche() {
         QCOMPARE(c.Img->geometry(), QRect(g.xCase(n % 20), g.yCase(n / 20), g.tCasEcran, g.tCasEcran));
         QCOMPARE(c.GetAfficher(), QStringLiteral(" "));
         QCOMPARE(c.GetOrientation(), flDroite);
-        if (n > 0) QCOMPARE(c.Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
+        if (n > 0)
+            QCOMPARE(c.Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
     }
     // Le curseur attend dans la première case.
     QCOMPARE(f.tabCase[0]->Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
@@ -148,7 +157,8 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche() {
     QCOMPARE(f.tabCase[21]->Img->geometry(), QRect(36, 36, 30, 30));
 }
 
-void TestGrille::tailleTenueTantQueLaGrilleExiste() {
+void TestGrille::tailleTenueTantQueLaGrilleExiste()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -165,10 +175,12 @@ void TestGrille::tailleTenueTantQueLaGrilleExiste() {
     f.windowHandle()->resize(1000, 900);
     QTRY_COMPARE(f.size(), tenue);
     QTRY_COMPARE(f.windowHandle()->size(), tenue);
-    if (EstA96ppp(f)) QCOMPARE(tenue, QSize(459, 584));
+    if (EstA96ppp(f))
+        QCOMPARE(tenue, QSize(459, 584));
 }
 
-void TestGrille::nouveauRemplaceLaGrille() {
+void TestGrille::nouveauRemplaceLaGrille()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -177,7 +189,8 @@ void TestGrille::nouveauRemplaceLaGrille() {
     dialogues.actionsModales.enqueue([](QDialog &boite) {
         auto &f2 = dynamic_cast<TForm2 &>(boite);
         // La boîte rouvre toujours avec son contenu d'origine.
-        if (f2.txtNbLigs->text() != "20" || f2.cbChLigs->currentIndex() != 0) return ResultatAnnuler;
+        if (f2.txtNbLigs->text() != "20" || f2.cbChLigs->currentIndex() != 0)
+            return ResultatAnnuler;
         f2.txtNbLigs->setText("15");
         f2.txtNbCols->setText("10");
         f2.cbChLigs->setCurrentText("Chiffres romains");
@@ -198,7 +211,8 @@ void TestGrille::nouveauRemplaceLaGrille() {
     QCOMPARE(f.size(), QSize(f.Geo.LargeurFrame, f.Geo.HauteurFrame));
 }
 
-void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille() {
+void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -213,7 +227,8 @@ void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille() {
     QCOMPARE(f.size(), QSize(600, 500));
 }
 
-void TestGrille::memeDocumentMemesDimensions() {
+void TestGrille::memeDocumentMemesDimensions()
+{
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     f.show();
@@ -230,7 +245,8 @@ void TestGrille::memeDocumentMemesDimensions() {
     QCOMPARE(f.size(), fenetre);
 }
 
-void TestGrille::nouveauParLesVraiesBoites() {
+void TestGrille::nouveauParLesVraiesBoites()
+{
     DialoguesReels dialogues(QStringLiteral("Quadri"));
     TForm1 f(dialogues, {});
     f.show();
@@ -240,12 +256,14 @@ void TestGrille::nouveauParLesVraiesBoites() {
     // Un refus d'abord : la boîte de message se ferme, "Préférences" reste ouverte.
     QTimer::singleShot(0, [&] {
         auto *f2 = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
-        if (!f2) return;
+        if (!f2)
+            return;
         vus << f2->windowTitle();
         f2->txtNbLigs->setText("abc");
         QTimer::singleShot(0, [&] {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!boite) return;
+            if (!boite)
+                return;
             vus << boite->text();
             boite->button(QMessageBox::Ok)->click();
         });

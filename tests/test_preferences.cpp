@@ -21,7 +21,8 @@ private slots:
     void peutFermerPasseDUnAffichageALAutre();
 };
 
-void TestPreferences::verification_data() {
+void TestPreferences::verification_data()
+{
     QTest::addColumn<QString>("lignes");
     QTest::addColumn<QString>("colonnes");
     QTest::addColumn<QString>("chLigs");
@@ -96,7 +97,8 @@ void TestPreferences::verification_data() {
                                             "Chiffres romains ou Lettres";
 }
 
-void TestPreferences::verification() {
+void TestPreferences::verification()
+{
     QFETCH(QString, lignes);
     QFETCH(QString, colonnes);
     QFETCH(QString, chLigs);
@@ -114,7 +116,8 @@ void TestPreferences::verification() {
     }
 }
 
-void TestPreferences::libelleInconnuGardeLeStylePrecedent() {
+void TestPreferences::libelleInconnuGardeLeStylePrecedent()
+{
     EtatPreferences etat;
     QCOMPARE(VerifierPreferences({"20", "20", "Chiffres romains", "Lettres"}, etat), QString());
     QCOMPARE(VerifierPreferences({"12", "14", "autre chose", "Lettres "}, etat), QString());
@@ -125,7 +128,8 @@ void TestPreferences::libelleInconnuGardeLeStylePrecedent() {
              QStringLiteral("Les chiffres romains ne peuvent dépasser 20"));
 }
 
-void TestPreferences::contenuALOuverture() {
+void TestPreferences::contenuALOuverture()
+{
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -174,7 +178,8 @@ void TestPreferences::contenuALOuverture() {
     }
 }
 
-void TestPreferences::okAccepteEtFerme() {
+void TestPreferences::okAccepteEtFerme()
+{
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -193,7 +198,8 @@ void TestPreferences::okAccepteEtFerme() {
     QVERIFY(etat.PeutFermer);
 }
 
-void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte() {
+void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte()
+{
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     TForm2 f(nullptr, etat, dialogues);
@@ -218,7 +224,8 @@ void TestPreferences::okRefuseGardeLaSaisieEtLaBoiteOuverte() {
     QVERIFY(etat.PeutFermer);
 }
 
-void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi() {
+void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi()
+{
     DialoguesScriptes dialogues;
     EtatPreferences etat; // comme au lancement du programme
     TForm2 f(nullptr, etat, dialogues);
@@ -227,7 +234,8 @@ void TestPreferences::fermetureRefuseeTantQuAucunBoutonNAServi() {
     QVERIFY(f.isVisible());
 }
 
-void TestPreferences::peutFermerPasseDUnAffichageALAutre() {
+void TestPreferences::peutFermerPasseDUnAffichageALAutre()
+{
     DialoguesScriptes dialogues;
     EtatPreferences etat;
     {

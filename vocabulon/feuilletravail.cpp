@@ -1,7 +1,8 @@
 #include "feuilletravail.h"
 
 TForm1::TForm1(Dialogues &dialogues)
-    : dialogues_(dialogues) {
+    : dialogues_(dialogues)
+{
     setWindowTitle(QStringLiteral("Form1"));
     setCentralWidget(new QWidget(this));
     setFixedSize(685, 628);

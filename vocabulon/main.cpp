@@ -2,7 +2,8 @@
 #include "dialogues.h"
 #include "feuilletravail.h"
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     DialoguesReels dialogues(QStringLiteral("Vocabulon"));
     Application application(argc, argv, dialogues);
     QApplication::setApplicationName(QStringLiteral("vocabulon"));

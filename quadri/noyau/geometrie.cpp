@@ -1,10 +1,12 @@
 #include "geometrie.h"
 
-std::int32_t MettreAEchelle(double v, double k) {
+std::int32_t MettreAEchelle(double v, double k)
+{
     return static_cast<std::int32_t>(v * k + 0.5);
 }
 
-GeometrieGrille CalculerGeometrie(const DonneesGrille &d, double pixelsPerMm) {
+GeometrieGrille CalculerGeometrie(const DonneesGrille &d, double pixelsPerMm)
+{
     const double k = pixelsPerMm / PixelsParMmReference;
     GeometrieGrille g;
     g.tCasEcran = MettreAEchelle(d.tCas, k);

@@ -24,7 +24,8 @@ struct Rectangle {
     std::int32_t Top = 0;
     std::int32_t Right = 0;
     std::int32_t Bottom = 0;
-    bool operator==(const Rectangle &autre) const {
+    bool operator==(const Rectangle &autre) const
+    {
         return Left == autre.Left && Top == autre.Top && Right == autre.Right && Bottom == autre.Bottom;
     }
 };

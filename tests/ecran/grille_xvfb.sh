@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sous un vrai serveur X : la fenêtre "Grille" s'ouvre avec ses menus, "Fichier › Nouveau" puis "Ok"
-# construit une grille de 20 × 20 et la fenêtre garde sa taille quand on tente de l'agrandir.
+# construit une grille de 20 × 20, la fenêtre garde sa taille quand on tente de l'agrandir, et un mot
+# tapé au vrai clavier s'écrit dans les cases, le curseur avançant derrière lui.
 # Appel : grille_xvfb.sh CHEMIN_DE_QUADRI [DOSSIER_DES_CAPTURES]
 set -euo pipefail
 quadri="$1"
@@ -27,6 +28,12 @@ attendre_taille() { # identifiant taille
     return 1
 }
 
+# Nombre de pixels sombres dans un rectangle de la fenêtre (x y largeur hauteur).
+sombres() {
+    import -window "$1" png:- | convert - -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
 capturer() { [ -n "$captures" ] && import -window root "$captures/$1.png" || true; }
 
 QT_QPA_PLATFORM=xcb "$quadri" &
@@ -51,3 +58,17 @@ capturer 3-grille
 xdotool windowsize "$grille" 1000 900
 sleep 0.5
 attendre_taille "$grille" "769x739"
+
+# Un mot au clavier : M, O, T dans les cases 0 à 2 (x de 85 à 177), le curseur en case 3 (x de 178 à 207).
+# Les rectangles couvrent aussi les numéros des colonnes, identiques avant et après.
+lettres_avant=$(sombres "$grille" 85 30 93 70)
+curseur_avant=$(sombres "$grille" 178 30 30 70)
+xdotool windowfocus --sync "$grille"
+xdotool key --delay 80 m o t
+sleep 0.5
+capturer 4-mot
+lettres_apres=$(sombres "$grille" 85 30 93 70)
+curseur_apres=$(sombres "$grille" 178 30 30 70)
+echo "pixels sombres des cases 0 à 2 : $lettres_avant puis $lettres_apres ; case 3 : $curseur_avant puis $curseur_apres"
+[ $((lettres_apres - lettres_avant)) -gt 150 ] || { echo "les lettres tapées ne s'affichent pas" >&2; exit 1; }
+[ $((curseur_apres - curseur_avant)) -ge 20 ] || { echo "le curseur n'a pas avancé en case 3" >&2; exit 1; }

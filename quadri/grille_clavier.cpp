@@ -1,0 +1,130 @@
+// La fenêtre de la grille : la saisie au clavier et le choix de la case active à la souris.
+#include "grille.h"
+
+#include "noyau/codestouches.h"
+#include "noyau/deplacements.h"
+
+#include <QKeyEvent>
+
+namespace {
+std::uint16_t CodeDeTouche(const QKeyEvent &evenement)
+{
+#ifdef Q_OS_WIN
+    if (evenement.nativeVirtualKey() != 0)
+        return static_cast<std::uint16_t>(evenement.nativeVirtualKey());
+#endif
+    return CodeVirtuel(evenement.key(), evenement.modifiers());
+}
+
+bool EstVide(const TCase &c)
+{
+    return c.GetAfficher() == QLatin1String(" ");
+}
+} // namespace
+
+bool TForm1::event(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowActivate)
+        FormActivate();
+    // Aucune case ne prend le focus : Tab va à la grille, pas au contrôle suivant.
+    if (evenement->type() == QEvent::KeyPress) {
+        auto *touche = static_cast<QKeyEvent *>(evenement);
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
+            keyPressEvent(touche);
+            return true;
+        }
+    }
+    return QMainWindow::event(evenement);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *evenement)
+{
+    std::uint16_t Key = CodeDeTouche(*evenement);
+    Qt::KeyboardModifiers Shift = evenement->modifiers();
+    // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
+    if (evenement->key() == Qt::Key_Shift)
+        Shift |= Qt::ShiftModifier;
+    FormKeyDown(Key, Shift);
+    evenement->accept();
+}
+
+void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
+{
+    if (!TableauCree || Shift.testFlag(Qt::ShiftModifier))
+        return;
+    Key = TraduireTouche(Key, Carte);
+    Active().Set_Cursor(TCase::TCursorOff);
+    switch (Key) {
+    case 9: Tabulation(); break;
+    case 8: RetourArriere(); break;
+    case 45: AideLexique(); break;
+    default: CasGeneral(Key); break;
+    }
+}
+
+void TForm1::Tabulation()
+{
+    const OrienType ort = Active().GetOrientation();
+    if (const Destination d = CaseTabulation(CaseActive, ort, NbLigs, NbCols))
+        CaseActive = *d;
+    Active().SetOrientation(ort);
+    Active().Set_Cursor(TCase::TCursorOn);
+    FormPaint();
+}
+
+void TForm1::RetourArriere()
+{
+    const OrienType ort = Active().GetOrientation();
+    if (!EstVide(Active()) && !Active().GetFixe()) {
+        Active().AddChar(32);
+    } else {
+        // On ne recule jamais sur une case noire, et on ne la vide pas.
+        const Destination d = CaseEnArriere(CaseActive, ort, NbLigs, NbCols);
+        if (d && !tabCase[static_cast<std::size_t>(*d)]->GetFixe()) {
+            CaseActive = *d;
+            Active().AddChar(32);
+        }
+    }
+    Active().SetOrientation(ort);
+    Active().Set_Cursor(TCase::TCursorOn);
+    FormPaint();
+    Modifications = true;
+}
+
+void TForm1::AideLexique()
+{
+    // L'aide du lexique se branche ici ; le curseur reste effacé jusqu'à la touche suivante.
+}
+
+void TForm1::CasGeneral(std::uint16_t Key)
+{
+    const bool ToucheFleche = Key >= 37 && Key <= 40;
+    Active().AddChar(Key);
+    const bool KeyResVide = EstVide(Active());
+    const OrienType ort = Active().GetOrientation();
+    // Une flèche sur une case vide tourne seulement le sens ; ailleurs elle avance aussi.
+    if (!ToucheFleche || !KeyResVide) {
+        if (const Destination d = CaseEnAvant(CaseActive, ort, NbLigs, NbCols)) {
+            CaseActive = *d;
+            Active().SetOrientation(ort);
+            Active().Set_Cursor(TCase::TCursorOn);
+        }
+    }
+    FormPaint();
+    Modifications = true;
+}
+
+void TForm1::CaseMouseDown(ImageCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (!TableauCree || !Sender)
+        return;
+    bool lu = false;
+    const int numero = Sender->objectName().mid(8).toInt(&lu);
+    if (!lu || numero < 0 || numero >= static_cast<int>(tabCase.size()))
+        return;
+    Active().Set_Cursor(TCase::TCursorOff);
+    CaseActive = numero;
+    Active().Set_Coordonnees(X, Y);
+    Active().Set_Cursor(TCase::TCursorOn);
+    FormPaint();
+}

@@ -1,0 +1,67 @@
+// La fenêtre de la grille : les numéros des lignes et des colonnes, et la flèche du coin.
+#include "grille.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+ZoneDessin::ZoneDessin(TForm1 *fenetre)
+    : QWidget(fenetre)
+    , fenetre_(fenetre)
+{
+    setAutoFillBackground(true);
+}
+
+void ZoneDessin::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    fenetre_->PeindreAutourDeLaGrille(peintre);
+}
+
+QFont TForm1::PoliceEtiquettes()
+{
+    QFont police(QStringLiteral("Arial"), 15);
+    police.setBold(false);
+    return police;
+}
+
+void TForm1::CalculerDessin()
+{
+    if (!TableauCree)
+        return;
+    const QFontMetrics mesure(PoliceEtiquettes(), centralWidget());
+    Etiquettes = PlacerEtiquettes(Geo, NbLigs, NbCols, ChifLigs, ChifCols, [&](const QString &texte) {
+        return QSize(mesure.horizontalAdvance(texte), mesure.height());
+    });
+    RectHoriz = Etiquettes.RectHoriz;
+    RectVerti = Etiquettes.RectVerti;
+    flecheAEffacer_ = OrienActuelle;
+    OrienActuelle = Active().GetOrientation();
+}
+
+void TForm1::FormPaint()
+{
+    CalculerDessin();
+    centralWidget()->update();
+}
+
+void TForm1::DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const
+{
+    TracerFleche(peintre, TraitsFleche(sens, Geo.RectFleche.Left, Geo.RectFleche.Top, Geo.tCasEcran), cl);
+}
+
+void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
+{
+    if (!TableauCree)
+        return;
+    CalculerDessin();
+    const QFont police = PoliceEtiquettes();
+    const QFontMetrics mesure(police, peintre.device());
+    peintre.setFont(police);
+    peintre.setPen(QColor(0, 0, 0));
+    // Le texte se place par son coin haut gauche, comme les numéros ont été calculés.
+    for (const auto *liste : {&Etiquettes.colonnes, &Etiquettes.lignes})
+        for (const Etiquette &e : *liste)
+            peintre.drawText(e.x, e.y + mesure.ascent(), e.texte);
+    DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor);
+    DessinerFlecheCoin(peintre, OrienActuelle, QColor(255, 0, 0));
+}

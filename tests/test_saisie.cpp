@@ -1,0 +1,293 @@
+#include "grilleessai.h"
+
+Q_DECLARE_METATYPE(OrienType)
+Q_DECLARE_METATYPE(Qt::Key)
+
+class TestSaisie : public QObject {
+    Q_OBJECT
+private slots:
+    void lettresQuiAvancent();
+    void arretEnDerniereColonneSansCurseur();
+    void flecheSurCaseVideTourneSeulement();
+    void flecheSurLettreAvanceEtTransmetLeSens();
+    void paveNumeriqueCommeFleches_data();
+    void paveNumeriqueCommeFleches();
+    void casesNoires_data();
+    void casesNoires();
+    void espaceSurUneLettre();
+    void retourArriereSurUneLettre();
+    void retourArriereDerriereUneLettre();
+    void retourArriereContreUneCaseNoire();
+    void retourArriereSurUneCaseNoire();
+    void chiffreSurUneCaseNoire();
+    void majBloqueCtrlNon();
+    void tabulation_data();
+    void tabulation();
+    void inserEffaceSeulementLeCurseur();
+    void clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin();
+    void sansGrilleLesTouchesNeFontRien();
+};
+
+void TestSaisie::lettresQuiAvancent()
+{
+    GrilleEssai g;
+    g.taper("MOT");
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("MOT "));
+    QCOMPARE(g.f->CaseActive, 3);
+    QVERIFY(g.curseurAuMilieu(3));
+    QVERIFY(!g.curseurAuMilieu(0));
+    QVERIFY(g.f->Modifications);
+}
+
+void TestSaisie::arretEnDerniereColonneSansCurseur()
+{
+    GrilleEssai g;
+    g.cliquer(18);
+    g.taper("LA");
+    QCOMPARE(g.contenu(18, 19), QStringLiteral("LA"));
+    QCOMPARE(g.f->CaseActive, 19);
+    // La lettre est là, seule : aucun trait de curseur à sa droite.
+    const QImage &image = g.c(19).Img->image();
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(image.pixel(image.width() - 3, y), qRgb(255, 255, 255));
+}
+
+void TestSaisie::flecheSurCaseVideTourneSeulement()
+{
+    GrilleEssai g;
+    g.cliquer(45);
+    g.touche(Qt::Key_Left);
+    QCOMPARE(g.f->CaseActive, 45);
+    QCOMPARE(g.c(45).GetOrientation(), flGauche);
+    QVERIFY(g.c(45).FlecheAffichee());
+    QCOMPARE(g.f->OrienActuelle, flGauche);
+    QVERIFY(g.f->Modifications);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.c(45).FlecheAffichee(), 4000);
+    QVERIFY(g.curseurAuMilieu(45));
+}
+
+void TestSaisie::flecheSurLettreAvanceEtTransmetLeSens()
+{
+    GrilleEssai g;
+    g.cliquer(45);
+    g.taper("E");
+    g.cliquer(45);
+    g.touche(Qt::Key_Left);
+    QCOMPARE(g.f->CaseActive, 44);
+    QCOMPARE(g.c(44).GetOrientation(), flGauche);
+    QCOMPARE(g.c(45).GetAfficher(), QStringLiteral("E"));
+    // Le sens suit désormais la nouvelle case : on écrit vers la gauche.
+    g.taper("TE");
+    QCOMPARE(g.contenu(42, 45), QStringLiteral(" ETE"));
+    QCOMPARE(g.f->CaseActive, 42);
+}
+
+void TestSaisie::paveNumeriqueCommeFleches_data()
+{
+    QTest::addColumn<Qt::Key>("cle");
+    QTest::addColumn<OrienType>("sens");
+    QTest::newRow("pavé 4") << Qt::Key_4 << flGauche;
+    QTest::newRow("pavé 8") << Qt::Key_8 << flHaut;
+    QTest::newRow("pavé 6") << Qt::Key_6 << flDroite;
+    QTest::newRow("pavé 2") << Qt::Key_2 << flBas;
+}
+
+void TestSaisie::paveNumeriqueCommeFleches()
+{
+    QFETCH(Qt::Key, cle);
+    QFETCH(OrienType, sens);
+    GrilleEssai g;
+    g.cliquer(45);
+    g.touche(Qt::Key_Up); // pour partir d'un autre sens que la droite
+    g.touche(cle, Qt::KeypadModifier);
+    QCOMPARE(g.c(45).GetOrientation(), sens);
+    QCOMPARE(g.c(45).GetAfficher(), QStringLiteral(" "));
+    QCOMPARE(g.f->CaseActive, 45);
+}
+
+void TestSaisie::casesNoires_data()
+{
+    QTest::addColumn<Qt::Key>("cle");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("Suppr") << Qt::Key_Delete << int(Qt::NoModifier);
+    QTest::newRow("point") << Qt::Key_Period << int(Qt::NoModifier);
+    QTest::newRow("point-virgule AZERTY") << Qt::Key_Semicolon << int(Qt::NoModifier);
+    QTest::newRow("point du pavé") << Qt::Key_Period << int(Qt::KeypadModifier);
+}
+
+void TestSaisie::casesNoires()
+{
+    QFETCH(Qt::Key, cle);
+    QFETCH(int, modificateurs);
+    GrilleEssai g;
+    g.touche(cle, Qt::KeyboardModifiers(modificateurs));
+    QVERIFY(g.c(0).GetFixe());
+    QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
+    QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(g.f->CaseActive, 1);
+    QVERIFY(g.curseurAuMilieu(1));
+}
+
+void TestSaisie::espaceSurUneLettre()
+{
+    GrilleEssai g;
+    g.taper("AB");
+    g.cliquer(0);
+    g.touche(Qt::Key_Space);
+    QCOMPARE(g.contenu(0, 1), QStringLiteral(" B"));
+    QCOMPARE(g.f->CaseActive, 1);
+}
+
+void TestSaisie::retourArriereSurUneLettre()
+{
+    GrilleEssai g;
+    g.taper("AB");
+    g.cliquer(1);
+    g.touche(Qt::Key_Backspace);
+    QCOMPARE(g.contenu(0, 1), QStringLiteral("A "));
+    QCOMPARE(g.f->CaseActive, 1);
+    QVERIFY(g.curseurAuMilieu(1));
+}
+
+void TestSaisie::retourArriereDerriereUneLettre()
+{
+    GrilleEssai g;
+    g.cliquer(20);
+    g.taper("A");
+    QCOMPARE(g.f->CaseActive, 21);
+    g.touche(Qt::Key_Backspace);
+    QCOMPARE(g.c(20).GetAfficher(), QStringLiteral(" "));
+    QCOMPARE(g.f->CaseActive, 20);
+    QVERIFY(g.curseurAuMilieu(20));
+}
+
+void TestSaisie::retourArriereContreUneCaseNoire()
+{
+    GrilleEssai g;
+    g.cliquer(20);
+    g.touche(Qt::Key_Delete);
+    g.f->Modifications = false;
+    g.touche(Qt::Key_Backspace);
+    QCOMPARE(g.f->CaseActive, 21);
+    QVERIFY(g.c(20).GetFixe());
+    QVERIFY(g.f->Modifications);
+}
+
+void TestSaisie::retourArriereSurUneCaseNoire()
+{
+    GrilleEssai g;
+    g.taper("AB");
+    g.touche(Qt::Key_Delete); // case 2 noire, curseur en 3
+    g.cliquer(2);
+    g.touche(Qt::Key_Backspace);
+    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.contenu(0, 2), QStringLiteral("A ."));
+    QVERIFY(g.c(2).GetFixe());
+}
+
+void TestSaisie::chiffreSurUneCaseNoire()
+{
+    GrilleEssai g;
+    g.touche(Qt::Key_Delete);
+    g.cliquer(0);
+    g.touche(Qt::Key_7);
+    QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
+    QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
+    QVERIFY(!g.c(0).GetFixe());
+    QCOMPARE(g.f->CaseActive, 1);
+    // Elle ne compte plus comme noire : le retour arrière y va et la vide.
+    g.touche(Qt::Key_Backspace);
+    QCOMPARE(g.f->CaseActive, 0);
+    QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
+}
+
+void TestSaisie::majBloqueCtrlNon()
+{
+    GrilleEssai g;
+    g.touche(Qt::Key_A, Qt::ShiftModifier);
+    g.touche(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(g.contenu(0, 1), QStringLiteral("  "));
+    QCOMPARE(g.f->CaseActive, 0);
+    QVERIFY(!g.f->Modifications);
+    QVERIFY(g.curseurAuMilieu(0));
+
+    // La touche Ctrl elle-même est une touche comme une autre : elle avance d'une case, puis A s'écrit.
+    g.touche(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 2), QStringLiteral(" A "));
+    QCOMPARE(g.f->CaseActive, 2);
+}
+
+void TestSaisie::tabulation_data()
+{
+    QTest::addColumn<Qt::Key>("fleche"); // posée sur la case vide 47 pour choisir le sens
+    QTest::addColumn<int>("arrivee");
+    QTest::newRow("droite : début de la ligne suivante") << Qt::Key_Right << 60;
+    QTest::newRow("gauche : fin de la ligne suivante") << Qt::Key_Left << 79;
+    QTest::newRow("bas : haut de la colonne suivante") << Qt::Key_Down << 8;
+    QTest::newRow("haut : bas de la colonne suivante") << Qt::Key_Up << 388;
+}
+
+void TestSaisie::tabulation()
+{
+    QFETCH(Qt::Key, fleche);
+    QFETCH(int, arrivee);
+    GrilleEssai g;
+    g.cliquer(47);
+    g.touche(fleche);
+    const OrienType sens = g.c(47).GetOrientation();
+    g.f->Modifications = false;
+    g.touche(Qt::Key_Tab);
+    QCOMPARE(g.f->CaseActive, arrivee);
+    QCOMPARE(g.c(arrivee).GetOrientation(), sens);
+    QVERIFY(g.curseurAuMilieu(arrivee));
+    QVERIFY(!g.f->Modifications);
+
+    // Dans la dernière ligne ou la dernière colonne, Tab ne bouge pas.
+    const int bord = (sens == flDroite || sens == flGauche) ? 390 : 59;
+    g.cliquer(bord);
+    g.c(bord).SetOrientation(sens);
+    g.touche(Qt::Key_Tab);
+    QCOMPARE(g.f->CaseActive, bord);
+}
+
+void TestSaisie::inserEffaceSeulementLeCurseur()
+{
+    GrilleEssai g;
+    g.touche(Qt::Key_Insert);
+    QCOMPARE(g.f->CaseActive, 0);
+    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.curseurAuMilieu(0));
+    QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
+}
+
+void TestSaisie::clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin()
+{
+    GrilleEssai g;
+    g.cliquer(50);
+    g.touche(Qt::Key_Down);
+    g.cliquer(0);
+    QCOMPARE(g.f->OrienActuelle, flDroite);
+    g.f->Modifications = false;
+
+    g.cliquer(50, Qt::RightButton);
+    QCOMPARE(g.f->CaseActive, 50);
+    QCOMPARE(g.f->OrienActuelle, flBas);
+    QCOMPARE(g.c(50).GetCoordX(), 4);
+    QCOMPARE(g.c(50).GetCoordY(), 6);
+    QVERIFY(!g.curseurAuMilieu(0));
+    QVERIFY(!g.f->Modifications);
+}
+
+void TestSaisie::sansGrilleLesTouchesNeFontRien()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    f.show();
+    for (Qt::Key cle : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Left})
+        QTest::keyClick(&f, cle);
+    QVERIFY(!f.Modifications);
+    QVERIFY(!f.TableauCree);
+}
+
+QTEST_MAIN(TestSaisie)
+#include "test_saisie.moc"
