@@ -10,6 +10,22 @@
 #include <QTest>
 #include <memory>
 
+// Remplit la boîte "Préférences" puis appuie sur "Ok" ou "Annuler".
+inline std::function<int(QDialog &)> RemplirPreferences(const QString &lignes, const QString &colonnes,
+                                                        int chiffrageLignes = 0, int chiffrageColonnes = 0,
+                                                        bool ok = true)
+{
+    return [=](QDialog &boite) {
+        auto &f2 = dynamic_cast<TForm2 &>(boite);
+        f2.txtNbLigs->setText(lignes);
+        f2.txtNbCols->setText(colonnes);
+        f2.cbChLigs->setCurrentIndex(chiffrageLignes);
+        f2.cbChCols->setCurrentIndex(chiffrageColonnes);
+        QTest::mouseClick(ok ? f2.btOk : f2.btAnnul, Qt::LeftButton);
+        return f2.result();
+    };
+}
+
 // Une fenêtre "Grille" affichée, avec une grille neuve faite par "Fichier › Nouveau".
 struct GrilleEssai {
     DialoguesScriptes dialogues;
@@ -21,15 +37,8 @@ struct GrilleEssai {
     {
         f->show();
         (void)QTest::qWaitForWindowExposed(f.get());
-        dialogues.actionsModales.enqueue([=](QDialog &boite) {
-            auto &f2 = dynamic_cast<TForm2 &>(boite);
-            f2.txtNbLigs->setText(QString::number(lignes));
-            f2.txtNbCols->setText(QString::number(colonnes));
-            f2.cbChLigs->setCurrentIndex(chiffrageLignes);
-            f2.cbChCols->setCurrentIndex(chiffrageColonnes);
-            QTest::mouseClick(f2.btOk, Qt::LeftButton);
-            return f2.result();
-        });
+        dialogues.actionsModales.enqueue(RemplirPreferences(
+            QString::number(lignes), QString::number(colonnes), chiffrageLignes, chiffrageColonnes));
         f->MenuNouveau->trigger();
     }
 

@@ -1,6 +1,4 @@
-#include "dialoguesscriptes.h"
-#include "grille.h"
-#include "parametres.h"
+#include "grilleessai.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,23 +12,11 @@
 #include <QWindow>
 
 namespace {
-// Remplit la boîte "Préférences" puis appuie sur "Ok" ou "Annuler".
-std::function<int(QDialog &)> Repondre(const QString &lignes, const QString &colonnes, bool ok = true)
-{
-    return [=](QDialog &boite) {
-        auto &f2 = dynamic_cast<TForm2 &>(boite);
-        f2.txtNbLigs->setText(lignes);
-        f2.txtNbCols->setText(colonnes);
-        QTest::mouseClick(ok ? f2.btOk : f2.btAnnul, Qt::LeftButton);
-        return f2.result();
-    };
-}
-
 // "Fichier › Nouveau", puis la boîte remplie et validée (ou annulée).
 void Nouveau(TForm1 &f, DialoguesScriptes &dialogues, const QString &lignes, const QString &colonnes,
              bool ok = true)
 {
-    dialogues.actionsModales.enqueue(Repondre(lignes, colonnes, ok));
+    dialogues.actionsModales.enqueue(RemplirPreferences(lignes, colonnes, 0, 0, ok));
     f.MenuNouveau->trigger();
 }
 
