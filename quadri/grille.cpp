@@ -8,12 +8,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
-
-namespace {
-// Hauteur et largeur maximales d'un widget Qt, pour rendre la fenêtre redimensionnable.
-constexpr int TailleLibre = QWIDGETSIZE_MAX;
-} // namespace
 
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments)
     : dialogues_(dialogues)
@@ -60,13 +56,20 @@ void TForm1::CreerMenus()
     MenuLexique = MenuAide->addAction(QStringLiteral("Maintenance du lexique"));
 
     connect(MenuNouveau, &QAction::triggered, this, &TForm1::MenuNouveauClick);
-    connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
+    connect(MenuOuvrir, &QAction::triggered, this, &TForm1::MenuOuvrirClick);
+    connect(MenuEnregistrer, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
+    connect(MenuEnregsitrerSous, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
+    connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)
 {
     NomFichierTemporaire.clear();
     DossierApplication = DossierProgramme();
+    DossierCommun = GetCommonPath();
+    const QString probleme = ProblemeDossierCommun(DossierCommun);
+    if (!probleme.isEmpty())
+        dialogues_.erreur(probleme);
     // La carte des touches par défaut, tant qu'elle n'est pas conservée d'une session à l'autre.
     Carte = CarteTouches::ParDefaut();
     LigneCommande.clear();
@@ -91,13 +94,27 @@ void TForm1::FormActivate()
     LireResolutionEcran();
     MyColor = palette().color(QPalette::Window);
     OrienActuelle = flDroite;
-    if (!dejaActivee_) {
-        dejaActivee_ = true;
-        if (!LigneCommande.isEmpty()) {
-            NomFichierTemporaire = LigneCommande;
-            MenuOuvrirClick();
-        }
+    PremiereActivation();
+}
+
+void TForm1::PremiereActivation()
+{
+    if (dejaActivee_)
+        return;
+    dejaActivee_ = true;
+    if (!LigneCommande.isEmpty()) {
+        NomFichierTemporaire = LigneCommande;
+        MenuOuvrirClick();
     }
+}
+
+void TForm1::showEvent(QShowEvent *evenement)
+{
+    QMainWindow::showEvent(evenement);
+    // Un gestionnaire de fenêtres peut ne pas activer une fenêtre qui s'ouvre (ou il n'y en a pas) :
+    // le document de la ligne de commande s'ouvre alors dès que la fenêtre est à l'écran.
+    if (!dejaActivee_)
+        QTimer::singleShot(0, this, &TForm1::PremiereActivation);
 }
 
 void TForm1::resizeEvent(QResizeEvent *evenement)
@@ -142,26 +159,10 @@ void TForm1::CreerGrille()
     FormPaint();
 }
 
-// Jette la grille affichée : ses cases disparaissent et la fenêtre redevient libre de sa taille.
-void TForm1::AbandonnerGrille()
-{
-    tabCase.clear();
-    TableauCree = false;
-    setMinimumSize(0, 0);
-    setMaximumSize(TailleLibre, TailleLibre);
-    centralWidget()->update();
-}
-
-bool TForm1::DemanderSauvegardeSiModifiee()
-{
-    // Tant que la grille ne s'enregistre pas, il n'y a rien à proposer : on continue.
-    return true;
-}
-
 void TForm1::MenuNouveauClick()
 {
     if (TableauCree) {
-        if (Modifications && !DemanderSauvegardeSiModifiee())
+        if (!DemanderSauvegardeSiModifiee())
             return;
         AbandonnerGrille();
     }
@@ -189,9 +190,4 @@ void TForm1::MenuNouveauClick()
         NomFichier.clear();
         Modifications = false;
     }
-}
-
-void TForm1::MenuOuvrirClick()
-{
-    // L'ouverture des documents se branche ici.
 }

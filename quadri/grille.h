@@ -3,6 +3,7 @@
 #include "classetcase.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
+#include "noyau/document.h"
 #include "noyau/geometrie.h"
 #include "noyau/preferences.h"
 #include "noyau/typesgrille.h"
@@ -43,6 +44,12 @@ public:
     void FormResize();
     void MenuNouveauClick();
     void MenuOuvrirClick();
+    void MenuEnregistrerClick();
+    void MenuEnregsitrerSousClick();
+    void MenuQuitterClick();
+    void FormCloseQuery(bool &CanClose);
+    void NommerFichier();
+    bool NommerFichierOuvrir();
     void FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift);
     void CaseMouseDown(ImageCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
@@ -108,14 +115,22 @@ protected:
     bool event(QEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
 
 private:
     void FormCreate(const QStringList &arguments);
     void FormActivate();
+    void PremiereActivation();
     void LireResolutionEcran();
     void CreerMenus();
+    enum class Sauvegarde { Faite, SansGrille, Abandonnee };
+    Sauvegarde Enregistrer();
     bool DemanderSauvegardeSiModifiee();
     void AbandonnerGrille();
+    void NommerLaFenetre();
+    DocumentGrille DocumentAffiche() const;
+    void ConstruireDocument(const DocumentGrille &document);
     void CalculerDessin();
     void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
     void Tabulation();

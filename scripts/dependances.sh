@@ -2,13 +2,14 @@
 # Installe les paquets Debian nécessaires à la construction, aux tests et au lexique par défaut.
 # Idempotent : ne touche à apt que s'il manque quelque chose.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fontconfig
   wfrench
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
 )
 
 manquants=()
@@ -23,16 +24,7 @@ if [ ${#manquants[@]} -eq 0 ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  SUDO=()
-elif command -v sudo >/dev/null 2>&1; then
-  SUDO=(sudo)
-else
-  echo "dépendances : il manque ${manquants[*]} et ni root ni sudo ne sont disponibles" >&2
-  exit 1
-fi
-
 echo "dépendances : installation de ${manquants[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -q
-"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
+en_root apt-get update -q
+en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"

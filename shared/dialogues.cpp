@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -55,4 +56,40 @@ int DialoguesReels::executer(QDialog &fenetre)
 {
     const int resultat = fenetre.exec();
     return resultat == ResultatOk ? ResultatOk : ResultatAnnuler;
+}
+
+QString FiltreQt(const QString &filtre)
+{
+    const QStringList morceaux = filtre.split(QLatin1Char('|'));
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2)
+        filtres << QStringLiteral("%1 (%2)").arg(morceaux.at(i),
+                                                 QString(morceaux.at(i + 1)).replace(';', ' '));
+    return filtres.join(QStringLiteral(";;"));
+}
+
+QString DialoguesReels::choisirFichier(bool enregistrer, const QString &titre, const QString &extension,
+                                       const QString &filtre)
+{
+    QFileDialog boite(FenetreActive(), titre, dernierDossier_, FiltreQt(filtre));
+    boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Le nom tapé peut ne pas exister : l'ouverture le dira ; un fichier existant est remplacé sans question.
+    boite.setFileMode(QFileDialog::AnyFile);
+    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    boite.setDefaultSuffix(extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return {};
+    dernierDossier_ = boite.directory().absolutePath();
+    return boite.selectedFiles().first();
+}
+
+QString DialoguesReels::nomPourEnregistrer(const QString &titre, const QString &extension,
+                                           const QString &filtre)
+{
+    return choisirFichier(true, titre, extension, filtre);
+}
+
+QString DialoguesReels::nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre)
+{
+    return choisirFichier(false, titre, extension, filtre);
 }

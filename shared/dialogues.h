@@ -15,6 +15,11 @@ public:
     virtual Reponse question(const QString &titre, const QString &texte) = 0; // "Oui", "Non", "Annuler"
     virtual void erreur(const QString &texte) = 0;                            // rapport d'erreur standard
     virtual int executer(QDialog &fenetre) = 0;                               // affichage modal : 1 ou 2
+    // Boîtes de choix d'un fichier. Le filtre s'écrit « libellé|masque » ; l'extension par défaut « .qdo ».
+    // Renvoient le chemin choisi, ou rien quand l'utilisateur renonce.
+    virtual QString nomPourEnregistrer(const QString &titre, const QString &extension,
+                                       const QString &filtre) = 0;
+    virtual QString nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre) = 0;
 
     // Le rapport d'erreur standard : le fichier en cause et la raison du système.
     void rapporterErreur(const QString &fichier, const QString &raison);
@@ -28,10 +33,20 @@ public:
     Reponse question(const QString &titre, const QString &texte) override;
     void erreur(const QString &texte) override;
     int executer(QDialog &fenetre) override;
+    QString nomPourEnregistrer(const QString &titre, const QString &extension,
+                               const QString &filtre) override;
+    QString nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre) override;
 
 private:
+    QString choisirFichier(bool enregistrer, const QString &titre, const QString &extension,
+                           const QString &filtre);
+
     QString titreProgramme_;
+    QString dernierDossier_; // les boîtes de fichiers rouvrent là où l'on était
 };
+
+// « libellé|masque|libellé|masque » devient « libellé (masque);;libellé (masque) ».
+QString FiltreQt(const QString &filtre);
 
 // Résultats modaux : 1 pour OK, 2 pour Annuler.
 constexpr int ResultatOk = 1;

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
 
 QString AvecSeparateurFinal(const QString &dossier)
 {
@@ -13,4 +18,38 @@ QString AvecSeparateurFinal(const QString &dossier)
 QString DossierProgramme()
 {
     return AvecSeparateurFinal(QCoreApplication::applicationDirPath());
+}
+
+QString GetCommonPath()
+{
+    const QString choisi = qEnvironmentVariable(VariableDossierCommun);
+    if (!choisi.isEmpty())
+        return AvecSeparateurFinal(choisi);
+#ifdef Q_OS_WIN
+    wchar_t chemin[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, 0, chemin)))
+        return AvecSeparateurFinal(QDir::fromNativeSeparators(QString::fromWCharArray(chemin)));
+#endif
+    return QString::fromLatin1(DossierCommunSysteme);
+}
+
+QString ProblemeDossierCommun(const QString &dossier)
+{
+    const QFileInfo info(dossier);
+    const QString conseil =
+        QStringLiteral("\n\nCréez-le (« bash scripts/lancer.sh » le fait) ou désignez un autre "
+                       "dossier par la variable d'environnement %1.")
+            .arg(QString::fromLatin1(VariableDossierCommun));
+    if (!info.exists())
+        return QStringLiteral("Le dossier commun « %1 », où se trouve le lexique, n'existe pas.")
+                   .arg(dossier) +
+               conseil;
+    if (!info.isDir())
+        return QStringLiteral(
+                   "« %1 » devrait être le dossier commun du lexique, mais ce n'est pas un dossier.")
+                   .arg(dossier) +
+               conseil;
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Le dossier commun « %1 » ne peut pas être lu.").arg(dossier) + conseil;
+    return {};
 }

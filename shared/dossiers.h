@@ -2,6 +2,17 @@
 
 #include <QString>
 
+// Variable d'environnement qui désigne le dossier commun à la place du dossier du système.
+constexpr const char *VariableDossierCommun = "QUADRI_DOSSIER_COMMUN";
+// Le dossier commun à tous les utilisateurs de la machine, où vit le lexique.
+constexpr const char *DossierCommunSysteme = "/var/lib/quadri/";
+
+// Le dossier des documents partagé par tous les utilisateurs, terminé par le séparateur.
+QString GetCommonPath();
+
+// Vide quand le dossier commun est utilisable ; sinon, ce qui ne va pas, en clair.
+QString ProblemeDossierCommun(const QString &dossier);
+
 // Dossier du programme en cours, terminé par le séparateur.
 QString DossierProgramme();
 

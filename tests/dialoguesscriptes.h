@@ -16,6 +16,9 @@ public:
     QQueue<Reponse> reponses;
     // Chaque fenêtre modale est confiée à la première action de la file, qui rend 1 ou 2.
     QQueue<std::function<int(QDialog &)>> actionsModales;
+    // Les chemins que « choisit » l'utilisateur dans les boîtes de fichiers ; vide : il renonce.
+    QQueue<QString> nomsDeFichiers;
+    QStringList boitesDeFichiers; // titre|extension|filtre de chaque boîte montrée
 
     void message(const QString &texte) override { messages << texte; }
     Reponse question(const QString &titre, const QString &texte) override
@@ -24,6 +27,19 @@ public:
         return reponses.isEmpty() ? Reponse::Annuler : reponses.dequeue();
     }
     void erreur(const QString &texte) override { erreurs << texte; }
+    QString nomPourEnregistrer(const QString &titre, const QString &extension, const QString &filtre) override
+    {
+        return nom(titre, extension, filtre);
+    }
+    QString nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre) override
+    {
+        return nom(titre, extension, filtre);
+    }
+    QString nom(const QString &titre, const QString &extension, const QString &filtre)
+    {
+        boitesDeFichiers << titre + QLatin1Char('|') + extension + QLatin1Char('|') + filtre;
+        return nomsDeFichiers.isEmpty() ? QString() : nomsDeFichiers.dequeue();
+    }
     int executer(QDialog &fenetre) override
     {
         if (actionsModales.isEmpty())

@@ -3,6 +3,8 @@
 #include "dossiers.h"
 #include "erreurs.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +20,9 @@ private slots:
     void separateurFinal_data();
     void separateurFinal();
     void exceptionRapporteeEtProgrammeContinue();
+    void dossierCommun_data();
+    void dossierCommun();
+    void dossierCommunInutilisable();
 
 private:
     DialoguesScriptes &dialogues_;
@@ -56,6 +61,47 @@ void TestCommun::exceptionRapporteeEtProgrammeContinue()
     bool encoreVivant = false;
     QTimer::singleShot(0, [&] { encoreVivant = true; });
     QTRY_VERIFY(encoreVivant);
+}
+
+void TestCommun::dossierCommun_data()
+{
+    QTest::addColumn<bool>("variable");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("variable sans séparateur") << true << "/srv/mots"
+                                              << "/srv/mots/";
+    QTest::newRow("variable avec séparateur") << true << "/srv/mots/"
+                                              << "/srv/mots/";
+    QTest::newRow("variable vide : dossier du système") << true << ""
+                                                        << "/var/lib/quadri/";
+    QTest::newRow("sans variable : dossier du système") << false << ""
+                                                        << "/var/lib/quadri/";
+}
+
+void TestCommun::dossierCommun()
+{
+    QFETCH(bool, variable);
+    QFETCH(QString, valeur);
+    QFETCH(QString, attendu);
+    const QByteArray avant = qgetenv(VariableDossierCommun);
+    if (variable)
+        qputenv(VariableDossierCommun, valeur.toUtf8());
+    else
+        qunsetenv(VariableDossierCommun);
+    const QString lu = GetCommonPath();
+    qputenv(VariableDossierCommun, avant);
+    QCOMPARE(lu, attendu);
+}
+
+void TestCommun::dossierCommunInutilisable()
+{
+    QTemporaryDir temporaire;
+    QVERIFY(ProblemeDossierCommun(AvecSeparateurFinal(temporaire.path())).isEmpty());
+    QVERIFY(ProblemeDossierCommun(temporaire.filePath("absent/")).contains(QStringLiteral("n'existe pas")));
+    QFile fichier(temporaire.filePath("fichier"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    QVERIFY(ProblemeDossierCommun(temporaire.filePath("fichier")).contains(QStringLiteral("pas un dossier")));
 }
 
 int main(int argc, char *argv[])

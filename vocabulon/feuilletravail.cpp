@@ -1,5 +1,8 @@
 #include "feuilletravail.h"
 
+#include "dialogues.h"
+#include "dossiers.h"
+
 TForm1::TForm1(Dialogues &dialogues)
     : dialogues_(dialogues)
 {
@@ -7,4 +10,8 @@ TForm1::TForm1(Dialogues &dialogues)
     setCentralWidget(new QWidget(this));
     setFixedSize(685, 628);
     move(256, 145);
+    DossierCommun = GetCommonPath();
+    const QString probleme = ProblemeDossierCommun(DossierCommun);
+    if (!probleme.isEmpty())
+        dialogues_.erreur(probleme);
 }

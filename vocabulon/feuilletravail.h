@@ -10,6 +10,8 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(Dialogues &dialogues);
 
+    QString DossierCommun; // le dossier du lexique, fixé au démarrage
+
 private:
     Dialogues &dialogues_;
 };

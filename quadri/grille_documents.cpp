@@ -1,0 +1,202 @@
+// La fenêtre de la grille : les documents « .qdo », la question des modifications et la fermeture.
+#include "grille.h"
+
+#include "dialogues.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QString FiltreQuadrillo = QStringLiteral("Fichiers Quadrillo|*.qdo");
+const QString ExtensionQuadrillo = QStringLiteral(".qdo");
+constexpr int TailleLibre = QWIDGETSIZE_MAX;
+} // namespace
+
+void TForm1::NommerFichier()
+{
+    NomOk = false;
+    const QString nom = dialogues_.nomPourEnregistrer(QStringLiteral("Enregistrer sous"), ExtensionQuadrillo,
+                                                      FiltreQuadrillo);
+    if (!nom.isEmpty()) {
+        NomFichier = nom;
+        NomOk = true;
+    }
+}
+
+bool TForm1::NommerFichierOuvrir()
+{
+    const QString nom =
+        dialogues_.nomPourOuvrir(QStringLiteral("Ouvrir Mot croisé"), ExtensionQuadrillo, FiltreQuadrillo);
+    if (nom.isEmpty())
+        return false;
+    NomFichier = nom;
+    NomOk = true;
+    return true;
+}
+
+void TForm1::NommerLaFenetre()
+{
+    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(NomFichier).completeBaseName());
+}
+
+// Jette la grille affichée : ses cases disparaissent, ses numéros s'effacent, la fenêtre redevient libre.
+void TForm1::AbandonnerGrille()
+{
+    tabCase.clear();
+    TableauCree = false;
+    setMinimumSize(0, 0);
+    setMaximumSize(TailleLibre, TailleLibre);
+    centralWidget()->update();
+}
+
+// Vrai quand la commande peut continuer. Qui répond « Oui » veut garder sa grille : si elle n'a pas pu
+// être enregistrée (nom refusé ou écriture impossible), la commande s'arrête comme sur « Annuler ».
+bool TForm1::DemanderSauvegardeSiModifiee()
+{
+    if (!Modifications)
+        return true;
+    switch (dialogues_.question(QStringLiteral("Grille non sauvegardée"),
+                                QStringLiteral("La grille a été modifiée. Voulez-vous la sauvegarder ?"))) {
+    case Dialogues::Reponse::Oui: return Enregistrer() != Sauvegarde::Abandonnee;
+    case Dialogues::Reponse::Non: return true;
+    case Dialogues::Reponse::Annuler: break;
+    }
+    return false;
+}
+
+DocumentGrille TForm1::DocumentAffiche() const
+{
+    DocumentGrille document{
+        {NbLigs, NbCols, NomPolice, TaillePolice, tCas, tempMG, tempMH, ChifLigs, ChifCols}, {}};
+    for (const auto &c : tabCase)
+        document.cases += c->GetFixe() ? QStringLiteral(".") : c->GetAfficher().left(1);
+    return document;
+}
+
+TForm1::Sauvegarde TForm1::Enregistrer()
+{
+    if (!TableauCree)
+        return Sauvegarde::SansGrille;
+    if (NomFichier.isEmpty()) {
+        NommerFichier();
+        if (!NomOk)
+            return Sauvegarde::Abandonnee;
+        NommerLaFenetre();
+    }
+    // Le nouveau contenu est écrit à part puis mis en place d'un coup : l'ancien document reste entier
+    // tant que le nouveau n'est pas complet.
+    QSaveFile fichier(NomFichier);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(EcrireDocument(DocumentAffiche())) < 0 ||
+        !fichier.commit()) {
+        dialogues_.rapporterErreur(
+            NomFichier,
+            QStringLiteral("La grille n'a pas pu être enregistrée : %1").arg(fichier.errorString()));
+        return Sauvegarde::Abandonnee;
+    }
+    Modifications = false;
+    return Sauvegarde::Faite;
+}
+
+void TForm1::MenuEnregistrerClick()
+{
+    Enregistrer();
+}
+
+void TForm1::MenuEnregsitrerSousClick()
+{
+    if (!TableauCree)
+        return;
+    NommerFichier();
+    if (!NomOk)
+        return;
+    NommerLaFenetre();
+    Enregistrer();
+}
+
+void TForm1::ConstruireDocument(const DocumentGrille &document)
+{
+    const ReglagesGrille &r = document.reglages;
+    NbLigs = r.NbLigs;
+    NbCols = r.NbCols;
+    NomPolice = r.NomPolice;
+    TaillePolice = r.TaillePolice;
+    tCas = r.TCas;
+    tempMG = r.tempMG;
+    tempMH = r.tempMH;
+    ChifLigs = r.ChifLigs;
+    ChifCols = r.ChifCols;
+    CreerGrille();
+    OldNbLigs = NbLigs;
+    OldNbCols = NbCols;
+    for (std::size_t k = 0; k < tabCase.size(); ++k)
+        tabCase[k]->AddChar(document.cases.at(static_cast<qsizetype>(k)).unicode());
+    CaseActive = 0;
+    tabCase[0]->Set_Cursor(TCase::TCursorOn);
+    Modifications = false;
+}
+
+void TForm1::MenuOuvrirClick()
+{
+    if (TableauCree) {
+        if (!DemanderSauvegardeSiModifiee())
+            return;
+        MyColor = palette().color(QPalette::Window);
+        AbandonnerGrille();
+    }
+    if (!NomFichierTemporaire.isEmpty()) {
+        NomFichier = NomFichierTemporaire;
+        NomFichierTemporaire.clear();
+    } else if (!NommerFichierOuvrir()) {
+        return;
+    }
+    NommerLaFenetre();
+
+    QFile fichier(NomFichier);
+    if (QFileInfo(NomFichier).isDir() || !fichier.open(QIODevice::ReadOnly)) {
+        const QString raison =
+            QFileInfo(NomFichier).isDir() ? QStringLiteral("C'est un dossier.") : fichier.errorString();
+        dialogues_.rapporterErreur(NomFichier,
+                                   QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
+        return;
+    }
+    DocumentGrille document = DocumentAffiche();
+    const ErreurDocument erreur = LireDocument(fichier, document);
+    if (fichier.error() != QFileDevice::NoError) {
+        dialogues_.rapporterErreur(
+            NomFichier, QStringLiteral("La grille n'a pas pu être lue : %1").arg(fichier.errorString()));
+        return;
+    }
+    fichier.close();
+    if (erreur.existe()) {
+        dialogues_.rapporterErreur(
+            NomFichier, QStringLiteral("Ce fichier n'est pas une grille valable.\n%1").arg(erreur.texte()));
+        return;
+    }
+    ConstruireDocument(document);
+}
+
+void TForm1::MenuQuitterClick()
+{
+    close();
+}
+
+void TForm1::FormCloseQuery(bool &CanClose)
+{
+    CanClose = DemanderSauvegardeSiModifiee();
+    if (!CanClose)
+        return;
+    tabCase.clear();
+    TableauCree = false;
+}
+
+void TForm1::closeEvent(QCloseEvent *evenement)
+{
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (CanClose)
+        evenement->accept();
+    else
+        evenement->ignore();
+}

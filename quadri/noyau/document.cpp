@@ -1,0 +1,214 @@
+#include "document.h"
+
+#include "preferences.h"
+
+#include <QIODevice>
+#include <QList>
+#include <cmath>
+
+namespace {
+// Bornes de ce qui peut se construire sans sortir de l'écran ni de la mémoire.
+constexpr std::int32_t TCasMax = 200;
+constexpr std::int32_t TailleMaxPolice = 400;
+constexpr double MargeMax = 10000.0;
+
+QLocale SansSeparateurDeMilliers(QLocale locale)
+{
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QByteArray NombreReel(double v, const QLocale &locale)
+{
+    return SansSeparateurDeMilliers(locale).toString(v, 'g', 15).toUtf8();
+}
+
+bool LireReel(const QString &texte, double &valeur, const QLocale &locale)
+{
+    bool ok = false;
+    double v = SansSeparateurDeMilliers(locale).toDouble(texte.trimmed(), &ok);
+    // Un document venu d'une machine réglée autrement porte un point décimal.
+    if (!ok)
+        v = SansSeparateurDeMilliers(QLocale::c()).toDouble(texte.trimmed(), &ok);
+    if (ok)
+        valeur = v;
+    return ok;
+}
+
+// Les lignes du fichier, CR LF ou LF seul, la dernière avec ou sans fin.
+QList<QByteArray> Lignes(const QByteArray &contenu)
+{
+    QList<QByteArray> lignes = contenu.split('\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    for (QByteArray &ligne : lignes)
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+    return lignes;
+}
+
+QChar CaseLue(const QByteArray &champ)
+{
+    // Seul le premier caractère compte ; tout ce qui n'est ni capitale ni "." est une case vide.
+    const char c = champ.isEmpty() ? ' ' : champ.at(0);
+    if ((c >= 'A' && c <= 'Z') || c == '.')
+        return QLatin1Char(c);
+    return QLatin1Char(' ');
+}
+
+enum class Genre { Entier, Reel, Texte };
+
+struct Cle {
+    const char *nom;
+    Genre genre;
+};
+
+const Cle Cles[] = {
+    {"NbLigs", Genre::Entier},       {"NbCols", Genre::Entier},   {"NomPolice", Genre::Texte},
+    {"TaillePolice", Genre::Entier}, {"TCas", Genre::Entier},     {"tempMG", Genre::Reel},
+    {"tempMH", Genre::Reel},         {"ChifLigs", Genre::Entier}, {"ChifCols", Genre::Entier}};
+
+// Où ranger la valeur d'une clé : son rang dans Cles.
+void Ranger(int rang, ReglagesGrille &r, std::int32_t entier, double reel, const QString &texte)
+{
+    switch (rang) {
+    case 0: r.NbLigs = entier; break;
+    case 1: r.NbCols = entier; break;
+    case 2: r.NomPolice = texte; break;
+    case 3: r.TaillePolice = entier; break;
+    case 4: r.TCas = entier; break;
+    case 5: r.tempMG = reel; break;
+    case 6: r.tempMH = reel; break;
+    case 7: r.ChifLigs = entier; break;
+    case 8: r.ChifCols = entier; break;
+    default: break;
+    }
+}
+
+ErreurDocument HorsBornes(int ligne, const QString &quoi, std::int32_t minimum, std::int32_t maximum,
+                          std::int32_t lu)
+{
+    return {ligne, QStringLiteral("%1 doit être compris entre %2 et %3 (lu : %4).")
+                       .arg(quoi)
+                       .arg(minimum)
+                       .arg(maximum)
+                       .arg(lu)};
+}
+
+ErreurDocument VerifierReglages(const ReglagesGrille &r, const int (&lignes)[9])
+{
+    if (r.NbLigs < NbMinLignesColonnes || r.NbLigs > NbMaxLignesColonnes)
+        return HorsBornes(lignes[0], QStringLiteral("Le nombre de lignes"), NbMinLignesColonnes,
+                          NbMaxLignesColonnes, r.NbLigs);
+    if (r.NbCols < NbMinLignesColonnes || r.NbCols > NbMaxLignesColonnes)
+        return HorsBornes(lignes[1], QStringLiteral("Le nombre de colonnes"), NbMinLignesColonnes,
+                          NbMaxLignesColonnes, r.NbCols);
+    if (r.TaillePolice < 1 || r.TaillePolice > TailleMaxPolice)
+        return HorsBornes(lignes[3], QStringLiteral("La taille de la police"), 1, TailleMaxPolice,
+                          r.TaillePolice);
+    if (r.TCas < 1 || r.TCas > TCasMax)
+        return HorsBornes(lignes[4], QStringLiteral("La taille des cases"), 1, TCasMax, r.TCas);
+    for (const auto &[valeur, rang, quoi] : {std::tuple{r.tempMG, 5, QStringLiteral("La marge gauche")},
+                                             {r.tempMH, 6, QStringLiteral("La marge du haut")}})
+        if (!std::isfinite(valeur) || valeur < 0.0 || valeur > MargeMax)
+            return {lignes[rang], QStringLiteral("%1 doit être comprise entre 0 et %2 (lu : %3).")
+                                      .arg(quoi)
+                                      .arg(MargeMax)
+                                      .arg(valeur)};
+    if (r.ChifLigs < 1 || r.ChifLigs > 3)
+        return HorsBornes(lignes[7], QStringLiteral("Le chiffrage des lignes"), 1, 3, r.ChifLigs);
+    if (r.ChifCols < 1 || r.ChifCols > 3)
+        return HorsBornes(lignes[8], QStringLiteral("Le chiffrage des colonnes"), 1, 3, r.ChifCols);
+    return {};
+}
+} // namespace
+
+QString ErreurDocument::texte() const
+{
+    return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(raison) : raison;
+}
+
+QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
+{
+    const ReglagesGrille &r = document.reglages;
+    QByteArray sortie;
+    const auto ligne = [&](const char *cle, const QByteArray &valeur) {
+        sortie += cle;
+        sortie += '=';
+        sortie += valeur;
+        sortie += "\r\n";
+    };
+    ligne("NbLigs", QByteArray::number(r.NbLigs));
+    ligne("NbCols", QByteArray::number(r.NbCols));
+    ligne("NomPolice", r.NomPolice.toUtf8());
+    ligne("TaillePolice", QByteArray::number(r.TaillePolice));
+    ligne("TCas", QByteArray::number(r.TCas));
+    ligne("tempMG", NombreReel(r.tempMG, locale));
+    ligne("tempMH", NombreReel(r.tempMH, locale));
+    ligne("ChifLigs", QByteArray::number(r.ChifLigs));
+    ligne("ChifCols", QByteArray::number(r.ChifCols));
+    for (qsizetype k = 0; k < document.cases.size(); ++k) {
+        if (k > 0)
+            sortie += ',';
+        sortie += document.cases.at(k).toLatin1();
+    }
+    sortie += "\r\n";
+    return sortie;
+}
+
+ErreurDocument LireDocument(QIODevice &entree, DocumentGrille &document, const QLocale &locale)
+{
+    const QByteArray contenu = entree.read(TailleMaxDocument + 1);
+    if (contenu.size() > TailleMaxDocument)
+        return {0, QStringLiteral("Le fichier est trop grand pour être une grille (plus de %1 octets).")
+                       .arg(TailleMaxDocument)};
+    return LireDocument(contenu, document, locale);
+}
+
+ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document, const QLocale &locale)
+{
+    if (contenu.isEmpty())
+        return {0, QStringLiteral("Le fichier est vide.")};
+    if (contenu.size() > TailleMaxDocument)
+        return {0, QStringLiteral("Le fichier est trop grand pour être une grille.")};
+
+    const QList<QByteArray> lignes = Lignes(contenu);
+    ReglagesGrille r = document.reglages;
+    int ligneDeLaCle[9] = {};
+
+    // Neuf lignes de réglages, dans n'importe quel ordre ; une ligne sans clé connue compte quand même.
+    for (int i = 0; i < 9 && i < lignes.size(); ++i) {
+        const int numero = i + 1;
+        const QList<QByteArray> morceaux = lignes.at(i).split('=');
+        for (int rang = 0; rang < 9; ++rang) {
+            if (morceaux.first() != Cles[rang].nom)
+                continue;
+            if (morceaux.size() < 2)
+                return {numero, QStringLiteral("la clé « %1 » n'a pas de signe « = ».").arg(Cles[rang].nom)};
+            const QString valeur = QString::fromUtf8(morceaux.at(1));
+            std::int32_t entier = 0;
+            double reel = 0.0;
+            if (Cles[rang].genre == Genre::Entier && !LireNombreEntier(valeur, entier))
+                return {numero, QStringLiteral("« %1 » n'est pas un nombre entier.").arg(valeur)};
+            if (Cles[rang].genre == Genre::Reel && !LireReel(valeur, reel, locale))
+                return {numero, QStringLiteral("« %1 » n'est pas un nombre.").arg(valeur)};
+            Ranger(rang, r, entier, reel, valeur);
+            ligneDeLaCle[rang] = numero;
+        }
+    }
+    const ErreurDocument erreur = VerifierReglages(r, ligneDeLaCle);
+    if (erreur.existe())
+        return erreur;
+
+    // La dixième ligne : une case par champ ; les champs en trop sont ignorés, ceux qui manquent sont vides.
+    const qsizetype nombreDeCases = qsizetype(r.NbLigs) * r.NbCols;
+    QString cases(nombreDeCases, QLatin1Char(' '));
+    if (lignes.size() >= 10) {
+        const QList<QByteArray> champs = lignes.at(9).split(',');
+        for (qsizetype k = 0; k < nombreDeCases && k < champs.size(); ++k)
+            cases[k] = CaseLue(champs.at(k));
+    }
+    document.reglages = r;
+    document.cases = cases;
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+class QIODevice;
+
+// Un document de grille reste petit : au-delà, ce n'en est pas un, et rien n'est lu.
+constexpr qint64 TailleMaxDocument = 1 << 20;
+
+// Les réglages d'une grille tels qu'un document les garde.
+struct ReglagesGrille {
+    std::int32_t NbLigs = 0;
+    std::int32_t NbCols = 0;
+    QString NomPolice;
+    std::int32_t TaillePolice = 0;
+    std::int32_t TCas = 0;
+    double tempMG = 0.0;
+    double tempMH = 0.0;
+    std::int32_t ChifLigs = 0;
+    std::int32_t ChifCols = 0;
+};
+
+// Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " ".
+struct DocumentGrille {
+    ReglagesGrille reglages;
+    QString cases;
+};
+
+// Écrit les dix lignes du document, chacune finie par CR LF.
+QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
+
+// Ce que la lecture a trouvé de travers : la ligne (0 si elle n'en vise aucune) et la raison.
+struct ErreurDocument {
+    int ligne = 0;
+    QString raison;
+    bool existe() const { return !raison.isEmpty(); }
+    QString texte() const;
+};
+
+// Lit un document. Une clé absente garde la valeur qu'apporte « document » (celle de la grille d'avant) ;
+// en cas d'erreur, « document » n'est pas touché et la grille ne doit pas être construite.
+ErreurDocument LireDocument(QIODevice &entree, DocumentGrille &document, const QLocale &locale = QLocale());
+ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
+                            const QLocale &locale = QLocale());

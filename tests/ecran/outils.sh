@@ -1,0 +1,31 @@
+# Outils communs aux essais sous un vrai serveur X (à sourcer).
+
+attendre_fenetre() { # nom exact -> identifiant
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "fenêtre « $1 » introuvable" >&2
+    return 1
+}
+
+taille() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+
+attendre_taille() { # identifiant taille
+    for _ in $(seq 1 50); do
+        [ "$(taille "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    echo "taille de la fenêtre : $(taille "$1"), attendu $2" >&2
+    return 1
+}
+
+# Nombre de pixels sombres dans un rectangle de la fenêtre (x y largeur hauteur).
+sombres() {
+    import -window "$1" png:- | convert - -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+capturer() { [ -n "$captures" ] && import -window root "$captures/$1.png" || true; }
+

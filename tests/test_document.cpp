@@ -1,0 +1,243 @@
+#include "noyau/document.h"
+
+#include <QBuffer>
+#include <QTest>
+
+namespace {
+const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
+                           "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=3\r\nA,., ,B,O,.\r\n";
+
+DocumentGrille DocumentExemple()
+{
+    return {{2, 3, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 3}, QStringLiteral("A. BO.")};
+}
+
+// Une grille de la session précédente : ses réglages restent quand une clé manque.
+DocumentGrille GrilleDAvant()
+{
+    return {{5, 6, QStringLiteral("Verdana"), 18, 25, 60.0, 30.0, 2, 2}, QString(30, QLatin1Char(' '))};
+}
+
+bool MemesReglages(const ReglagesGrille &a, const ReglagesGrille &b)
+{
+    return a.NbLigs == b.NbLigs && a.NbCols == b.NbCols && a.NomPolice == b.NomPolice &&
+           a.TaillePolice == b.TaillePolice && a.TCas == b.TCas && a.tempMG == b.tempMG &&
+           a.tempMH == b.tempMH && a.ChifLigs == b.ChifLigs && a.ChifCols == b.ChifCols;
+}
+} // namespace
+
+class TestDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void exempleEcritOctetPourOctet();
+    void uneSeuleCaseSansVirgule();
+    void reelsAvecLeSeparateurDeLaLangue_data();
+    void reelsAvecLeSeparateurDeLaLangue();
+    void relectureDeLExemple();
+    void clesDansUnAutreOrdreEtClesInconnues();
+    void cleAbsenteGardeLaValeurDAvant();
+    void champsDeCases_data();
+    void champsDeCases();
+    void finsDeLigneAcceptees_data();
+    void finsDeLigneAcceptees();
+    void documentsHostiles_data();
+    void documentsHostiles();
+    void fichierTropGrandPasLu();
+};
+
+void TestDocument::exempleEcritOctetPourOctet()
+{
+    QCOMPARE(EcrireDocument(DocumentExemple(), QLocale::c()), Exemple);
+    QCOMPARE(EcrireDocument(DocumentExemple(), QLocale(QLocale::French, QLocale::France)), Exemple);
+}
+
+void TestDocument::uneSeuleCaseSansVirgule()
+{
+    const DocumentGrille d{{1, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("Q")};
+    QVERIFY(EcrireDocument(d).endsWith("ChifCols=1\r\nQ\r\n"));
+}
+
+void TestDocument::reelsAvecLeSeparateurDeLaLangue_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<QByteArray>("ecrit");
+    QTest::addColumn<double>("relu");
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("français, fraction") << fr << 80.5 << QByteArray("tempMG=80,5\r\n") << 80.5;
+    QTest::newRow("anglais, fraction")
+        << QLocale(QLocale::English) << 80.5 << QByteArray("tempMG=80.5\r\n") << 80.5;
+    QTest::newRow("français, milliers sans espace")
+        << fr << 1234.0 << QByteArray("tempMG=1234\r\n") << 1234.0;
+    QTest::newRow("quinze chiffres au plus")
+        << QLocale::c() << (2.0 / 3.0) << QByteArray("tempMG=0.666666666666667\r\n") << 0.666666666666667;
+}
+
+void TestDocument::reelsAvecLeSeparateurDeLaLangue()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, valeur);
+    QFETCH(QByteArray, ecrit);
+    QFETCH(double, relu);
+    DocumentGrille d = DocumentExemple();
+    d.reglages.tempMG = valeur;
+    const QByteArray contenu = EcrireDocument(d, locale);
+    QVERIFY2(contenu.contains(ecrit), contenu.constData());
+    DocumentGrille lu;
+    QVERIFY(!LireDocument(contenu, lu, locale).existe());
+    QCOMPARE(lu.reglages.tempMG, relu);
+    // Un point décimal venu d'une autre machine se lit aussi.
+    QVERIFY(!LireDocument(QByteArray(contenu).replace("80,5", "80.5"), lu, locale).existe());
+    QCOMPARE(lu.reglages.tempMG, relu);
+}
+
+void TestDocument::relectureDeLExemple()
+{
+    DocumentGrille relu = GrilleDAvant();
+    QBuffer tampon;
+    tampon.setData(Exemple);
+    tampon.open(QIODevice::ReadOnly);
+    QVERIFY(!LireDocument(tampon, relu).existe());
+    QVERIFY(MemesReglages(relu.reglages, DocumentExemple().reglages));
+    QCOMPARE(relu.cases, QStringLiteral("A. BO."));
+    QCOMPARE(EcrireDocument(relu), Exemple);
+}
+
+void TestDocument::clesDansUnAutreOrdreEtClesInconnues()
+{
+    const QByteArray desordre = "ChifCols=3\r\nTCas=30\r\nNbCols=3\r\nNomPolice=Arial\r\nNbLigs=2\r\n"
+                                "tempMH=40\r\nChifLigs=1\r\ntempMG=80\r\nTaillePolice=22\r\nA,., ,B,O,.\r\n";
+    DocumentGrille relu = GrilleDAvant();
+    QVERIFY(!LireDocument(desordre, relu).existe());
+    QVERIFY(MemesReglages(relu.reglages, DocumentExemple().reglages));
+    QCOMPARE(relu.cases, QStringLiteral("A. BO."));
+
+    // Une clé inconnue compte parmi les neuf lignes : la dixième reste celle des cases,
+    // et le réglage qu'elle remplace garde la valeur de la grille d'avant. Une clé répétée garde la dernière.
+    const QByteArray inconnue = "NbLigs=2\r\nNbCols=3\r\nPolice=Times\r\nTaillePolice=22\r\nTCas=30\r\n"
+                                "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifLigs=3\r\nAB,C\r\n";
+    relu = GrilleDAvant();
+    QVERIFY(!LireDocument(inconnue, relu).existe());
+    QCOMPARE(relu.reglages.NomPolice, QStringLiteral("Verdana"));
+    QCOMPARE(relu.reglages.ChifLigs, 3);
+    QCOMPARE(relu.reglages.ChifCols, 2);
+    QCOMPARE(relu.cases, QStringLiteral("AC    "));
+}
+
+void TestDocument::cleAbsenteGardeLaValeurDAvant()
+{
+    const QByteArray sansPolice = "NbLigs=2\r\nNbCols=3\r\n\r\nTaillePolice=22\r\nTCas=30\r\n"
+                                  "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=3\r\n.,.,.,.,.,.\r\n";
+    DocumentGrille relu = GrilleDAvant();
+    QVERIFY(!LireDocument(sansPolice, relu).existe());
+    QCOMPARE(relu.reglages.NomPolice, QStringLiteral("Verdana"));
+    QCOMPARE(relu.cases, QStringLiteral("......"));
+}
+
+void TestDocument::champsDeCases_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("cases");
+    QTest::newRow("champs en trop ignorés") << QByteArray("A,B,C,D,E,F,G,H") << "ABCDEF";
+    QTest::newRow("champs manquants : cases vides") << QByteArray("A,B") << "AB    ";
+    QTest::newRow("champ vide : case vide") << QByteArray("A,,C,.,E,F") << "A C.EF";
+    QTest::newRow("premier caractère seulement") << QByteArray("AZ,.X, Y,B,O,.") << "A. BO.";
+    QTest::newRow("minuscules et chiffres : vides") << QByteArray("a,7,é,?,O,.") << "    O.";
+    QTest::newRow("ligne des cases absente") << QByteArray() << "      ";
+}
+
+void TestDocument::champsDeCases()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, cases);
+    QByteArray contenu = Exemple.left(Exemple.indexOf("A,., ,B"));
+    contenu += ligne;
+    DocumentGrille relu;
+    QVERIFY(!LireDocument(contenu, relu).existe());
+    QCOMPARE(relu.cases, cases);
+}
+
+void TestDocument::finsDeLigneAcceptees_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("CR LF") << Exemple;
+    QTest::newRow("LF seul") << QByteArray(Exemple).replace("\r\n", "\n");
+    QTest::newRow("dernière ligne sans fin") << Exemple.chopped(2);
+}
+
+void TestDocument::finsDeLigneAcceptees()
+{
+    QFETCH(QByteArray, contenu);
+    DocumentGrille relu;
+    QVERIFY(!LireDocument(contenu, relu).existe());
+    QCOMPARE(EcrireDocument(relu), Exemple);
+}
+
+void TestDocument::documentsHostiles_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("raison"); // début du message
+
+    const auto avec = [](const QByteArray &ancien, const QByteArray &nouveau) {
+        return QByteArray(Exemple).replace(ancien, nouveau);
+    };
+    QTest::newRow("lignes immenses") << avec("NbLigs=2", "NbLigs=100000000") << 1 << "Le nombre de lignes";
+    QTest::newRow("lignes négatives") << avec("NbLigs=2", "NbLigs=-3") << 1 << "Le nombre de lignes";
+    QTest::newRow("zéro colonne") << avec("NbCols=3", "NbCols=0") << 2 << "Le nombre de colonnes";
+    QTest::newRow("31 colonnes") << avec("NbCols=3", "NbCols=31") << 2 << "Le nombre de colonnes";
+    QTest::newRow("entier hors de 32 bits")
+        << avec("NbLigs=2", "NbLigs=99999999999") << 1 << "« 99999999999 »";
+    QTest::newRow("style 9") << avec("ChifLigs=1", "ChifLigs=9") << 8 << "Le chiffrage des lignes";
+    QTest::newRow("style 0") << avec("ChifCols=3", "ChifCols=0") << 9 << "Le chiffrage des colonnes";
+    QTest::newRow("cases de taille nulle") << avec("TCas=30", "TCas=0") << 5 << "La taille des cases";
+    QTest::newRow("cases immenses") << avec("TCas=30", "TCas=50000") << 5 << "La taille des cases";
+    QTest::newRow("police négative") << avec("TaillePolice=22", "TaillePolice=-1") << 4
+                                     << "La taille de la police";
+    QTest::newRow("marge démesurée") << avec("tempMG=80", "tempMG=1e300") << 6 << "La marge gauche";
+    QTest::newRow("marge pas un nombre") << avec("tempMH=40", "tempMH=nan") << 7 << "La marge du haut";
+    QTest::newRow("marge négative") << avec("tempMH=40", "tempMH=-5") << 7 << "La marge du haut";
+    QTest::newRow("sans signe égal") << avec("NbCols=3", "NbCols 3") << 0 << "Le nombre de colonnes";
+    QTest::newRow("clé sans signe égal") << avec("NbCols=3", "NbCols") << 2 << "la clé « NbCols »";
+    QTest::newRow("valeur vide") << avec("NbLigs=2", "NbLigs=") << 1 << "«  » n'est pas";
+    QTest::newRow("valeur pas un nombre") << avec("TCas=30", "TCas=trente") << 5 << "« trente »";
+    QTest::newRow("fichier vide") << QByteArray() << 0 << "Le fichier est vide";
+    QTest::newRow("ligne des cases tronquée, réglages absents")
+        << QByteArray("NbLigs=2\r\nNbCols=3\r\nA,B") << 0 << "La taille de la police";
+    QByteArray binaire;
+    for (int i = 0; i < 512; ++i)
+        binaire += char((i * 37) % 256);
+    QTest::newRow("octets quelconques") << binaire << 0 << "Le nombre de lignes";
+}
+
+void TestDocument::documentsHostiles()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(int, ligne);
+    QFETCH(QString, raison);
+    // Sans grille d'avant : tout réglage absent vaut zéro.
+    DocumentGrille document;
+    const ErreurDocument erreur = LireDocument(contenu, document);
+    QVERIFY(erreur.existe());
+    QCOMPARE(erreur.ligne, ligne);
+    QVERIFY2(erreur.raison.startsWith(raison), qPrintable(erreur.raison));
+    QVERIFY(erreur.texte().contains(erreur.raison));
+    // Rien n'est pris d'un document refusé.
+    QVERIFY(MemesReglages(document.reglages, ReglagesGrille()));
+    QVERIFY(document.cases.isEmpty());
+}
+
+void TestDocument::fichierTropGrandPasLu()
+{
+    QByteArray enorme = Exemple;
+    enorme += QByteArray(TailleMaxDocument, 'A');
+    QBuffer tampon(&enorme);
+    tampon.open(QIODevice::ReadOnly);
+    DocumentGrille document;
+    const ErreurDocument erreur = LireDocument(tampon, document);
+    QVERIFY(erreur.raison.startsWith(QStringLiteral("Le fichier est trop grand")));
+    QCOMPARE(tampon.pos(), TailleMaxDocument + 1);
+}
+
+QTEST_APPLESS_MAIN(TestDocument)
+#include "test_document.moc"

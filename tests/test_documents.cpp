@@ -1,0 +1,338 @@
+#include "dossiers.h"
+#include "grilleessai.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
+                           "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=3\r\nA,., ,B,O,.\r\n";
+
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+void Ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+// La grille de l'exemple, tapée au clavier : A, noire, vide ; B, O, noire ; lignes en chiffres, colonnes en
+// lettres.
+void TaperExemple(GrilleEssai &g)
+{
+    g.taper("A");
+    g.touche(Qt::Key_Delete);
+    g.touche(Qt::Key_Space);
+    g.cliquer(3);
+    g.taper("BO");
+    g.touche(Qt::Key_Period);
+}
+} // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void enregistrerPuisRouvrir();
+    void enregistrerSansRedemanderLeNom();
+    void remplacerSansDemander();
+    void enregistrerSousAnnuleNeChangeRien();
+    void echecDEnregistrementGardeLesModifications();
+    void questionDesModifications_data();
+    void questionDesModifications();
+    void ouvrirAnnuleLaisseSansGrille();
+    void ouvrirApresNonNeCompteAucuneModification();
+    void documentsRefusesParLaFenetre_data();
+    void documentsRefusesParLaFenetre();
+    void documentDeLaLigneDeCommandeOuvertUneFois();
+    void dossierCommunAuDemarrage();
+
+private:
+    std::unique_ptr<QTemporaryDir> dossier;
+    QString chemin(const QString &nom) const { return dossier->filePath(nom); }
+};
+
+void TestDocuments::init()
+{
+    dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(dossier->isValid());
+}
+
+void TestDocuments::enregistrerPuisRouvrir()
+{
+    GrilleEssai g(2, 3, 0, 2);
+    TaperExemple(g);
+    QVERIFY(g.f->Modifications);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers, QStringList{"Enregistrer sous|.qdo|Fichiers Quadrillo|*.qdo"});
+    QCOMPARE(Lire(chemin("exemple.qdo")), Exemple);
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
+    QVERIFY(!g.f->Modifications);
+
+    // Une autre grille, puis l'exemple rouvert tel qu'il était.
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
+    g.f->MenuNouveau->trigger();
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
+    g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers.last(),
+             QStringLiteral("Ouvrir Mot croisé|.qdo|Fichiers Quadrillo|*.qdo"));
+    QVERIFY(g.dialogues.questions.isEmpty());
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->NbLigs, 2);
+    QCOMPARE(g.f->NbCols, 3);
+    QCOMPARE(g.f->ChifLigs, EnChiffresArabes);
+    QCOMPARE(g.f->ChifCols, EnLettres);
+    QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
+    QVERIFY(g.c(1).GetFixe() && g.c(5).GetFixe() && !g.c(2).GetFixe());
+    QCOMPARE(g.f->CaseActive, 0);
+    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
+    QCOMPARE(g.f->NomFichier, chemin("exemple.qdo"));
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+}
+
+void TestDocuments::enregistrerSansRedemanderLeNom()
+{
+    GrilleEssai g(2, 3);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("grille.qdo"));
+    g.f->MenuEnregistrer->trigger();
+    g.taper("Z");
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
+    QVERIFY(Lire(chemin("grille.qdo")).endsWith("Z, , , , , \r\n"));
+}
+
+void TestDocuments::remplacerSansDemander()
+{
+    Ecrire(chemin("ancien.qdo"), "ce qui était là avant, bien plus long que la grille qui le remplace\r\n");
+    GrilleEssai g(1, 1);
+    g.taper("X");
+    g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
+    g.f->MenuEnregsitrerSous->trigger();
+    QVERIFY(g.dialogues.questions.isEmpty());
+    QVERIFY(Lire(chemin("ancien.qdo")).endsWith("ChifCols=1\r\nX\r\n"));
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ancien"));
+}
+
+void TestDocuments::enregistrerSousAnnuleNeChangeRien()
+{
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
+    g.f->MenuEnregistrer->trigger();
+    g.taper("K");
+    g.f->MenuEnregsitrerSous->trigger(); // la boîte se ferme sans nom
+    QCOMPARE(g.f->NomFichier, chemin("a.qdo"));
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
+    QVERIFY(g.f->Modifications);
+}
+
+void TestDocuments::echecDEnregistrementGardeLesModifications()
+{
+    GrilleEssai g(2, 2);
+    g.taper("K");
+    g.dialogues.nomsDeFichiers.enqueue(chemin("dossier-absent/grille.qdo"));
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY(g.dialogues.erreurs.first().contains(chemin("dossier-absent/grille.qdo")));
+    QVERIFY(g.f->Modifications);
+}
+
+void TestDocuments::questionDesModifications_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QString>("nom");      // ce que donne la boîte d'enregistrement : "", "bon" ou "mauvais"
+    QTest::addColumn<bool>("poursuivie");  // la commande va à son terme
+    QTest::addColumn<bool>("enregistree"); // la grille modifiée a été écrite
+    const int oui = int(Dialogues::Reponse::Oui), non = int(Dialogues::Reponse::Non),
+              annuler = int(Dialogues::Reponse::Annuler);
+    for (const QString commande : {"Nouveau", "Ouvrir", "Fermer"}) {
+        const auto ligne = [&](const char *cas) { return qPrintable(commande + QStringLiteral(", ") + cas); };
+        QTest::newRow(ligne("Annuler")) << commande << annuler << "" << false << false;
+        QTest::newRow(ligne("Non")) << commande << non << "" << true << false;
+        QTest::newRow(ligne("Oui")) << commande << oui << "bon" << true << true;
+        QTest::newRow(ligne("Oui puis nom refusé")) << commande << oui << "" << false << false;
+        QTest::newRow(ligne("Oui puis écriture impossible"))
+            << commande << oui << "mauvais" << false << false;
+    }
+}
+
+void TestDocuments::questionDesModifications()
+{
+    QFETCH(QString, commande);
+    QFETCH(int, reponse);
+    QFETCH(QString, nom);
+    QFETCH(bool, poursuivie);
+    QFETCH(bool, enregistree);
+    const int oui = int(Dialogues::Reponse::Oui);
+
+    Ecrire(chemin("autre.qdo"), Exemple);
+    GrilleEssai g(3, 3);
+    g.taper("RUE");
+    const QString avantTitre = g.f->windowTitle();
+    g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
+    if (reponse == oui)
+        g.dialogues.nomsDeFichiers.enqueue(nom == "bon"       ? chemin("sauvee.qdo")
+                                           : nom == "mauvais" ? chemin("absent/sauvee.qdo")
+                                                              : QString());
+    // Ce que la commande demande ensuite, si elle va jusque-là.
+    g.dialogues.nomsDeFichiers.enqueue(chemin("autre.qdo"));
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
+
+    bool fermee = false;
+    if (commande == "Nouveau")
+        g.f->MenuNouveau->trigger();
+    else if (commande == "Ouvrir")
+        g.f->MenuOuvrir->trigger();
+    else
+        fermee = g.f->close();
+
+    QCOMPARE(g.dialogues.questions,
+             QStringList{"Grille non sauvegardée|La grille a été modifiée. Voulez-vous la sauvegarder ?"});
+    QCOMPARE(QFile::exists(chemin("sauvee.qdo")), enregistree);
+    QCOMPARE(g.dialogues.erreurs.size(), nom == "mauvais" ? 1 : 0);
+    if (!poursuivie) {
+        // Tout reste comme avant la commande.
+        QVERIFY(!fermee);
+        QVERIFY(g.f->TableauCree);
+        QCOMPARE(g.contenu(0, 2), QStringLiteral("RUE"));
+        QVERIFY(g.f->Modifications);
+        // Un nom choisi puis refusé à l'écriture reste celui du document.
+        QCOMPARE(g.f->windowTitle(), nom == "mauvais" ? QStringLiteral("Grille sauvee") : avantTitre);
+        QCOMPARE(g.f->NbLigs, 3);
+        return;
+    }
+    if (commande == "Nouveau")
+        QCOMPARE(g.f->NbLigs, 4);
+    else if (commande == "Ouvrir")
+        QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
+    else {
+        QVERIFY(fermee);
+        QVERIFY(g.f->tabCase.empty());
+        return;
+    }
+    QVERIFY(!g.f->Modifications);
+}
+
+void TestDocuments::ouvrirAnnuleLaisseSansGrille()
+{
+    GrilleEssai g(3, 3);
+    g.f->MenuOuvrir->trigger(); // la boîte d'ouverture se ferme sans nom
+    QVERIFY(!g.f->TableauCree);
+    QVERIFY(g.f->tabCase.empty());
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
+    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregsitrerSous->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+}
+
+void TestDocuments::ouvrirApresNonNeCompteAucuneModification()
+{
+    Ecrire(chemin("exemple.qdo"), Exemple);
+    GrilleEssai g(3, 3);
+    g.taper("OS");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(!g.f->Modifications);
+    QVERIFY(g.f->close());
+    QCOMPARE(g.dialogues.questions.size(), 1);
+}
+
+void TestDocuments::documentsRefusesParLaFenetre_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("contenu"); // rien à écrire quand il est nul
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("fichier absent") << "absent.qdo" << QByteArray() << "La grille n'a pas pu être ouverte";
+    QTest::newRow("dossier") << "un-dossier.qdo" << QByteArray() << "C'est un dossier";
+    QTest::newRow("fichier vide") << "vide.qdo" << QByteArray("") << "Le fichier est vide";
+    QTest::newRow("taille immense") << "immense.qdo"
+                                    << QByteArray(Exemple).replace("NbLigs=2", "NbLigs=999999")
+                                    << "Ligne 1 : Le nombre de lignes";
+    QTest::newRow("style 9") << "style.qdo" << QByteArray(Exemple).replace("ChifCols=3", "ChifCols=9")
+                             << "Ligne 9 : Le chiffrage des colonnes";
+}
+
+void TestDocuments::documentsRefusesParLaFenetre()
+{
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, raison);
+    if (nom == "un-dossier.qdo")
+        QVERIFY(QDir(dossier->path()).mkdir(nom));
+    else if (!contenu.isNull())
+        Ecrire(chemin(nom), contenu);
+
+    GrilleEssai g(3, 3);
+    g.dialogues.nomsDeFichiers.enqueue(chemin(nom));
+    g.f->MenuOuvrir->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(g.dialogues.erreurs.first().contains(chemin(nom)), qPrintable(g.dialogues.erreurs.first()));
+    QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
+    QVERIFY(!g.f->TableauCree);
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
+
+    // Le programme reste utilisable.
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
+    g.f->MenuNouveau->trigger();
+    QVERIFY(g.f->TableauCree);
+    QCOMPARE(g.f->tabCase.size(), std::size_t(25));
+}
+
+void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
+{
+    Ecrire(chemin("depart.qdo"), Exemple);
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {chemin("depart.qdo"), chemin("ignore.qdo")});
+    QVERIFY(!f.TableauCree);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(f.TableauCree);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Grille depart"));
+    QCOMPARE(f.tabCase[0]->GetAfficher(), QStringLiteral("A"));
+    QVERIFY(dialogues.boitesDeFichiers.isEmpty());
+
+    // Une autre fenêtre passe devant, puis on revient : le document n'est pas rouvert.
+    QTest::keyClick(&f, Qt::Key_Space);
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.tabCase[0]->GetAfficher(), QStringLiteral(" "));
+    QVERIFY(f.Modifications);
+    QVERIFY(dialogues.questions.isEmpty());
+    QVERIFY(dialogues.erreurs.isEmpty());
+}
+
+void TestDocuments::dossierCommunAuDemarrage()
+{
+    {
+        DialoguesScriptes dialogues;
+        TForm1 f(dialogues, {});
+        QCOMPARE(f.DossierCommun, GetCommonPath());
+        QCOMPARE(f.DossierCommun, AvecSeparateurFinal(qEnvironmentVariable(VariableDossierCommun)));
+        QVERIFY(dialogues.erreurs.isEmpty());
+    }
+    const QByteArray avant = qgetenv(VariableDossierCommun);
+    qputenv(VariableDossierCommun, chemin("nulle-part").toUtf8());
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    qputenv(VariableDossierCommun, avant);
+    QCOMPARE(f.DossierCommun, chemin("nulle-part") + "/");
+    QCOMPARE(dialogues.erreurs.size(), 1);
+    QVERIFY(dialogues.erreurs.first().contains(QStringLiteral("n'existe pas")));
+}
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"
