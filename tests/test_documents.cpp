@@ -154,12 +154,12 @@ void TestDocuments::questionDesModifications_data()
     const int oui = int(Dialogues::Reponse::Oui), non = int(Dialogues::Reponse::Non),
               annuler = int(Dialogues::Reponse::Annuler);
     for (const QString commande : {"Nouveau", "Ouvrir", "Fermer"}) {
-        const auto ligne = [&](const char *cas) { return qPrintable(commande + QStringLiteral(", ") + cas); };
-        QTest::newRow(ligne("Annuler")) << commande << annuler << "" << false << false;
-        QTest::newRow(ligne("Non")) << commande << non << "" << true << false;
-        QTest::newRow(ligne("Oui")) << commande << oui << "bon" << true << true;
-        QTest::newRow(ligne("Oui puis nom refusé")) << commande << oui << "" << false << false;
-        QTest::newRow(ligne("Oui puis écriture impossible"))
+        const auto ligne = [&](const char *cas) { return (commande + QStringLiteral(", ") + cas).toUtf8(); };
+        QTest::newRow(ligne("Annuler").constData()) << commande << annuler << "" << false << false;
+        QTest::newRow(ligne("Non").constData()) << commande << non << "" << true << false;
+        QTest::newRow(ligne("Oui").constData()) << commande << oui << "bon" << true << true;
+        QTest::newRow(ligne("Oui puis nom refusé").constData()) << commande << oui << "" << false << false;
+        QTest::newRow(ligne("Oui puis écriture impossible").constData())
             << commande << oui << "mauvais" << false << false;
     }
 }
