@@ -20,4 +20,15 @@ fi
 cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build "$construction" --parallel
 
+# Le lexique par défaut, fait de la liste de mots française de Debian, quand le dossier commun n'en a pas.
+lexique_commun="${dossier_commun%/}/MotsCroisés.txt"
+if [ ! -f "$lexique_commun" ]; then
+    echo "création du lexique par défaut depuis /usr/share/dict/french"
+    if [ -w "$dossier_commun" ]; then
+        "$construction/bin/lexique" --dossier "$dossier_commun" importer /usr/share/dict/french
+    else
+        en_root "$construction/bin/lexique" --dossier "$dossier_commun" importer /usr/share/dict/french
+    fi
+fi
+
 exec "$construction/bin/quadri" "$@"

@@ -1,13 +1,70 @@
 #include "dialoguesscriptes.h"
 #include "dossiers.h"
 #include "feuilletravail.h"
+#include "fichierlexique.h"
+#include "menuapropos.h"
 
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+QStringList Libelles(const QList<QAction *> &actions)
+{
+    QStringList libelles;
+    for (QAction *a : actions)
+        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return libelles;
+}
+
+// Une fenêtre affichée dont le dossier commun est un dossier temporaire, avec ou sans lexique.
+struct Vocabulon {
+    DialoguesScriptes dialogues;
+    QTemporaryDir dossier;
+    TForm1 f{dialogues};
+    explicit Vocabulon(const QByteArray &lexique = "4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n2\tOR\r\n")
+    {
+        f.DossierCommun = dossier.path() + "/";
+        if (!lexique.isNull()) {
+            QFile fichier(CheminLexique(f.DossierCommun));
+            fichier.open(QIODevice::WriteOnly);
+            fichier.write(lexique);
+        }
+        f.show();
+        (void)QTest::qWaitForWindowActive(&f);
+    }
+    QString chercher(const QString &mot)
+    {
+        // Le texte d'abord (QTest ne tape que de l'ASCII), puis une vraie touche Entrée.
+        f.txtRechercher->setText(mot);
+        QTest::keyClick(f.txtRechercher, Qt::Key_Return);
+        return f.lbResultatRecherche->text();
+    }
+};
+} // namespace
 
 class TestVocabulon : public QObject {
     Q_OBJECT
 private slots:
     void fenetreEtDossierCommun();
+    void controlesALeurPlace_data();
+    void controlesALeurPlace();
+    void ordreDuClavier();
+    void menus();
+    void controleDUnMot_data();
+    void controleDUnMot();
+    void entreeVaALaDerniereZoneTapee();
+    void lexiqueAbsentRapporte();
+    void effacerEtQuitter();
+    void fenetreAPropos();
 };
 
 void TestVocabulon::fenetreEtDossierCommun()
@@ -15,11 +72,211 @@ void TestVocabulon::fenetreEtDossierCommun()
     DialoguesScriptes dialogues;
     TForm1 f(dialogues);
     QCOMPARE(f.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(f.size(), QSize(685, 628));
+    QCOMPARE(f.centralWidget()->size(), QSize(685, 628));
     // Le même dossier que l'éditeur de grilles : le même lexique.
     QCOMPARE(f.DossierCommun, GetCommonPath());
     QCOMPARE(f.DossierCommun, AvecSeparateurFinal(qEnvironmentVariable(VariableDossierCommun)));
     QVERIFY(dialogues.erreurs.isEmpty());
+    QVERIFY(!f.BoutonParDefaut());
+}
+
+void TestVocabulon::controlesALeurPlace_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("Panel2") << "Panel2" << QRect(24, 8, 648, 499) << "" << true;
+    QTest::newRow("Label3") << "Label3" << QRect(256, 8, -1, -1) << "Ajout de mots" << true;
+    QTest::newRow("Label4") << "Label4" << QRect(24, 41, -1, -1) << "Mot à ajouter :" << true;
+    QTest::newRow("txtAjouter") << "txtAjouter" << QRect(13, 55, 403, 23) << "" << true;
+    QTest::newRow("btAjouter") << "btAjouter" << QRect(424, 54, 31, 24) << "Go" << true;
+    QTest::newRow("Memo1") << "Memo1" << QRect(13, 83, 339, 407) << "" << true;
+    QTest::newRow("btFusionner") << "btFusionner" << QRect(360, 465, 81, 25) << "Fusionner" << true;
+    QTest::newRow("LstRevenir") << "LstRevenir" << QRect(432, 128, 195, 240) << "" << false;
+    QTest::newRow("btAnnuler") << "btAnnuler" << QRect(444, 375, 77, 25) << "Annuler" << false;
+    QTest::newRow("btRevenir") << "btRevenir" << QRect(539, 376, 77, 23) << "Revenir" << false;
+    QTest::newRow("Panel1") << "Panel1" << QRect(16, 520, 416, 98) << "" << true;
+    QTest::newRow("Label2") << "Label2" << QRect(144, 8, -1, -1) << "Contrôle de mots" << true;
+    QTest::newRow("Label1") << "Label1" << QRect(16, 41, -1, -1) << "Chercher un mot : " << true;
+    QTest::newRow("txtRechercher") << "txtRechercher" << QRect(117, 40, 240, 23) << "" << true;
+    QTest::newRow("btGoChercher") << "btGoChercher" << QRect(368, 41, 37, 25) << "Go" << true;
+    QTest::newRow("lbResultatRecherche") << "lbResultatRecherche" << QRect(153, 72, -1, -1) << "" << true;
+}
+
+void TestVocabulon::controlesALeurPlace()
+{
+    QFETCH(QString, nom);
+    QFETCH(QRect, place);
+    QFETCH(QString, texte);
+    QFETCH(bool, visible);
+    Vocabulon v;
+    const QMap<QString, QWidget *> controles = {{"Panel2", v.f.Panel2},
+                                                {"Label3", v.f.Label3},
+                                                {"Label4", v.f.Label4},
+                                                {"txtAjouter", v.f.txtAjouter},
+                                                {"btAjouter", v.f.btAjouter},
+                                                {"Memo1", v.f.Memo1},
+                                                {"btFusionner", v.f.btFusionner},
+                                                {"LstRevenir", v.f.LstRevenir},
+                                                {"btAnnuler", v.f.btAnnuler},
+                                                {"btRevenir", v.f.btRevenir},
+                                                {"Panel1", v.f.Panel1},
+                                                {"Label2", v.f.Label2},
+                                                {"Label1", v.f.Label1},
+                                                {"txtRechercher", v.f.txtRechercher},
+                                                {"btGoChercher", v.f.btGoChercher},
+                                                {"lbResultatRecherche", v.f.lbResultatRecherche}};
+    QWidget *w = controles.value(nom);
+    QVERIFY(w);
+    QCOMPARE(w->pos(), place.topLeft());
+    if (place.width() > 0)
+        QCOMPARE(w->size(), place.size());
+    QCOMPARE(w->isVisible(), visible);
+    if (auto *b = qobject_cast<QPushButton *>(w))
+        QCOMPARE(b->text(), texte);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        QCOMPARE(l->text(), texte);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        QCOMPARE(e->text(), texte);
+    // Les deux titres ont une police de 19 pixels.
+    if (nom == "Label3" || nom == "Label2")
+        QCOMPARE(w->font().pixelSize(), 19);
+}
+
+void TestVocabulon::ordreDuClavier()
+{
+    Vocabulon v;
+    v.f.LstRevenir->show();
+    v.f.btAnnuler->show();
+    v.f.btRevenir->show();
+    QCOMPARE(QApplication::focusWidget(), v.f.txtAjouter);
+    const QList<QWidget *> ordre = {v.f.btAjouter, v.f.Memo1,     v.f.btFusionner,   v.f.LstRevenir,
+                                    v.f.btAnnuler, v.f.btRevenir, v.f.txtRechercher, v.f.btGoChercher};
+    for (QWidget *suivant : ordre) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), suivant);
+    }
+}
+
+void TestVocabulon::menus()
+{
+    Vocabulon v;
+    QCOMPARE(Libelles(v.f.menuBar()->actions()), (QStringList{"Fichier", "Corrections", "Aide"}));
+    QCOMPARE(Libelles(v.f.MenuFichier->actions()), (QStringList{"Effacer", "Fusionner", "-", "Quitter"}));
+    QCOMPARE(Libelles(v.f.MenuCorrections->actions()), QStringList{"Revenir en arrière"});
+    QCOMPARE(Libelles(v.f.MenuAide->actions()), QStringList{"À propos et aide"});
+    // Les commandes encore sans effet ne font rien, et surtout pas planter.
+    v.f.MenuFusionner->trigger();
+    v.f.MenuAnnuler->trigger();
+    QTest::mouseClick(v.f.btAjouter, Qt::LeftButton);
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QVERIFY(v.dialogues.erreurs.isEmpty());
+}
+
+void TestVocabulon::controleDUnMot_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("resultat");
+    QTest::newRow("l'île") << "l'île"
+                           << "Mot trouvé";
+    QTest::newRow("cède") << "cède"
+                          << "Mot trouvé";
+    QTest::newRow("bloc en fin de fichier") << "or"
+                                            << "Mot trouvé";
+    QTest::newRow("absent") << "cime"
+                            << "Le not n'est pas dans le lexique";
+    QTest::newRow("plus long que tout") << "magnifique"
+                                        << "Le not n'est pas dans le lexique";
+}
+
+void TestVocabulon::controleDUnMot()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, resultat);
+    Vocabulon v;
+    QCOMPARE(v.chercher(mot), resultat);
+    QCOMPARE(v.f.txtRechercher->text(), mot); // la zone n'est pas vidée
+    QVERIFY(v.dialogues.erreurs.isEmpty());
+}
+
+void TestVocabulon::entreeVaALaDerniereZoneTapee()
+{
+    Vocabulon v;
+    QTest::keyClicks(v.f.txtAjouter, "mot");
+    QCOMPARE(v.f.BoutonParDefaut(), v.f.btAjouter);
+    QVERIFY(v.f.btAjouter->isDefault() && !v.f.btGoChercher->isDefault());
+    v.f.txtRechercher->setText(QStringLiteral("cède"));
+    QCOMPARE(v.f.BoutonParDefaut(), v.f.btGoChercher);
+    // Entrée dans la zone d'ajout déclenche pourtant le bouton de la dernière zone tapée : la recherche.
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Mot trouvé"));
+    QTest::keyClicks(v.f.txtAjouter, "s");
+    QCOMPARE(v.f.BoutonParDefaut(), v.f.btAjouter);
+    v.f.lbResultatRecherche->clear();
+    QTest::keyClick(v.f.txtRechercher, Qt::Key_Return);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QString());
+    // Une recherche vide ne fait rien.
+    v.f.txtRechercher->clear();
+    QTest::mouseClick(v.f.btGoChercher, Qt::LeftButton);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QString());
+}
+
+void TestVocabulon::lexiqueAbsentRapporte()
+{
+    Vocabulon v{QByteArray()};
+    QCOMPARE(v.chercher("cède"), QStringLiteral("Recherche en cours..."));
+    QCOMPARE(v.dialogues.erreurs.size(), 1);
+    QVERIFY2(v.dialogues.erreurs.first().contains(CheminLexique(v.f.DossierCommun)),
+             qPrintable(v.dialogues.erreurs.first()));
+    // Le programme reste utilisable.
+    QFile fichier(CheminLexique(v.f.DossierCommun));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write("4\tCEDE\r\n");
+    fichier.close();
+    QCOMPARE(v.chercher("cède"), QStringLiteral("Mot trouvé"));
+}
+
+void TestVocabulon::effacerEtQuitter()
+{
+    Vocabulon v;
+    v.f.Memo1->setPlainText("4\tCEDE\n3\tRUE");
+    v.f.MenuEffacer->trigger();
+    QCOMPARE(v.f.Memo1->toPlainText(), QString());
+    v.f.Memo1->setPlainText("4\tCEDE");
+    v.f.MenuQuitter->trigger();
+    QVERIFY(!v.f.isVisible());
+    QVERIFY(v.dialogues.questions.isEmpty());
+}
+
+void TestVocabulon::fenetreAPropos()
+{
+    Vocabulon v;
+    QString vu;
+    v.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &apropos = dynamic_cast<TForm2 &>(boite);
+        vu = apropos.windowTitle() + "|" + apropos.Label1->text() + "|" + apropos.Label3->text() + "|" +
+             apropos.Label4->text() + "|" + apropos.Label5->text() + "|" + apropos.Label7->text();
+        boite.show();
+        QTest::mouseClick(apropos.btFermer, Qt::LeftButton);
+        return boite.result();
+    });
+    v.f.MenuApropos->trigger();
+    QCOMPARE(vu, QStringLiteral("À propos|Développeur : |Date : |02/10/2024|Contact :|Utilisation :"));
+
+    TForm2 apropos(nullptr, v.f.DossierCommun);
+    QCOMPARE(apropos.size(), QSize(634, 525));
+    QCOMPARE(apropos.Memo1->geometry(), QRect(27, 91, 594, 400));
+    QCOMPARE(apropos.btFermer->geometry(), QRect(464, 496, 77, 22));
+    QVERIFY(apropos.Label2->font().bold() && apropos.Label4->font().bold());
+    const QString aide = apropos.Memo1->toPlainText();
+    QCOMPARE(aide.count(QStringLiteral("\n\n")), 3); // quatre paragraphes
+    for (const char *extrait :
+         {"Chercher un mot", "Mot à ajouter", "clair, clairs, claire, claires", "accréter/11",
+          "Grammaire et conjugaisons", "Revenir en arrière", "« Annuler »", "« Revenir »",
+          "« Fichier », « Effacer »", "MotsCroisés.txt", "MotsCroisés.log"})
+        QVERIFY2(aide.contains(QString::fromUtf8(extrait)), extrait);
+    QVERIFY(aide.contains(v.f.DossierCommun));
 }
 
 QTEST_MAIN(TestVocabulon)

@@ -3,8 +3,16 @@
 #include <QMainWindow>
 
 class Dialogues;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 
-// La fenêtre principale de l'éditeur du lexique.
+// La fenêtre principale de l'éditeur du lexique : ajout de mots et contrôle d'un mot.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -12,6 +20,53 @@ public:
 
     QString DossierCommun; // le dossier du lexique, fixé au démarrage
 
+    QFrame *Panel2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLineEdit *txtAjouter;
+    QPushButton *btAjouter;
+    QPlainTextEdit *Memo1;
+    QPushButton *btFusionner;
+    QListWidget *LstRevenir;
+    QPushButton *btAnnuler;
+    QPushButton *btRevenir;
+    QFrame *Panel1;
+    QLabel *Label2;
+    QLabel *Label1;
+    QLineEdit *txtRechercher;
+    QPushButton *btGoChercher;
+    QLabel *lbResultatRecherche;
+
+    QMenu *MenuFichier;
+    QAction *MenuEffacer;
+    QAction *MenuFusionner;
+    QAction *Trait1;
+    QAction *MenuQuitter;
+    QMenu *MenuCorrections;
+    QAction *MenuAnnuler;
+    QMenu *MenuAide;
+    QAction *MenuApropos;
+
+    // Le bouton qu'Entrée déclenche : celui de la dernière zone où l'on a tapé (aucun au départ).
+    QPushButton *BoutonParDefaut() const { return boutonParDefaut_; }
+
+    void btGoChercherClick();
+    void MenuEffacerClick();
+    void MenuQuitterClick();
+    void MenuAproposClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+
 private:
+    void FormCreate();
+    void CreerControles();
+    void CreerMenus();
+    void txtRechercherChange();
+    void txtAjouterChange();
+    void ChoisirBoutonParDefaut(QPushButton *bouton);
+    void AfficherResultat(const QString &texte);
+
     Dialogues &dialogues_;
+    QPushButton *boutonParDefaut_ = nullptr;
 };

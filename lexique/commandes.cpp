@@ -1,0 +1,111 @@
+#include "commandes.h"
+
+#include "fichierlexique.h"
+#include "noyau/importation.h"
+#include "noyau/verification.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStream &sortie,
+                     QTextStream &erreurs)
+{
+    const ResultatVerification resultat = VerifierMot(dossierCommun, mot);
+    if (resultat.echec()) {
+        erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << resultat.raison << Qt::endl;
+        return SortieErreur;
+    }
+    const QString forme = QString::fromLatin1(resultat.mot);
+    if (resultat.trouve) {
+        sortie << "« " << mot << " » (" << forme << ") est dans le lexique." << Qt::endl;
+        return SortieOui;
+    }
+    sortie << "« " << mot << " » (" << forme << ") n'est pas dans le lexique." << Qt::endl;
+    return SortieNon;
+}
+
+namespace {
+// Sur un terminal, une ligne qui se réécrit ; ailleurs, une ligne par quart du travail.
+class Progression {
+public:
+    Progression(QTextStream &erreurs, qint64 total)
+        : erreurs_(erreurs)
+        , total_(total)
+    {
+#ifdef Q_OS_UNIX
+        terminal_ = ::isatty(STDERR_FILENO);
+#endif
+    }
+    void operator()(qint64 fait)
+    {
+        if (total_ <= 0)
+            return;
+        const int pourcent = int(qMin<qint64>(100, fait * 100 / total_));
+        const int pas = terminal_ ? 1 : 25;
+        if (pourcent / pas == dernier_ / pas)
+            return;
+        dernier_ = pourcent;
+        erreurs_ << (terminal_ ? "\r" : "") << "lecture de la liste : " << pourcent << " %"
+                 << (terminal_ ? "" : "\n");
+        erreurs_.flush();
+    }
+    void terminer()
+    {
+        if (terminal_ && dernier_ >= 0)
+            erreurs_ << "\r" << QString(40, QLatin1Char(' ')) << "\r";
+        erreurs_.flush();
+    }
+
+private:
+    QTextStream &erreurs_;
+    qint64 total_;
+    int dernier_ = -1;
+    bool terminal_ = false;
+};
+} // namespace
+
+int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
+                     QTextStream &erreurs)
+{
+    const QString lexique = CheminLexique(dossierCommun);
+    if (QFileInfo::exists(lexique)) {
+        erreurs << "lexique : un lexique existe déjà (" << lexique
+                << ") ; importer n'en crée un que là où il n'y en a pas encore." << Qt::endl;
+        return SortieErreur;
+    }
+    QFile liste(cheminListe);
+    if (!liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        erreurs << "lexique : " << cheminListe << " : " << liste.errorString() << Qt::endl;
+        return SortieErreur;
+    }
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    Progression progression(erreurs, liste.size());
+    const bool lu = LireListeDeMots(liste, mots, bilan, raison, [&](qint64 octets) { progression(octets); });
+    progression.terminer();
+    if (!lu) {
+        erreurs << "lexique : " << cheminListe << " : " << raison << Qt::endl;
+        return SortieErreur;
+    }
+    TrierSansDoublons(mots, bilan);
+    bilan.ecrits = mots.taille();
+    raison = RemplacerFichier(lexique, CheminTemporaire(dossierCommun),
+                              [&](QIODevice &fichier) { return EcrireLexique(fichier, mots); });
+    if (!raison.isEmpty()) {
+        erreurs << "lexique : " << raison << Qt::endl;
+        return SortieErreur;
+    }
+    sortie << "Lexique écrit : " << lexique << Qt::endl
+           << "lignes écrites : " << bilan.ecrits
+           << " ; mots écartés (mot vide ou caractère inconnu) : " << bilan.ecartes
+           << " ; doublons fusionnés : " << bilan.doublons << " ; lignes lues : " << bilan.lus << "."
+           << Qt::endl;
+    return SortieOui;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+// Les commandes de l'outil « lexique ». Chacune rend le code de sortie : 0 oui, 1 non, 2 erreur.
+constexpr int SortieOui = 0;
+constexpr int SortieNon = 1;
+constexpr int SortieErreur = 2;
+
+int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStream &sortie,
+                     QTextStream &erreurs);
+int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
+                     QTextStream &erreurs);

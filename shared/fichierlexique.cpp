@@ -1,0 +1,150 @@
+#include "fichierlexique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// Une ligne plus longue que ceci n'est pas une ligne de lexique : on s'arrête plutôt que d'épuiser la
+// mémoire.
+constexpr qsizetype TailleMaxLigne = 64 << 20;
+} // namespace
+
+QString CheminLexique(const QString &dossierCommun)
+{
+    return dossierCommun + QStringLiteral("MotsCroisés.txt");
+}
+
+QString CheminTemporaire(const QString &dossierCommun)
+{
+    return dossierCommun + QStringLiteral("MotsCroisés.tmp");
+}
+
+QString CheminJournal(const QString &dossierCommun)
+{
+    return dossierCommun + QStringLiteral("MotsCroisés.log");
+}
+
+QString ErreurLecture::texte() const
+{
+    return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(raison) : raison;
+}
+
+LecteurLignes::LecteurLignes(QIODevice &source, qsizetype tailleTampon)
+    : source_(source)
+    , tampon_(tailleTampon, Qt::Uninitialized)
+{
+}
+
+bool LecteurLignes::remplir()
+{
+    // Le reste d'une ligne entamée revient en tête du tampon.
+    const qsizetype reste = fin_ - debut_;
+    if (debut_ > 0 && reste > 0)
+        std::memmove(tampon_.data(), tampon_.constData() + debut_, size_t(reste));
+    debut_ = 0;
+    fin_ = reste;
+    if (fin_ == tampon_.size()) {
+        if (tampon_.size() >= TailleMaxLigne) {
+            erreur_ = {numero_ + 1,
+                       QStringLiteral("ligne démesurément longue (plus de %1 octets).").arg(TailleMaxLigne)};
+            return false;
+        }
+        tampon_.resize(tampon_.size() * 2);
+    }
+    const qint64 lus = source_.read(tampon_.data() + fin_, tampon_.size() - fin_);
+    if (lus < 0) {
+        erreur_ = {numero_ + 1, QStringLiteral("lecture impossible : %1").arg(source_.errorString())};
+        return false;
+    }
+    if (lus == 0)
+        finDuFichier_ = true;
+    fin_ += qsizetype(lus);
+    octetsLus_ += lus;
+    return true;
+}
+
+bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison)
+{
+    fichier.setFileName(CheminLexique(dossierCommun));
+    if (fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    raison = QStringLiteral("Le lexique ne peut pas être lu : %1").arg(fichier.errorString());
+    return false;
+}
+
+namespace {
+// Le contenu et le nom d'un fichier arrivent sur le disque avant qu'on annonce la réussite.
+bool MettreSurLeDisque(QFile &fichier)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(fichier.handle()) == 0;
+#else
+    Q_UNUSED(fichier);
+    return true;
+#endif
+}
+
+void MettreLeDossierSurLeDisque(const QString &dossier)
+{
+#ifdef Q_OS_UNIX
+    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+#else
+    Q_UNUSED(dossier);
+#endif
+}
+
+bool Renommer(const QString &de, const QString &vers, QString &raison)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(de).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(vers).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    raison = QStringLiteral("renommage impossible (erreur %1)").arg(GetLastError());
+    return false;
+#else
+    // Sur POSIX, rename remplace la cible d'un coup : elle ne manque à aucun instant.
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0)
+        return true;
+    raison = QStringLiteral("renommage impossible : %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+#endif
+}
+} // namespace
+
+QString RemplacerFichier(const QString &cible, const QString &temporaire,
+                         const std::function<bool(QIODevice &)> &ecrire)
+{
+    QFile fichier(temporaire);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("« %1 » ne peut pas être créé : %2").arg(temporaire, fichier.errorString());
+    const bool ecrit = ecrire(fichier) && fichier.flush() && MettreSurLeDisque(fichier);
+    const QString raisonEcriture = fichier.errorString();
+    fichier.close();
+    if (!ecrit || fichier.error() != QFileDevice::NoError) {
+        QFile::remove(temporaire);
+        return QStringLiteral("« %1 » n'a pas pu être écrit : %2").arg(temporaire, raisonEcriture);
+    }
+    QString raison;
+    if (!Renommer(temporaire, cible, raison)) {
+        QFile::remove(temporaire);
+        return QStringLiteral("« %1 » n'a pas pu remplacer « %2 » : %3").arg(temporaire, cible, raison);
+    }
+    MettreLeDossierSurLeDisque(QFileInfo(cible).absolutePath());
+    return {};
+}

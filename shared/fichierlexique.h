@@ -1,0 +1,119 @@
+#pragma once
+
+#include "lignelexique.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+class QFile;
+class QIODevice;
+
+// Les fichiers du lexique, dans le dossier commun.
+QString CheminLexique(const QString &dossierCommun);    // MotsCroisés.txt
+QString CheminTemporaire(const QString &dossierCommun); // MotsCroisés.tmp
+QString CheminJournal(const QString &dossierCommun);    // MotsCroisés.log
+
+// Ce qu'une lecture a trouvé de travers : la ligne en cause (0 si aucune) et la raison.
+struct ErreurLecture {
+    qint64 ligne = 0;
+    QString raison;
+    bool existe() const { return !raison.isEmpty(); }
+    QString texte() const;
+};
+
+// Lit un fichier ligne à ligne dans un grand tampon réutilisé : CR LF, LF seul, dernière ligne sans fin.
+// Une ligne rendue reste valable jusqu'à l'appel suivant.
+class LecteurLignes {
+public:
+    explicit LecteurLignes(QIODevice &source, qsizetype tailleTampon = 1 << 20);
+    // Faux à la fin du fichier ou sur une erreur.
+    bool suivante(QByteArrayView &ligne)
+    {
+        for (;;) {
+            const char *debut = tampon_.constData() + debut_;
+            const void *saut = std::memchr(debut, '\n', size_t(fin_ - debut_));
+            if (saut || (finDuFichier_ && fin_ > debut_)) {
+                const char *finLigne = saut ? static_cast<const char *>(saut) : tampon_.constData() + fin_;
+                qsizetype longueur = finLigne - debut;
+                debut_ += longueur + (saut ? 1 : 0);
+                if (longueur > 0 && debut[longueur - 1] == '\r')
+                    --longueur;
+                ligne = QByteArrayView(debut, longueur);
+                ++numero_;
+                return true;
+            }
+            if (finDuFichier_ || !remplir())
+                return false;
+        }
+    }
+    qint64 numero() const { return numero_; }
+    const ErreurLecture &erreur() const { return erreur_; }
+    qint64 octetsLus() const { return octetsLus_; }
+
+private:
+    bool remplir();
+
+    QIODevice &source_;
+    QByteArray tampon_;
+    qsizetype debut_ = 0;
+    qsizetype fin_ = 0;
+    bool finDuFichier_ = false;
+    qint64 numero_ = 0;
+    qint64 octetsLus_ = 0;
+    ErreurLecture erreur_;
+};
+
+// Le nombre en tête d'une ligne, lu d'un trait pour le cas courant (des chiffres puis la tabulation) ;
+// tout autre cas passe par IsolerNum, qui fait foi.
+inline bool LireLongueur(QByteArrayView ligne, std::int32_t &nombre)
+{
+    const char *c = ligne.data();
+    const char *fin = c + ligne.size();
+    std::int32_t n = 0;
+    int chiffres = 0;
+    for (; c < fin && *c >= '0' && *c <= '9' && chiffres < 9; ++c, ++chiffres)
+        n = n * 10 + (*c - '0');
+    if (chiffres > 0 && c < fin && *c == '\t') {
+        nombre = n;
+        return true;
+    }
+    return IsolerNum(ligne, nombre);
+}
+
+// Parcourt le bloc des mots d'une longueur : « traiter(mot) » pour chacun, tant qu'il rend vrai.
+// La lecture s'arrête à la première ligne d'une autre longueur après le bloc.
+template <class Traiter> ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&traiter)
+{
+    LecteurLignes lecteur(lexique);
+    QByteArrayView ligne;
+    bool dansLeBloc = false;
+    while (lecteur.suivante(ligne)) {
+        std::int32_t nombre = 0;
+        if (!LireLongueur(ligne, nombre))
+            return {lecteur.numero(),
+                    QStringLiteral("« %1 » : le nombre avant la tabulation n'est pas un entier.")
+                        .arg(ApercuLigne(ligne))};
+        if (nombre == longueur) {
+            dansLeBloc = true;
+            if (!traiter(IsolerMot(ligne)))
+                return {};
+        } else if (dansLeBloc) {
+            return {};
+        }
+    }
+    return lecteur.erreur();
+}
+
+// Ouvre le lexique en lecture ; la raison de l'échec sinon.
+bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison);
+
+// Remplace « cible » sans jamais la laisser manquer : le nouveau contenu est écrit en entier dans
+// « temporaire », mis sur le disque et fermé, puis un seul renommage le met à la place de l'ancien.
+// « ecrire » rend faux pour renoncer. Renvoie la raison de l'échec, vide si tout s'est bien passé ;
+// en cas d'échec, la cible est intacte et le fichier temporaire supprimé.
+QString RemplacerFichier(const QString &cible, const QString &temporaire,
+                         const std::function<bool(QIODevice &)> &ecrire);

@@ -1,0 +1,168 @@
+#include "fichierlexique.h"
+#include "noyau/importation.h"
+#include "noyau/normalisation.h"
+#include "noyau/verification.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNormalisation : public QObject {
+    Q_OBJECT
+private slots:
+    void tables();
+    void majusculer_data();
+    void majusculer();
+    void memeResultatDepuisLUtf8_data();
+    void memeResultatDepuisLUtf8();
+    void verification_data();
+    void verification();
+    void verificationSansLexiqueOuLexiqueAbime();
+    void importationDUneListe();
+};
+
+void TestNormalisation::tables()
+{
+    QCOMPARE(alphabet.size(), 113);
+    QCOMPARE(majuscule.size(), std::size_t(113));
+    QCOMPARE(QSet<QChar>(alphabet.begin(), alphabet.end()).size(), 113);
+    // Chaque caractère de la table donne son remplacement, au même rang.
+    for (qsizetype i = 0; i < alphabet.size(); ++i)
+        QCOMPARE(Majusculer(QString(alphabet.at(i))), QByteArray(majuscule[size_t(i)]));
+    QCOMPARE(alphabet.mid(52, 26), QStringLiteral("ÀÁÂÃÄÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ"));
+    QCOMPARE(alphabet.right(8), QStringLiteral("ĩŒœŨũŶŷŸ"));
+}
+
+void TestNormalisation::majusculer_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QByteArray>("forme");
+    QTest::newRow("vide") << "" << QByteArray("");
+    QTest::newRow("œuvre") << "œuvre" << QByteArray("OEUVRE");
+    QTest::newRow("Noël") << "Noël" << QByteArray("NOEL");
+    QTest::newRow("ÇÀ") << "ÇÀ" << QByteArray("CA");
+    QTest::newRow("1er") << "1er" << QByteArray("?ER");
+    QTest::newRow("ĩ minuscule connu") << "ĩ" << QByteArray("I");
+    QTest::newRow("Ĩ majuscule inconnu") << "Ĩ" << QByteArray("?");
+    QTest::newRow("espace") << "pomme de" << QByteArray("POMME?DE");
+    QTest::newRow("trait d'union") << "c-à-d" << QByteArray("C?A?D");
+    QTest::newRow("apostrophe") << "l'île" << QByteArray("L?ILE");
+    QTest::newRow("hors du plan de base") << QString::fromUtf8("a\xF0\x9F\x98\x80") << QByteArray("A??");
+    QTest::newRow("accent décomposé") << QString::fromUtf8("e\xCC\x81t\xC3\xA9") << QByteArray("E?TE");
+    QTest::newRow("Å, Ø, ß inconnus") << "ÅØß" << QByteArray("???");
+    QTest::newRow("ÿ et Ÿ") << "ÿŸ" << QByteArray("YY");
+    QTest::newRow("50 unités") << QString(50, QChar(0x00E9)) << QByteArray(50, 'E');
+    QTest::newRow("60 unités, en entier") << QString(60, QLatin1Char('a')) << QByteArray(60, 'A');
+    QTest::newRow("caractère nul") << QString(QChar(0)) + "a" << QByteArray("?A");
+}
+
+void TestNormalisation::majusculer()
+{
+    QFETCH(QString, mot);
+    QFETCH(QByteArray, forme);
+    QCOMPARE(Majusculer(mot), forme);
+}
+
+void TestNormalisation::memeResultatDepuisLUtf8_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("accents") << QByteArray("àâäéèêëîïôöùûüÿç");
+    QTest::newRow("ligatures") << QByteArray("Œdème, Æquo");
+    QTest::newRow("nettoyage") << QByteArray("aujourd'hui c-à-d  grand-mère");
+    QTest::newRow("hors du plan de base") << QByteArray("x\xF0\x9F\x98\x80y");
+    QTest::newRow("table entière") << alphabet.toUtf8();
+    QTest::newRow("Ĩ et ĩ") << QByteArray("Ĩĩ");
+}
+
+void TestNormalisation::memeResultatDepuisLUtf8()
+{
+    QFETCH(QByteArray, utf8);
+    QByteArray direct = "deja:";
+    MajusculerSaisieUtf8(utf8, direct);
+    QCOMPARE(direct, "deja:" + Majusculer(NettoyerSaisie(QString::fromUtf8(utf8))));
+}
+
+namespace {
+// Un petit lexique : un mot de 9 lettres, des mots de 4, un de 3 rangé sous un faux nombre, le mot vide.
+const QByteArray Fixture = "9\tMAGNIFIER\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n4\tRUE\r\n2\tOR\r\n0\t\r\n";
+} // namespace
+
+void TestNormalisation::verification_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<bool>("trouve");
+    QTest::newRow("l'île") << "l'île" << true;
+    QTest::newRow("être avec accent") << "Être" << true;
+    QTest::newRow("cède") << "cède" << true;
+    QTest::newRow("absent") << "cime" << false;
+    QTest::newRow("mauvais nombre de longueur") << "rue" << false;
+    QTest::newRow("plus long que tout") << "anticonstitutionnellement" << false;
+    QTest::newRow("seulement des espaces, tirets, apostrophes : le mot vide") << " -' " << true;
+    QTest::newRow("bloc en fin de fichier") << "or" << true;
+}
+
+void TestNormalisation::verification()
+{
+    QFETCH(QString, saisie);
+    QFETCH(bool, trouve);
+    QTemporaryDir dossier;
+    const QString dir = dossier.path() + "/";
+    QFile f(CheminLexique(dir));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Fixture);
+    f.close();
+    const ResultatVerification r = VerifierMot(dir, saisie);
+    QVERIFY(!r.echec());
+    QCOMPARE(r.trouve, trouve);
+
+    // Sans la ligne du mot vide, une saisie vidée par le nettoyage n'est pas trouvée.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(Fixture).replace("0\t\r\n", ""));
+    f.close();
+    QVERIFY(!VerifierMot(dir, QStringLiteral("''")).trouve);
+}
+
+void TestNormalisation::verificationSansLexiqueOuLexiqueAbime()
+{
+    QTemporaryDir dossier;
+    const QString dir = dossier.path() + "/";
+    ResultatVerification r = VerifierMot(dir, QStringLiteral("cède"));
+    QVERIFY(r.echec());
+    QVERIFY(!r.trouve);
+    QFile f(CheminLexique(dir));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("4\tCEDE\r\nETRE\r\n");
+    f.close();
+    r = VerifierMot(dir, QStringLiteral("être"));
+    QVERIFY(r.echec());
+    QVERIFY2(r.raison.contains(QStringLiteral("Ligne 2")), qPrintable(r.raison));
+}
+
+void TestNormalisation::importationDUneListe()
+{
+    QByteArray liste = "\xEF\xBB\xBF"
+                       "élan\r\nÉlan\r\naujourd'hui\r\n1er\r\n\r\nc-à-d\r\nNoël\r\nzèbre\nœuvre\nCAD";
+    QBuffer entree(&liste);
+    entree.open(QIODevice::ReadOnly);
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    qint64 dernierePosition = 0;
+    QVERIFY(LireListeDeMots(entree, mots, bilan, raison, [&](qint64 lus) { dernierePosition = lus; }));
+    TrierSansDoublons(mots, bilan);
+    QByteArray ecrit;
+    QBuffer sortie(&ecrit);
+    sortie.open(QIODevice::WriteOnly);
+    QVERIFY(EcrireLexique(sortie, mots));
+    QCOMPARE(ecrit,
+             QByteArray("10\tAUJOURDHUI\r\n6\tOEUVRE\r\n5\tZEBRE\r\n4\tELAN\r\n4\tNOEL\r\n3\tCAD\r\n"));
+    QCOMPARE(bilan.lus, 10);
+    QCOMPARE(bilan.ecartes, 2);  // « 1er » et la ligne vide
+    QCOMPARE(bilan.doublons, 2); // « Élan » et « CAD » après « c-à-d »
+    QCOMPARE(dernierePosition, qint64(liste.size()));
+}
+
+QTEST_APPLESS_MAIN(TestNormalisation)
+#include "test_normalisation.moc"

@@ -1,0 +1,113 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Sortie {
+    int code = -1;
+    QString texte;
+    QString erreurs;
+};
+
+Sortie Lancer(const QStringList &arguments)
+{
+    QProcess processus;
+    processus.start(QStringLiteral(LEXIQUE_PROGRAMME), arguments);
+    processus.waitForFinished(60000);
+    return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+            QString::fromUtf8(processus.readAllStandardOutput()),
+            QString::fromUtf8(processus.readAllStandardError())};
+}
+
+void Ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+} // namespace
+
+class TestOutilLexique : public QObject {
+    Q_OBJECT
+private slots:
+    void importerPuisVerifier();
+    void verifier_data();
+    void verifier();
+    void erreurs_data();
+    void erreurs();
+};
+
+void TestOutilLexique::importerPuisVerifier()
+{
+    QTemporaryDir dossier;
+    const QString liste = dossier.filePath("liste.txt");
+    Ecrire(liste, "être\ncède\nl'île\n1er\n\nCÈDE\nœuvre\n");
+    const Sortie s = Lancer({"--dossier", dossier.path(), "importer", liste});
+    QCOMPARE(s.code, 0);
+    QVERIFY2(s.texte.contains(
+                 QStringLiteral("lignes écrites : 4 ; mots écartés (mot vide ou caractère inconnu) : 2 ; "
+                                "doublons fusionnés : 1 ; lignes lues : 7.")),
+             qPrintable(s.texte));
+    const QString lexique = dossier.filePath("MotsCroisés.txt");
+    QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));
+    QVERIFY(!QFile::exists(dossier.filePath("MotsCroisés.tmp")));
+
+    // Un lexique existant n'est pas remplacé.
+    const Sortie encore = Lancer({"--dossier", dossier.path(), "importer", liste});
+    QCOMPARE(encore.code, 2);
+    QVERIFY(encore.erreurs.contains(QStringLiteral("existe déjà")));
+    QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));
+}
+
+void TestOutilLexique::verifier_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("présent") << "ÊTRE" << 0 << "« ÊTRE » (ETRE) est dans le lexique.";
+    QTest::newRow("présent, apostrophe") << "l'île" << 0 << "« l'île » (LILE) est dans le lexique.";
+    QTest::newRow("absent") << "cime" << 1 << "« cime » (CIME) n'est pas dans le lexique.";
+}
+
+void TestOutilLexique::verifier()
+{
+    QFETCH(QString, mot);
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n");
+    const Sortie s = Lancer({"--dossier", dossier.path(), "verifier", mot});
+    QCOMPARE(s.code, code);
+    QCOMPARE(s.texte.trimmed(), texte);
+}
+
+void TestOutilLexique::erreurs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sans lexique") << QStringList{"verifier", "mot"} << "Le lexique ne peut pas être lu";
+    QTest::newRow("liste absente") << QStringList{"importer", "/nulle/part/liste.txt"}
+                                   << "/nulle/part/liste.txt";
+    QTest::newRow("commande inconnue") << QStringList{"effacer", "mot"} << "commande inconnue";
+    QTest::newRow("sans argument") << QStringList{} << "usage";
+}
+
+void TestOutilLexique::erreurs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dossier;
+    const Sortie s = Lancer(QStringList{"--dossier", dossier.path()} + arguments);
+    QCOMPARE(s.code, 2);
+    QVERIFY2(s.erreurs.contains(message), qPrintable(s.erreurs));
+}
+
+QTEST_APPLESS_MAIN(TestOutilLexique)
+#include "test_outil_lexique.moc"

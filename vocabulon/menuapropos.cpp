@@ -1,0 +1,83 @@
+#include "menuapropos.h"
+
+#include "dialogues.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QLabel *Etiquette(QWidget *parent, const QString &texte, int x, int y, int pixels = 0, bool gras = false)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    QFont police = etiquette->font();
+    if (pixels > 0)
+        police.setPixelSize(pixels);
+    police.setBold(gras);
+    etiquette->setFont(police);
+    etiquette->move(x, y);
+    etiquette->adjustSize();
+    return etiquette;
+}
+} // namespace
+
+TForm2::TForm2(QWidget *proprietaire, const QString &dossierCommun)
+    : QDialog(proprietaire)
+{
+    setWindowTitle(QStringLiteral("À propos"));
+    setFixedSize(634, 525);
+    move(256, 145);
+    Label1 = Etiquette(this, QStringLiteral("Développeur : "), 16, 14);
+    Label2 = Etiquette(this, QStringLiteral("Le projet Quadri"), 107, 8, 19, true);
+    Label3 = Etiquette(this, QStringLiteral("Date : "), 320, 14);
+    Label4 = Etiquette(this, QStringLiteral("02/10/2024"), 368, 8, 19, true);
+    Label5 = Etiquette(this, QStringLiteral("Contact :"), 161, 47);
+    Label6 = Etiquette(this, QStringLiteral("le fichier README du projet Quadri"), 216, 40, 19);
+    Label7 = Etiquette(this, QStringLiteral("Utilisation :"), 27, 76);
+    Memo1 = new QPlainTextEdit(TexteAide(dossierCommun), this);
+    Memo1->setGeometry(27, 91, 594, 400);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    btFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    btFermer->setGeometry(464, 496, 77, 22);
+    connect(btFermer, &QPushButton::clicked, this, &TForm2::btFermerClick);
+}
+
+void TForm2::btFermerClick()
+{
+    done(ResultatOk);
+}
+
+QString TForm2::TexteAide(const QString &dossierCommun)
+{
+    return QStringLiteral(
+               "Contrôler un mot : cliquez dans la zone « Chercher un mot », tapez le mot, puis cliquez sur "
+               "« Go » "
+               "ou appuyez sur Entrée. Le résultat s'affiche sous la zone : le mot est dans le lexique ou "
+               "n'y est "
+               "pas.\n\n"
+               "Ajouter des mots : tapez le mot dans la zone « Mot à ajouter », puis cliquez sur « Go » ou "
+               "appuyez "
+               "sur Entrée ; il rejoint la visionneuse, à gauche. Chaque forme d'un nom ou d'un adjectif se "
+               "tape "
+               "à part : clair, clairs, claire, claires. Un verbe se tape à l'infinitif, suivi d'une barre "
+               "oblique "
+               "et du numéro de son modèle de conjugaison, celui que donne le Petit Larousse en tête de sa "
+               "partie "
+               "« Grammaire et conjugaisons » : par exemple accréter/11, 11 étant le modèle de céder ; "
+               "toutes ses "
+               "formes sont alors ajoutées. Pour finir, cliquez sur « Fusionner » : les mots de la "
+               "visionneuse "
+               "entrent dans le lexique.\n\n"
+               "Corriger une erreur : le menu « Corrections », puis « Revenir en arrière », donne les dates "
+               "de "
+               "toutes les modifications. Un double clic sur une date montre dans la visionneuse les mots "
+               "ajoutés "
+               "ce jour-là. « Annuler » renonce ; « Revenir » retire du lexique tous les mots que montre la "
+               "visionneuse. Les mots restent dans la visionneuse : corrigez-les et fusionnez-les de "
+               "nouveau, ou "
+               "effacez-les par « Fichier », « Effacer ».\n\n"
+               "Les fichiers : le lexique « MotsCroisés.txt » et le journal de ses modifications "
+               "« MotsCroisés.log » se trouvent dans le dossier commun à tous les utilisateurs, %1.")
+        .arg(dossierCommun);
+}

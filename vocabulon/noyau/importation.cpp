@@ -1,0 +1,107 @@
+#include "importation.h"
+
+#include "fichierlexique.h"
+#include "normalisation.h"
+
+#include <QIODevice>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+std::uint64_t Tete(const char *mot, qsizetype longueur)
+{
+    std::uint64_t tete = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        tete = (tete << 8) | (i < longueur ? static_cast<unsigned char>(mot[i]) : 0u);
+    return tete;
+}
+} // namespace
+
+bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bilan, QString &raison,
+                     const std::function<void(qint64)> &progression)
+{
+    LecteurLignes lecteur(liste);
+    QByteArrayView ligne;
+    if (liste.size() > 0)
+        mots.octets.reserve(mots.octets.size() + qsizetype(liste.size()));
+    while (lecteur.suivante(ligne)) {
+        ++bilan.lus;
+        // La marque d'ordre des octets d'un fichier UTF-8 n'appartient pas au premier mot.
+        if (lecteur.numero() == 1 && ligne.startsWith("\xEF\xBB\xBF"))
+            ligne = ligne.sliced(3);
+        const qsizetype debut = mots.octets.size();
+        MajusculerSaisieUtf8(ligne, mots.octets);
+        const qsizetype longueur = mots.octets.size() - debut;
+        if (longueur == 0 || std::memchr(mots.octets.constData() + debut, '?', size_t(longueur))) {
+            mots.octets.truncate(debut);
+            ++bilan.ecartes;
+            continue;
+        }
+        mots.entrees.push_back(
+            {std::int32_t(longueur), debut, Tete(mots.octets.constData() + debut, longueur)});
+        if (progression && (bilan.lus & 0x3FFF) == 0)
+            progression(lecteur.octetsLus());
+    }
+    if (progression)
+        progression(lecteur.octetsLus());
+    if (lecteur.erreur().existe()) {
+        raison = lecteur.erreur().texte();
+        return false;
+    }
+    return true;
+}
+
+void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan)
+{
+    const char *octets = mots.octets.constData();
+    // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage.
+    const auto compare = [octets](const MotsEnMemoire::Entree &a, const MotsEnMemoire::Entree &b) {
+        if (a.tete != b.tete)
+            return a.tete < b.tete ? -1 : 1;
+        return a.longueur <= 8
+                   ? 0
+                   : std::memcmp(octets + a.debut + 8, octets + b.debut + 8, size_t(a.longueur - 8));
+    };
+    std::sort(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
+        if (a.longueur != b.longueur)
+            return a.longueur > b.longueur;
+        return compare(a, b) < 0;
+    });
+    const auto fin = std::unique(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
+        return a.longueur == b.longueur && compare(a, b) == 0;
+    });
+    bilan.doublons += qint64(mots.entrees.end() - fin);
+    mots.entrees.erase(fin, mots.entrees.end());
+}
+
+bool EcrireLexique(QIODevice &sortie, const MotsEnMemoire &mots)
+{
+    constexpr qsizetype Paquet = 1 << 20;
+    QByteArray tampon(Paquet, Qt::Uninitialized);
+    qsizetype plein = 0;
+    for (const MotsEnMemoire::Entree &e : mots.entrees) {
+        // Une ligne : au plus 10 chiffres, la tabulation, le mot, CR LF.
+        const qsizetype besoin = 13 + e.longueur;
+        if (plein + besoin > tampon.size()) {
+            if (sortie.write(tampon.constData(), plein) != plein)
+                return false;
+            plein = 0;
+            if (besoin > tampon.size())
+                tampon.resize(besoin);
+        }
+        char *p = tampon.data() + plein;
+        char chiffres[12];
+        int n = 0;
+        for (std::uint32_t v = std::uint32_t(e.longueur); n == 0 || v > 0; v /= 10)
+            chiffres[n++] = char('0' + v % 10);
+        while (n > 0)
+            *p++ = chiffres[--n];
+        *p++ = '\t';
+        std::memcpy(p, mots.octets.constData() + e.debut, size_t(e.longueur));
+        p += e.longueur;
+        *p++ = '\r';
+        *p++ = '\n';
+        plein = p - tampon.constData();
+    }
+    return plein == 0 || sortie.write(tampon.constData(), plein) == plein;
+}
