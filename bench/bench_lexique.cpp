@@ -1,52 +1,11 @@
 // Le contrôle d'un mot de 2 lettres (son bloc est en fin de fichier) face à « grep -c » sur le même lexique,
 // et la création du lexique face à « LC_ALL=C sort -u » de la même liste.
 // Appel : bench_lexique [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
-#include "fichierlexique.h"
-#include "noyau/importation.h"
 #include "noyau/verification.h"
+#include "outilsbench.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
-
-namespace {
-constexpr int Repetitions = 30;
-
-// Médiane des durées, en millisecondes.
-double Mediane(const std::function<void()> &travail)
-{
-    std::vector<double> durees;
-    for (int i = 0; i < Repetitions; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        durees.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(durees.begin(), durees.end());
-    return durees[durees.size() / 2];
-}
-
-void Commande(const QString &programme, const QStringList &arguments, const QString &sortie = QString())
-{
-    QProcess p;
-    if (!sortie.isEmpty())
-        p.setStandardOutputFile(sortie);
-    p.start(programme, arguments);
-    p.waitForFinished(-1);
-}
-
-void Ligne(const char *quoi, double nous, const char *repere, double eux, double cible)
-{
-    std::printf("%-46s %9.2f ms | %-34s %9.2f ms | rapport %.2f (cible ≤ %.1f)\n", quoi, nous, repere, eux,
-                nous / eux, cible);
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -61,26 +20,9 @@ int main(int argc, char *argv[])
     const QString dossier = temporaire.path() + QLatin1Char('/');
 
     // Création du lexique : notre import entier (lecture, normalisation, tri, écriture sûre).
-    const double import = Mediane([&] {
-        QFile::remove(CheminLexique(dossier));
-        QFile entree(liste);
-        entree.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        MotsEnMemoire mots;
-        BilanImportation bilan;
-        QString raison;
-        LireListeDeMots(entree, mots, bilan, raison);
-        TrierSansDoublons(mots, bilan);
-        RemplacerFichier(CheminLexique(dossier), CheminTemporaire(dossier),
-                         [&](QIODevice &f) { return EcrireLexique(f, mots); });
-    });
+    const double import = Mediane([&] { ConstruireLexique(liste, dossier); });
     const double tri = Mediane([&] {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        p.setProcessEnvironment(env);
-        p.setStandardOutputFile(QStringLiteral("/dev/null"));
-        p.start(QStringLiteral("sort"), {QStringLiteral("-u"), liste});
-        p.waitForFinished(-1);
+        Commande(QStringLiteral("sort"), {QStringLiteral("-u"), liste}, true);
     });
 
     const QString lexique = CheminLexique(dossier);
@@ -98,8 +40,7 @@ int main(int argc, char *argv[])
     const double controle = Mediane([&] { VerifierMot(dossier, QStringLiteral("qq")); });
     const double controleOutil = Mediane([&] {
         Commande(QStringLiteral(LEXIQUE_PROGRAMME),
-                 {QStringLiteral("--dossier"), dossier, QStringLiteral("verifier"), QStringLiteral("qq")},
-                 QStringLiteral("/dev/null"));
+                 {QStringLiteral("--dossier"), dossier, QStringLiteral("verifier"), QStringLiteral("qq")});
     });
     const double grep = Mediane([&] {
         Commande(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("^2\t"), lexique},

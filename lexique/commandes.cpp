@@ -2,7 +2,9 @@
 
 #include "fichierlexique.h"
 #include "noyau/importation.h"
+#include "noyau/normalisation.h"
 #include "noyau/verification.h"
+#include "recherchemasque.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +30,42 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
     }
     sortie << "« " << mot << " » (" << forme << ") n'est pas dans le lexique." << Qt::endl;
     return SortieNon;
+}
+
+int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextStream &sortie,
+                     QTextStream &erreurs)
+{
+    QByteArray masque;
+    for (const QChar c : saisie) {
+        if (c == QLatin1Char('?') || c == QLatin1Char('.')) {
+            masque += ' ';
+            continue;
+        }
+        const QByteArray lettre = Majusculer(QString(c));
+        if (lettre.contains('?')) {
+            erreurs << "lexique : « " << c << " » n'est ni une lettre ni « ? » dans le masque." << Qt::endl;
+            return SortieErreur;
+        }
+        masque += lettre;
+    }
+    QFile lexique;
+    QString raison;
+    if (!OuvrirLexique(lexique, dossierCommun, raison)) {
+        erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << raison << Qt::endl;
+        return SortieErreur;
+    }
+    qint64 trouves = 0;
+    const ErreurLecture erreur = ChercherMasque(lexique, masque, [&](QByteArrayView mot) {
+        sortie << QLatin1String(mot.data(), mot.size()) << '\n';
+        ++trouves;
+    });
+    sortie.flush();
+    if (erreur.existe()) {
+        erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << erreur.texte() << Qt::endl;
+        return SortieErreur;
+    }
+    erreurs << trouves << (trouves > 1 ? " mots" : " mot") << Qt::endl;
+    return trouves > 0 ? SortieOui : SortieNon;
 }
 
 namespace {

@@ -10,5 +10,9 @@ constexpr int SortieErreur = 2;
 
 int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStream &sortie,
                      QTextStream &erreurs);
+// « ? » ou « . » tient lieu d'une lettre inconnue : les mots qui conviennent, un par ligne, leur nombre à
+// part.
+int CommandeChercher(const QString &dossierCommun, const QString &masque, QTextStream &sortie,
+                     QTextStream &erreurs);
 int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
                      QTextStream &erreurs);

@@ -7,11 +7,14 @@
 #include <cstdio>
 
 namespace {
-const char *Usage = "usage : lexique [--dossier DOSSIER] verifier MOT\n"
-                    "        lexique [--dossier DOSSIER] importer LISTE\n"
-                    "  verifier : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
-                    "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne\n"
-                    "  --dossier : le dossier commun du lexique (sinon celui des programmes Quadri)\n";
+const char *Usage =
+    "usage : lexique [--dossier DOSSIER] verifier MOT\n"
+    "        lexique [--dossier DOSSIER] chercher MASQUE\n"
+    "        lexique [--dossier DOSSIER] importer LISTE\n"
+    "  verifier : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
+    "  chercher : les mots qui conviennent au MASQUE, « ? » ou « . » pour une lettre inconnue\n"
+    "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne\n"
+    "  --dossier : le dossier commun du lexique (sinon celui des programmes Quadri)\n";
 } // namespace
 
 int main(int argc, char *argv[])
@@ -33,6 +36,8 @@ int main(int argc, char *argv[])
     const QString commande = arguments.at(0);
     if (commande == QLatin1String("verifier"))
         return CommandeVerifier(dossier, arguments.at(1), sortie, erreurs);
+    if (commande == QLatin1String("chercher"))
+        return CommandeChercher(dossier, arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("importer"))
         return CommandeImporter(dossier, arguments.at(1), sortie, erreurs);
     erreurs << "lexique : commande inconnue « " << commande << " »\n" << Usage;

@@ -7,6 +7,7 @@
 #include "noyau/geometrie.h"
 #include "noyau/preferences.h"
 #include "noyau/typesgrille.h"
+#include "noyau/zone.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -54,6 +55,8 @@ public:
     void CaseMouseDown(ImageCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
     void FormPaint();
+    QString RechercherMasque(std::int32_t Axe, std::int32_t Sens);
+    void CollapseMot(const QString &Mot);
     // Ce que peint la surface autour de la grille.
     void PeindreAutourDeLaGrille(QPainter &peintre);
     static QFont PoliceEtiquettes();
@@ -100,6 +103,7 @@ public:
     Rectangle RectVerti;
     PlacementEtiquettes Etiquettes;
     CarteTouches Carte; // les quinze touches d'édition : RgToucheSuppr … RgToucheFl2Pave
+    BornesZone Zone;    // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
     QString LigneCommande;
     QString DossierCommun;
     QString DossierApplication;

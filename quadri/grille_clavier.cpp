@@ -1,6 +1,9 @@
 // La fenêtre de la grille : la saisie au clavier et le choix de la case active à la souris.
 #include "grille.h"
 
+#include "appellexique.h"
+#include "dialogues.h"
+
 #include "noyau/codestouches.h"
 #include "noyau/deplacements.h"
 
@@ -91,9 +94,42 @@ void TForm1::RetourArriere()
     Modifications = true;
 }
 
+QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
+{
+    ContenuGrille contenu{NbLigs, NbCols, {}, {}};
+    contenu.noires.reserve(tabCase.size());
+    contenu.textes.reserve(tabCase.size());
+    for (const auto &c : tabCase) {
+        contenu.noires.push_back(c->GetFixe());
+        contenu.textes.push_back(c->GetAfficher());
+    }
+    return ::RechercherMasque(contenu, CaseActive, Axe, Sens, Zone);
+}
+
+void TForm1::CollapseMot(const QString &Mot)
+{
+    const QByteArray lettres = Mot.toLatin1();
+    for (const auto &[n, code] : PlacerMot(CaseActive, Active().GetOrientation(), NbCols, Zone, lettres))
+        tabCase[static_cast<std::size_t>(n)]->AddChar(code);
+}
+
+// Le curseur reste effacé et la fenêtre n'est pas repeinte : la touche ou le clic suivant les rétablit.
 void TForm1::AideLexique()
 {
-    // L'aide du lexique se branche ici ; le curseur reste effacé jusqu'à la touche suivante.
+    const auto [Axe, Sens] = AxeEtSens(Active().GetOrientation());
+    QString Masque = RechercherMasque(Axe, Sens);
+    {
+        TForm3 f3(this, dialogues_);
+        f3.setMasque(Masque);
+        Masque.clear();
+        f3.setDossierU(DossierCommun);
+        if (dialogues_.executer(f3) == ResultatOk)
+            Masque = f3.getMasque();
+    }
+    if (!Masque.isEmpty()) {
+        CollapseMot(Masque);
+        Modifications = true;
+    }
 }
 
 void TForm1::CasGeneral(std::uint16_t Key)

@@ -40,6 +40,8 @@ private slots:
     void importerPuisVerifier();
     void verifier_data();
     void verifier();
+    void chercher_data();
+    void chercher();
     void erreurs_data();
     void erreurs();
 };
@@ -88,6 +90,37 @@ void TestOutilLexique::verifier()
     QCOMPARE(s.texte.trimmed(), texte);
 }
 
+void TestOutilLexique::chercher_data()
+{
+    QTest::addColumn<QString>("masque");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("mots");
+    QTest::addColumn<QString>("compte");
+    QTest::newRow("points d'interrogation") << "c?a?" << 0 << "CHAR\nCHAT\nCRAN\n"
+                                            << "3 mots";
+    QTest::newRow("points") << "C.A." << 0 << "CHAR\nCHAT\nCRAN\n"
+                            << "3 mots";
+    QTest::newRow("lettre accentuée") << "ch?ir" << 0 << "CHAIR\n"
+                                      << "1 mot";
+    QTest::newRow("rien") << "z???" << 1 << ""
+                          << "0 mot";
+}
+
+void TestOutilLexique::chercher()
+{
+    QFETCH(QString, masque);
+    QFETCH(int, code);
+    QFETCH(QString, mots);
+    QFETCH(QString, compte);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"),
+           "5\tCHAIR\r\n4\tCAPE\r\n4\tCHAR\r\n4\tCHAT\r\n4\tCRAN\r\n2\tOR\r\n");
+    const Sortie s = Lancer({"--dossier", dossier.path(), "chercher", masque});
+    QCOMPARE(s.code, code);
+    QCOMPARE(s.texte, mots);
+    QCOMPARE(s.erreurs.trimmed(), compte);
+}
+
 void TestOutilLexique::erreurs_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -95,6 +128,7 @@ void TestOutilLexique::erreurs_data()
     QTest::newRow("sans lexique") << QStringList{"verifier", "mot"} << "Le lexique ne peut pas être lu";
     QTest::newRow("liste absente") << QStringList{"importer", "/nulle/part/liste.txt"}
                                    << "/nulle/part/liste.txt";
+    QTest::newRow("masque avec un chiffre") << QStringList{"chercher", "c1a?"} << "n'est ni une lettre";
     QTest::newRow("commande inconnue") << QStringList{"effacer", "mot"} << "commande inconnue";
     QTest::newRow("sans argument") << QStringList{} << "usage";
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+// Outils communs aux mesures : médiane de durées, commande repère, construction du lexique de référence.
+#include "fichierlexique.h"
+#include "noyau/importation.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+constexpr int Repetitions = 30;
+
+// Médiane des durées, en millisecondes.
+inline double Mediane(const std::function<void()> &travail)
+{
+    std::vector<double> durees;
+    for (int i = 0; i < Repetitions; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        travail();
+        durees.push_back(double(chrono.nsecsElapsed()) / 1e6);
+    }
+    std::sort(durees.begin(), durees.end());
+    return durees[durees.size() / 2];
+}
+
+inline void Commande(const QString &programme, const QStringList &arguments, bool localeC = false)
+{
+    QProcess p;
+    if (localeC) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(env);
+    }
+    p.setStandardOutputFile(QStringLiteral("/dev/null"));
+    p.start(programme, arguments);
+    p.waitForFinished(-1);
+}
+
+inline double GrepCompte(const QString &motif, const QString &fichier)
+{
+    return Mediane([&] { Commande(QStringLiteral("grep"), {QStringLiteral("-c"), motif, fichier}); });
+}
+
+inline void Ligne(const char *quoi, double nous, const char *repere, double eux, double cible)
+{
+    std::printf("%-48s %9.2f ms | %-30s %9.2f ms | rapport %.2f (cible ≤ %.1f)\n", quoi, nous, repere, eux,
+                nous / eux, cible);
+}
+
+// Le lexique fait de la liste, dans le dossier donné ; faux si la liste manque.
+inline bool ConstruireLexique(const QString &liste, const QString &dossier)
+{
+    QFile::remove(CheminLexique(dossier));
+    QFile entree(liste);
+    if (!entree.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    LireListeDeMots(entree, mots, bilan, raison);
+    TrierSansDoublons(mots, bilan);
+    return RemplacerFichier(CheminLexique(dossier), CheminTemporaire(dossier),
+                            [&](QIODevice &f) { return EcrireLexique(f, mots); })
+        .isEmpty();
+}

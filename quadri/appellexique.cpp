@@ -1,0 +1,130 @@
+#include "appellexique.h"
+
+#include "dialogues.h"
+#include "fichierlexique.h"
+#include "recherchemasque.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+
+TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
+    : QDialog(proprietaire)
+    , dialogues_(dialogues)
+{
+    setWindowTitle(QStringLiteral("Aide Lexique"));
+    setFixedSize(323, 369);
+    move(256, 145);
+    Label1 = new QLabel(QStringLiteral("Choisissez un mot dans la liste :"), this);
+    // La place prévue, élargie seulement si la police du système n'y tient pas.
+    Label1->setGeometry(21, 7, qMax(166, Label1->sizeHint().width()), 15);
+    txtNbMots = new QLineEdit(QStringLiteral("0"), this);
+    txtNbMots->setGeometry(264, 0, 42, 23);
+    // Des dizaines de milliers de lignes : une vue sur un modèle, aux lignes de même hauteur, remplie d'un
+    // coup.
+    mots_ = new QStringListModel(this);
+    lstLexique = new QListView(this);
+    lstLexique->setModel(mots_);
+    lstLexique->setUniformItemSizes(true);
+    lstLexique->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstLexique->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstLexique->setGeometry(29, 28, 269, 300);
+    btOk = new QPushButton(QStringLiteral("Ok"), this);
+    btOk->setGeometry(69, 336, 75, 25);
+    btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btAnnuler->setGeometry(189, 336, 75, 25);
+
+    setTabOrder(lstLexique, btOk);
+    setTabOrder(btOk, btAnnuler);
+    setTabOrder(btAnnuler, txtNbMots);
+    lstLexique->setFocus();
+
+    // Un clic comme les flèches du clavier choisissent la ligne ; la ligne courante que pose la vue
+    // en prenant le focus n'est pas un choix.
+    connect(lstLexique->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &choisies) {
+                if (!choisies.indexes().isEmpty())
+                    lstLexiqueClick(choisies.indexes().first().data().toString());
+            });
+    connect(lstLexique, &QListView::doubleClicked, this, &TForm3::lstLexiqueDblClick);
+    connect(btOk, &QPushButton::clicked, this, &TForm3::btOkClick);
+    connect(btAnnuler, &QPushButton::clicked, this, &TForm3::btAnnulerClick);
+}
+
+QStringList TForm3::MotsListes() const
+{
+    return mots_->stringList();
+}
+
+bool TForm3::event(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(evenement);
+}
+
+void TForm3::FormActivate()
+{
+    txtNbMots->setText(QStringLiteral("0"));
+    if (DossierU.isEmpty() || Msk.isEmpty())
+        return;
+    mots_->setStringList({});
+    QFile lexique;
+    QString raison;
+    if (!OuvrirLexique(lexique, DossierU, raison)) {
+        dialogues_.rapporterErreur(CheminLexique(DossierU), raison);
+        return;
+    }
+    const QByteArray masque = Msk.toLatin1();
+    QStringList trouves;
+    const ErreurLecture erreur = ChercherMasque(lexique, masque, [&](QByteArrayView mot) {
+        trouves.append(QString::fromLatin1(mot.data(), mot.size()));
+    });
+    lexique.close();
+    mots_->setStringList(trouves);
+    if (erreur.existe()) {
+        // Les mots lus avant la ligne fautive restent dans la liste ; le compte reste à 0.
+        dialogues_.rapporterErreur(CheminLexique(DossierU),
+                                   QStringLiteral("Le lexique est mal formé. %1").arg(erreur.texte()));
+        return;
+    }
+    txtNbMots->setText(QString::number(trouves.size()));
+}
+
+void TForm3::lstLexiqueClick(const QString &ligne)
+{
+    MotChoisi = ligne;
+}
+
+void TForm3::lstLexiqueDblClick()
+{
+    const QModelIndex selection = lstLexique->currentIndex();
+    if (!selection.isValid() || !lstLexique->selectionModel()->isSelected(selection))
+        return;
+    MotChoisi = selection.data().toString();
+    Msk = MotChoisi;
+    done(ResultatOk);
+}
+
+void TForm3::btOkClick()
+{
+    Msk = MotChoisi;
+    done(ResultatOk);
+}
+
+// La croix de la barre de titre et Échap rendent « Annuler », sans mot.
+void TForm3::reject()
+{
+    done(ResultatAnnuler);
+}
+
+void TForm3::btAnnulerClick()
+{
+    Msk.clear();
+    done(ResultatAnnuler);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class Dialogues;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStringListModel;
+
+// La fenêtre « Aide Lexique » : les mots du lexique qui conviennent au masque de la zone.
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    TForm3(QWidget *proprietaire, Dialogues &dialogues);
+
+    void setMasque(const QString &leMasque) { Msk = leMasque; }
+    void setDossierU(const QString &LeDossier) { DossierU = LeDossier; }
+    QString getMasque() const { return Msk; }
+    QString MotChoisiActuel() const { return MotChoisi; }
+    QStringList MotsListes() const;
+
+    QLabel *Label1;
+    QLineEdit *txtNbMots;
+    QListView *lstLexique;
+    QPushButton *btOk;
+    QPushButton *btAnnuler;
+
+    // La recherche, faite à chaque activation de la fenêtre.
+    void FormActivate();
+    void reject() override;
+
+protected:
+    bool event(QEvent *evenement) override;
+
+private:
+    void lstLexiqueClick(const QString &ligne);
+    void lstLexiqueDblClick();
+    void btOkClick();
+    void btAnnulerClick();
+
+    Dialogues &dialogues_;
+    QStringListModel *mots_;
+    QString Msk;
+    QString DossierU;
+    QString MotChoisi;
+};

@@ -1,0 +1,345 @@
+#include "appellexique.h"
+#include "fichierlexique.h"
+#include "grilleessai.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const QByteArray Fixture = "5\tCHAIR\r\n4\tCAPE\r\n4\tCHAR\r\n4\tCHAT\r\n4\tCIME\r\n4\tCRAN\r\n4\tCYAN\r\n"
+                           "3\tRUE\r\n2\tOR\r\n";
+
+// Un dossier commun temporaire avec son lexique.
+struct Dossier {
+    QTemporaryDir temporaire;
+    QString chemin() const { return temporaire.path() + "/"; }
+    explicit Dossier(const QByteArray &lexique = Fixture)
+    {
+        QFile f(CheminLexique(chemin()));
+        f.open(QIODevice::WriteOnly);
+        f.write(lexique);
+    }
+};
+
+// La fenêtre d'aide ouverte sur un masque, sa recherche faite.
+struct Aide {
+    DialoguesScriptes dialogues;
+    TForm3 f{nullptr, dialogues};
+    Aide(const QString &masque, const QString &dossier)
+    {
+        f.setMasque(masque);
+        f.setDossierU(dossier);
+        f.show();
+        (void)QTest::qWaitForWindowActive(&f);
+    }
+    QPoint ligne(int rang) const
+    {
+        return f.lstLexique->visualRect(f.lstLexique->model()->index(rang, 0)).center();
+    }
+    void cliquer(int rang) { QTest::mouseClick(f.lstLexique->viewport(), Qt::LeftButton, {}, ligne(rang)); }
+    void doubleCliquer(int rang)
+    {
+        cliquer(rang);
+        QTest::mouseDClick(f.lstLexique->viewport(), Qt::LeftButton, {}, ligne(rang));
+    }
+};
+} // namespace
+
+class TestAideLexique : public QObject {
+    Q_OBJECT
+private slots:
+    void fenetre();
+    void recherche_data();
+    void recherche();
+    void masqueVideSansLecture();
+    void longueurAbsenteLitToutLeFichier();
+    void okSansChoixRendUnMotVide();
+    void doubleClicRendSaLigne();
+    void doubleClicSansLigneIgnore();
+    void annulerEtFermetureNeRendentRien();
+    void laSecondeSelectionGagne();
+    void reactivationGardeLeMotChoisi();
+    void lexiqueAbsent();
+    void ligneFautiveGardeLesMotsLus();
+    void insertionDansLaGrille();
+    void insertionAnnuleeNeChangeRien();
+    void insertionParLesVraiesBoites();
+};
+
+void TestAideLexique::fenetre()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    QCOMPARE(a.f.windowTitle(), QStringLiteral("Aide Lexique"));
+    QCOMPARE(a.f.size(), QSize(323, 369));
+    QCOMPARE(a.f.Label1->text(), QStringLiteral("Choisissez un mot dans la liste :"));
+    QCOMPARE(a.f.Label1->pos(), QPoint(21, 7));
+    QVERIFY(a.f.Label1->width() >= 166);
+    QCOMPARE(a.f.txtNbMots->geometry(), QRect(264, 0, 42, 23));
+    QCOMPARE(a.f.lstLexique->geometry(), QRect(29, 28, 269, 300));
+    QCOMPARE(a.f.btOk->geometry(), QRect(69, 336, 75, 25));
+    QCOMPARE(a.f.btAnnuler->geometry(), QRect(189, 336, 75, 25));
+    QCOMPARE(a.f.btOk->text(), QStringLiteral("Ok"));
+    QCOMPARE(a.f.btAnnuler->text(), QStringLiteral("Annuler"));
+    QCOMPARE(QApplication::focusWidget(), a.f.lstLexique);
+    for (QWidget *suivant : QList<QWidget *>{a.f.btOk, a.f.btAnnuler, a.f.txtNbMots, a.f.lstLexique}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), suivant);
+    }
+}
+
+void TestAideLexique::recherche_data()
+{
+    QTest::addColumn<QString>("masque");
+    QTest::addColumn<QStringList>("mots");
+    QTest::newRow("C?A?") << "C A " << QStringList{"CHAR", "CHAT", "CRAN", "CYAN"};
+    QTest::newRow("espaces seulement")
+        << "    " << QStringList{"CAPE", "CHAR", "CHAT", "CIME", "CRAN", "CYAN"};
+    QTest::newRow("mot complet présent") << "CHAT" << QStringList{"CHAT"};
+    QTest::newRow("mot complet absent") << "CHIC" << QStringList{};
+    QTest::newRow("bloc de tête") << " H  R" << QStringList{"CHAIR"};
+    QTest::newRow("bloc de fin") << "O " << QStringList{"OR"};
+}
+
+void TestAideLexique::recherche()
+{
+    QFETCH(QString, masque);
+    QFETCH(QStringList, mots);
+    Dossier d;
+    Aide a(masque, d.chemin());
+    QCOMPARE(a.f.MotsListes(), mots);
+    QCOMPARE(a.f.txtNbMots->text(), QString::number(mots.size()));
+    QVERIFY(a.dialogues.erreurs.isEmpty());
+}
+
+void TestAideLexique::masqueVideSansLecture()
+{
+    // Un dossier qui n'existe pas : une lecture le signalerait.
+    Aide a(QString(), QStringLiteral("/nulle/part/"));
+    QVERIFY(a.f.MotsListes().isEmpty());
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("0"));
+    QVERIFY(a.dialogues.erreurs.isEmpty());
+    QTest::mouseClick(a.f.btOk, Qt::LeftButton);
+    QCOMPARE(a.f.result(), ResultatOk);
+    QCOMPARE(a.f.getMasque(), QString());
+}
+
+void TestAideLexique::longueurAbsenteLitToutLeFichier()
+{
+    // Une ligne fautive tout au bout : seul qui lit jusqu'à la fin la rencontre.
+    Dossier d(Fixture + "XX\r\n");
+    Aide quatre(QStringLiteral("    "), d.chemin());
+    QVERIFY(quatre.dialogues.erreurs.isEmpty());
+    Aide sept(QStringLiteral("       "), d.chemin());
+    QVERIFY(sept.f.MotsListes().isEmpty());
+    QCOMPARE(sept.f.txtNbMots->text(), QStringLiteral("0"));
+    QCOMPARE(sept.dialogues.erreurs.size(), 1);
+    QVERIFY(sept.dialogues.erreurs.first().contains(QStringLiteral("Ligne 10")));
+}
+
+void TestAideLexique::okSansChoixRendUnMotVide()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    QTest::mouseClick(a.f.btOk, Qt::LeftButton);
+    QCOMPARE(a.f.result(), ResultatOk);
+    QCOMPARE(a.f.getMasque(), QString());
+}
+
+void TestAideLexique::doubleClicRendSaLigne()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    a.doubleCliquer(2);
+    QCOMPARE(a.f.result(), ResultatOk);
+    QVERIFY(!a.f.isVisible());
+    QCOMPARE(a.f.getMasque(), QStringLiteral("CRAN"));
+}
+
+void TestAideLexique::doubleClicSansLigneIgnore()
+{
+    Dossier d;
+    Aide a(QStringLiteral("CHAT"), d.chemin()); // une seule ligne : en dessous, rien
+    const QPoint dessous(20, a.f.lstLexique->viewport()->height() - 5);
+    QTest::mouseClick(a.f.lstLexique->viewport(), Qt::LeftButton, {}, dessous);
+    QTest::mouseDClick(a.f.lstLexique->viewport(), Qt::LeftButton, {}, dessous);
+    QVERIFY(a.f.isVisible());
+    QCOMPARE(a.f.MotChoisiActuel(), QString());
+}
+
+void TestAideLexique::annulerEtFermetureNeRendentRien()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    a.cliquer(1);
+    QTest::mouseClick(a.f.btAnnuler, Qt::LeftButton);
+    QCOMPARE(a.f.result(), ResultatAnnuler);
+    QCOMPARE(a.f.getMasque(), QString());
+
+    Aide b(QStringLiteral("C A "), d.chemin());
+    b.cliquer(1);
+    QVERIFY(b.f.close());
+    QCOMPARE(b.f.result(), ResultatAnnuler);
+}
+
+void TestAideLexique::laSecondeSelectionGagne()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    a.cliquer(0);
+    a.cliquer(3);
+    QTest::mouseClick(a.f.btOk, Qt::LeftButton);
+    QCOMPARE(a.f.getMasque(), QStringLiteral("CYAN"));
+}
+
+void TestAideLexique::reactivationGardeLeMotChoisi()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C A "), d.chemin());
+    a.cliquer(1);
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    a.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    // La liste est refaite, sans ligne choisie ; le mot choisi reste.
+    QCOMPARE(a.f.MotsListes().size(), 4);
+    QVERIFY(a.f.lstLexique->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(a.f.btOk, Qt::LeftButton);
+    QCOMPARE(a.f.getMasque(), QStringLiteral("CHAT"));
+}
+
+void TestAideLexique::lexiqueAbsent()
+{
+    QTemporaryDir vide;
+    Aide a(QStringLiteral("C A "), vide.path() + "/");
+    QCOMPARE(a.dialogues.erreurs.size(), 1);
+    QVERIFY(a.dialogues.erreurs.first().contains(QStringLiteral("MotsCroisés.txt")));
+    QVERIFY(a.f.MotsListes().isEmpty());
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("0"));
+    QVERIFY(a.f.isVisible());
+}
+
+void TestAideLexique::ligneFautiveGardeLesMotsLus()
+{
+    Dossier d("4\tCHAR\r\n4\tCHAT\r\nCRAN\r\n4\tCYAN\r\n");
+    Aide a(QStringLiteral("C A "), d.chemin());
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CHAR", "CHAT"}));
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("0"));
+    QCOMPARE(a.dialogues.erreurs.size(), 1);
+    QVERIFY(a.dialogues.erreurs.first().contains(QStringLiteral("Ligne 3")));
+}
+
+namespace {
+// Grille de 20 × 20 : C, vide, A, vide sur la première ligne, puis une case noire ; la case 1 active.
+void PreparerZone(GrilleEssai &g, const QString &dossier)
+{
+    g.f->DossierCommun = dossier;
+    g.taper("C");
+    g.touche(Qt::Key_Space);
+    g.taper("A");
+    g.touche(Qt::Key_Space);
+    g.touche(Qt::Key_Delete);
+    g.cliquer(1);
+    g.f->Modifications = false;
+}
+} // namespace
+
+void TestAideLexique::insertionDansLaGrille()
+{
+    Dossier d;
+    GrilleEssai g;
+    PreparerZone(g, d.chemin());
+    QString masqueVu;
+    g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &f3 = dynamic_cast<TForm3 &>(boite);
+        f3.FormActivate();
+        masqueVu = f3.MotsListes().join(',');
+        f3.lstLexique->selectionModel()->select(f3.lstLexique->model()->index(1, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+        QTest::mouseClick(f3.btOk, Qt::LeftButton);
+        return f3.result();
+    });
+    g.touche(Qt::Key_Insert);
+    QCOMPARE(masqueVu, QStringLiteral("CHAR,CHAT,CRAN,CYAN"));
+    QCOMPARE(g.contenu(0, 4), QStringLiteral("CHAT."));
+    QVERIFY(g.f->Modifications);
+    QCOMPARE(g.f->CaseActive, 1);
+    // Le curseur reste effacé jusqu'à la touche suivante.
+    QVERIFY(!g.curseurAuMilieu(1));
+    const QImage &h = g.c(1).Img->image();
+    bool traitNoirADroite = true;
+    for (int y = 2; y < 29; ++y)
+        traitNoirADroite &= h.pixel(h.width() - 2, y) == qRgb(0, 0, 0);
+    QVERIFY(!traitNoirADroite);
+}
+
+void TestAideLexique::insertionAnnuleeNeChangeRien()
+{
+    Dossier d;
+    GrilleEssai g;
+    PreparerZone(g, d.chemin());
+    g.dialogues.actionsModales.enqueue([](QDialog &boite) {
+        QTest::mouseClick(dynamic_cast<TForm3 &>(boite).btAnnuler, Qt::LeftButton);
+        return boite.result();
+    });
+    g.touche(Qt::Key_Insert);
+    g.dialogues.actionsModales.enqueue([](QDialog &boite) {
+        QTest::mouseClick(dynamic_cast<TForm3 &>(boite).btOk, Qt::LeftButton); // sans rien choisir
+        return boite.result();
+    });
+    g.touche(Qt::Key_Insert);
+    QCOMPARE(g.contenu(0, 4), QStringLiteral("C A ."));
+    QVERIFY(!g.f->Modifications);
+}
+
+void TestAideLexique::insertionParLesVraiesBoites()
+{
+    Dossier d;
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.DossierCommun = d.chemin();
+    f.Preferences.PeutFermer = true;
+    QTimer::singleShot(0, [] {
+        auto *f2 = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        if (f2)
+            QTest::mouseClick(f2->btOk, Qt::LeftButton);
+    });
+    f.MenuNouveau->trigger();
+    QVERIFY(f.TableauCree);
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Delete})
+        QTest::keyClick(&f, k);
+    QTest::mouseClick(f.tabCase[0]->Img, Qt::LeftButton);
+
+    QStringList vus;
+    QTimer::singleShot(0, [&] {
+        auto *f3 = qobject_cast<TForm3 *>(QApplication::activeModalWidget());
+        if (!f3)
+            return;
+        f3->FormActivate(); // la recherche a lieu à l'activation ; sans gestionnaire de fenêtres, on la
+                            // provoque
+        vus = f3->MotsListes();
+        const QPoint cran = f3->lstLexique->visualRect(f3->lstLexique->model()->index(2, 0)).center();
+        QTest::mouseClick(f3->lstLexique->viewport(), Qt::LeftButton, {}, cran);
+        QTest::mouseDClick(f3->lstLexique->viewport(), Qt::LeftButton, {}, cran);
+        if (f3->isVisible())
+            f3->reject(); // ne jamais laisser la boucle modale ouverte
+    });
+    QTest::keyClick(&f, Qt::Key_Insert);
+    QCOMPARE(vus, (QStringList{"CHAR", "CHAT", "CRAN", "CYAN"}));
+    QString placees;
+    for (int n = 0; n < 4; ++n)
+        placees += f.tabCase[std::size_t(n)]->GetAfficher();
+    QCOMPARE(placees, QStringLiteral("CRAN"));
+    QVERIFY(f.Modifications);
+}
+
+QTEST_MAIN(TestAideLexique)
+#include "test_aidelexique.moc"
