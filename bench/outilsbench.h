@@ -15,11 +15,13 @@
 
 constexpr int Repetitions = 30;
 
-// Médiane des durées, en millisecondes.
-inline double Mediane(const std::function<void()> &travail)
+// Médiane des durées, en millisecondes ; « preparer » passe avant chaque mesure, hors du chronomètre.
+inline double Mediane(const std::function<void()> &travail, const std::function<void()> &preparer = {})
 {
     std::vector<double> durees;
     for (int i = 0; i < Repetitions; ++i) {
+        if (preparer)
+            preparer();
         QElapsedTimer chrono;
         chrono.start();
         travail();
@@ -29,7 +31,8 @@ inline double Mediane(const std::function<void()> &travail)
     return durees[durees.size() / 2];
 }
 
-inline void Commande(const QString &programme, const QStringList &arguments, bool localeC = false)
+inline void Commande(const QString &programme, const QStringList &arguments, bool localeC = false,
+                     const QString &sortie = QStringLiteral("/dev/null"))
 {
     QProcess p;
     if (localeC) {
@@ -37,7 +40,7 @@ inline void Commande(const QString &programme, const QStringList &arguments, boo
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         p.setProcessEnvironment(env);
     }
-    p.setStandardOutputFile(QStringLiteral("/dev/null"));
+    p.setStandardOutputFile(sortie);
     p.start(programme, arguments);
     p.waitForFinished(-1);
 }

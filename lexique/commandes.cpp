@@ -1,11 +1,14 @@
 #include "commandes.h"
 
 #include "fichierlexique.h"
+#include "noyau/conjugaison.h"
+#include "noyau/fusion.h"
 #include "noyau/importation.h"
 #include "noyau/normalisation.h"
 #include "noyau/verification.h"
 #include "recherchemasque.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +71,19 @@ int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextS
     return trouves > 0 ? SortieOui : SortieNon;
 }
 
+int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &erreurs)
+{
+    const ResultatAjout resultat = AnalyserAjout(saisie);
+    if (!resultat.message.isEmpty()) {
+        erreurs << "lexique : " << resultat.message << Qt::endl;
+        return SortieErreur;
+    }
+    for (const QString &ligne : resultat.lignes)
+        sortie << ligne << '\n';
+    sortie.flush();
+    return SortieOui;
+}
+
 namespace {
 // Sur un terminal, une ligne qui se réécrit ; ailleurs, une ligne par quart du travail.
 class Progression {
@@ -112,11 +128,7 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
                      QTextStream &erreurs)
 {
     const QString lexique = CheminLexique(dossierCommun);
-    if (QFileInfo::exists(lexique)) {
-        erreurs << "lexique : un lexique existe déjà (" << lexique
-                << ") ; importer n'en crée un que là où il n'y en a pas encore." << Qt::endl;
-        return SortieErreur;
-    }
+    const bool existant = QFileInfo::exists(lexique);
     QFile liste(cheminListe);
     if (!liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         erreurs << "lexique : " << cheminListe << " : " << liste.errorString() << Qt::endl;
@@ -133,6 +145,26 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
         return SortieErreur;
     }
     TrierSansDoublons(mots, bilan);
+    if (existant) {
+        // Dans un lexique existant, la liste se fusionne comme une liste de vocabulon : elle laisse son bloc
+        // daté dans le journal, et l'import se reprend par « Revenir en arrière ».
+        std::vector<QByteArray> lignes;
+        lignes.reserve(mots.entrees.size());
+        for (const auto &e : mots.entrees)
+            lignes.push_back(QByteArray::number(e.longueur) + '\t' + mots.mot(e).toByteArray());
+        const ResultatFusion fusion =
+            Fusionner(dossierCommun, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+        if (!fusion.erreur.isEmpty()) {
+            erreurs << "lexique : " << fusion.erreur << Qt::endl;
+            return SortieErreur;
+        }
+        sortie << "Lexique complété : " << lexique << Qt::endl
+               << "lignes ajoutées : " << qint64(fusion.ajoutees.size())
+               << " ; déjà présentes : " << qint64(lignes.size() - fusion.ajoutees.size())
+               << " ; mots écartés (mot vide ou caractère inconnu) : " << bilan.ecartes
+               << " ; lignes lues : " << bilan.lus << "." << Qt::endl;
+        return SortieOui;
+    }
     bilan.ecrits = mots.taille();
     raison = RemplacerFichier(lexique, CheminTemporaire(dossierCommun),
                               [&](QIODevice &fichier) { return EcrireLexique(fichier, mots); });

@@ -14,5 +14,7 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
 // part.
 int CommandeChercher(const QString &dossierCommun, const QString &masque, QTextStream &sortie,
                      QTextStream &erreurs);
+// Les lignes qu'ajouterait la zone « Mot à ajouter » de vocabulon pour « verbe/numéro » (ou un mot seul).
+int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &erreurs);
 int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
                      QTextStream &erreurs);

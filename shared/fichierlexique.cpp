@@ -74,6 +74,27 @@ bool LecteurLignes::remplir()
     return true;
 }
 
+TamponSortie::TamponSortie(QIODevice &sortie, qsizetype taille)
+    : sortie_(sortie)
+    , tampon_(taille, Qt::Uninitialized)
+{
+}
+
+void TamponSortie::vider(qsizetype besoin)
+{
+    if (plein_ > 0 && sortie_.write(tampon_.constData(), plein_) != plein_)
+        ok_ = false;
+    plein_ = 0;
+    if (besoin > tampon_.size())
+        tampon_.resize(besoin);
+}
+
+bool TamponSortie::terminer()
+{
+    vider(0);
+    return ok_;
+}
+
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison)
 {
     fichier.setFileName(CheminLexique(dossierCommun));
@@ -128,7 +149,8 @@ bool Renommer(const QString &de, const QString &vers, QString &raison)
 } // namespace
 
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
-                         const std::function<bool(QIODevice &)> &ecrire)
+                         const std::function<bool(QIODevice &)> &ecrire,
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace)
 {
     QFile fichier(temporaire);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -141,6 +163,10 @@ QString RemplacerFichier(const QString &cible, const QString &temporaire,
         return QStringLiteral("« %1 » n'a pas pu être écrit : %2").arg(temporaire, raisonEcriture);
     }
     QString raison;
+    if (avantLaMiseEnPlace && !avantLaMiseEnPlace(raison)) {
+        QFile::remove(temporaire);
+        return raison;
+    }
     if (!Renommer(temporaire, cible, raison)) {
         QFile::remove(temporaire);
         return QStringLiteral("« %1 » n'a pas pu remplacer « %2 » : %3").arg(temporaire, cible, raison);

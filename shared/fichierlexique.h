@@ -108,6 +108,37 @@ template <class Traiter> ErreurLecture LireBloc(QIODevice &lexique, std::int32_t
     return lecteur.erreur();
 }
 
+// Écrit des lignes finies par CR LF dans un grand tampon, vidé par paquets : pas d'allocation par ligne.
+class TamponSortie {
+public:
+    explicit TamponSortie(QIODevice &sortie, qsizetype taille = 1 << 20);
+    // Une ligne faite de « texte » puis de « suite ».
+    void ligne(QByteArrayView texte, QByteArrayView suite = {})
+    {
+        const qsizetype n = texte.size() + suite.size();
+        if (plein_ + n + 2 > tampon_.size())
+            vider(n + 2);
+        char *p = tampon_.data() + plein_;
+        if (!texte.isEmpty())
+            std::memcpy(p, texte.data(), size_t(texte.size()));
+        if (!suite.isEmpty())
+            std::memcpy(p + texte.size(), suite.data(), size_t(suite.size()));
+        p[n] = '\r';
+        p[n + 1] = '\n';
+        plein_ += n + 2;
+    }
+    // Vrai quand tout a été écrit.
+    bool terminer();
+
+private:
+    void vider(qsizetype besoin);
+
+    QIODevice &sortie_;
+    QByteArray tampon_;
+    qsizetype plein_ = 0;
+    bool ok_ = true;
+};
+
 // Ouvre le lexique en lecture ; la raison de l'échec sinon.
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison);
 
@@ -115,5 +146,8 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
 // « temporaire », mis sur le disque et fermé, puis un seul renommage le met à la place de l'ancien.
 // « ecrire » rend faux pour renoncer. Renvoie la raison de l'échec, vide si tout s'est bien passé ;
 // en cas d'échec, la cible est intacte et le fichier temporaire supprimé.
+// « avantLaMiseEnPlace », quand il est donné, passe une fois le nouveau contenu complet et fermé,
+// juste avant le renommage ; s'il rend faux (avec sa raison), rien n'est remplacé.
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
-                         const std::function<bool(QIODevice &)> &ecrire);
+                         const std::function<bool(QIODevice &)> &ecrire,
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace = {});

@@ -42,6 +42,7 @@ private slots:
     void verifier();
     void chercher_data();
     void chercher();
+    void conjuguer();
     void erreurs_data();
     void erreurs();
 };
@@ -61,11 +62,17 @@ void TestOutilLexique::importerPuisVerifier()
     QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));
     QVERIFY(!QFile::exists(dossier.filePath("MotsCroisés.tmp")));
 
-    // Un lexique existant n'est pas remplacé.
+    QVERIFY(!QFile::exists(dossier.filePath("MotsCroisés.log")));
+
+    // Dans un lexique existant, la liste se fusionne et laisse son bloc au journal.
+    Ecrire(liste, "cède\nrue\n");
     const Sortie encore = Lancer({"--dossier", dossier.path(), "importer", liste});
-    QCOMPARE(encore.code, 2);
-    QVERIFY(encore.erreurs.contains(QStringLiteral("existe déjà")));
-    QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));
+    QCOMPARE(encore.code, 0);
+    QVERIFY2(encore.texte.contains(QStringLiteral("lignes ajoutées : 1 ; déjà présentes : 1")),
+             qPrintable(encore.texte));
+    QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n3\tRUE\r\n"));
+    const QByteArray journal = Lire(dossier.filePath("MotsCroisés.log"));
+    QVERIFY(journal.startsWith("--- ") && journal.endsWith(" ---\r\n3\tRUE\r\n"));
 }
 
 void TestOutilLexique::verifier_data()
@@ -119,6 +126,19 @@ void TestOutilLexique::chercher()
     QCOMPARE(s.code, code);
     QCOMPARE(s.texte, mots);
     QCOMPARE(s.erreurs.trimmed(), compte);
+}
+
+void TestOutilLexique::conjuguer()
+{
+    const Sortie s = Lancer({"conjuguer", "jeter/16"});
+    QCOMPARE(s.code, 0);
+    const QStringList lignes = s.texte.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), 51);
+    QCOMPARE(lignes.first(), QStringLiteral("5\tJETER"));
+    QCOMPARE(lignes.last(), QStringLiteral("6\tJETEES"));
+    const Sortie faux = Lancer({"conjuguer", "jeter/x"});
+    QCOMPARE(faux.code, 2);
+    QVERIFY(faux.erreurs.contains(QStringLiteral("Le numéro de conjugaison doit être numérique")));
 }
 
 void TestOutilLexique::erreurs_data()

@@ -63,6 +63,11 @@ private slots:
     void controleDUnMot();
     void entreeVaALaDerniereZoneTapee();
     void lexiqueAbsentRapporte();
+    void ajoutDUnVerbe();
+    void cycleAjoutFusionRetour();
+    void ligneFautiveRienNEstEcrit();
+    void annulerPuisFusionnerEcritUnBlocVide();
+    void importerUneListe();
     void effacerEtQuitter();
     void fenetreAPropos();
 };
@@ -163,15 +168,15 @@ void TestVocabulon::menus()
 {
     Vocabulon v;
     QCOMPARE(Libelles(v.f.menuBar()->actions()), (QStringList{"Fichier", "Corrections", "Aide"}));
-    QCOMPARE(Libelles(v.f.MenuFichier->actions()), (QStringList{"Effacer", "Fusionner", "-", "Quitter"}));
+    QCOMPARE(Libelles(v.f.MenuFichier->actions()),
+             (QStringList{"Effacer", "Fusionner", "Importer une liste de mots…", "-", "Quitter"}));
     QCOMPARE(Libelles(v.f.MenuCorrections->actions()), QStringList{"Revenir en arrière"});
     QCOMPARE(Libelles(v.f.MenuAide->actions()), QStringList{"À propos et aide"});
-    // Les commandes encore sans effet ne font rien, et surtout pas planter.
+    // Une liste vide ne se fusionne pas : rien ne se passe.
     v.f.MenuFusionner->trigger();
-    v.f.MenuAnnuler->trigger();
-    QTest::mouseClick(v.f.btAjouter, Qt::LeftButton);
     QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
-    QVERIFY(v.dialogues.erreurs.isEmpty());
+    QVERIFY(v.dialogues.erreurs.isEmpty() && v.dialogues.messages.isEmpty());
+    QVERIFY(!QFile::exists(CheminJournal(v.f.DossierCommun)));
 }
 
 void TestVocabulon::controleDUnMot_data()
@@ -235,6 +240,127 @@ void TestVocabulon::lexiqueAbsentRapporte()
     fichier.write("4\tCEDE\r\n");
     fichier.close();
     QCOMPARE(v.chercher("cède"), QStringLiteral("Mot trouvé"));
+}
+
+void TestVocabulon::ajoutDUnVerbe()
+{
+    Vocabulon v;
+    QTest::keyClicks(v.f.txtAjouter, "jeter/16");
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    const QStringList lignes = v.f.Memo1->toPlainText().split('\n');
+    QCOMPARE(lignes.size(), 51);
+    QCOMPARE(lignes.mid(0, 3), (QStringList{"5\tJETER", "5\tJETTE", "6\tJETTES"}));
+    QCOMPARE(v.f.txtAjouter->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), v.f.txtAjouter);
+
+    // Un mot seul s'ajoute à la suite ; un numéro faux garde la saisie et ne change rien.
+    QTest::keyClicks(v.f.txtAjouter, "porte-monnaie");
+    QTest::mouseClick(v.f.btAjouter, Qt::LeftButton);
+    QCOMPARE(v.f.Memo1->toPlainText().split('\n').last(), QStringLiteral("12\tPORTEMONNAIE"));
+    QTest::keyClicks(v.f.txtAjouter, "jeter/2");
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    QCOMPARE(v.dialogues.messages, QStringList{"Le numéro de conjugaison doit être compris entre 3 et 95"});
+    QCOMPARE(v.f.txtAjouter->text(), QStringLiteral("jeter/2"));
+    QCOMPARE(v.f.Memo1->toPlainText().split('\n').size(), 52);
+}
+
+namespace {
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+void DoubleCliquer(QListWidget *liste, int rang)
+{
+    const QPoint point = liste->visualItemRect(liste->item(rang)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, point);
+}
+} // namespace
+
+void TestVocabulon::cycleAjoutFusionRetour()
+{
+    Vocabulon v;
+    const QByteArray original = Lire(CheminLexique(v.f.DossierCommun));
+    QTest::keyClicks(v.f.txtAjouter, "jeter/16");
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QCOMPARE(v.dialogues.messages, QStringList{"Terminé !"});
+    const QByteArray fusionne = Lire(CheminLexique(v.f.DossierCommun));
+    QCOMPARE(fusionne.count("5\tJETTE\r\n"), 1);
+    // La liste reste là, triée, chaque ligne une fois.
+    const QStringList memo = v.f.Memo1->toPlainText().split('\n');
+    QCOMPARE(memo.first(), QStringLiteral("11\tJETTERAIENT"));
+    QCOMPARE(memo.count(QStringLiteral("5\tJETTE")), 1);
+
+    v.f.MenuAnnuler->trigger();
+    QVERIFY(v.f.LstRevenir->isVisible());
+    QCOMPARE(v.f.LstRevenir->count(), 1);
+    QVERIFY(v.f.LstRevenir->item(0)->text().startsWith(QStringLiteral("--- ")));
+    QVERIFY(!v.f.btRevenir->isVisible());
+    DoubleCliquer(v.f.LstRevenir, 0);
+    QCOMPARE(v.f.LigneRevenir, v.f.LstRevenir->item(0)->text());
+    QVERIFY(v.f.btAnnuler->isVisible() && v.f.btRevenir->isVisible());
+    QVERIFY(v.f.Memo1->toPlainText().contains(QStringLiteral("5\tJETTE")));
+    QTest::mouseClick(v.f.btRevenir, Qt::LeftButton);
+    QCOMPARE(Lire(CheminLexique(v.f.DossierCommun)), original);
+    QCOMPARE(Lire(CheminJournal(v.f.DossierCommun)), QByteArray());
+    QVERIFY(!v.f.LstRevenir->isVisible() && !v.f.btRevenir->isVisible());
+    QVERIFY(v.f.LigneRevenir.isEmpty());
+    QVERIFY(v.dialogues.erreurs.isEmpty());
+}
+
+void TestVocabulon::ligneFautiveRienNEstEcrit()
+{
+    Vocabulon v;
+    const QByteArray original = Lire(CheminLexique(v.f.DossierCommun));
+    v.f.Memo1->setPlainText("3\tRUT\nmot sans longueur\n2\tAS");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QCOMPARE(v.dialogues.erreurs.size(), 1);
+    QVERIFY(v.dialogues.erreurs.first().startsWith(QStringLiteral("Ligne 2 de la liste")));
+    QVERIFY(v.dialogues.messages.isEmpty());
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUT\nmot sans longueur\n2\tAS"));
+    QCOMPARE(Lire(CheminLexique(v.f.DossierCommun)), original);
+    QVERIFY(!QFile::exists(CheminJournal(v.f.DossierCommun)));
+    QVERIFY(!QFile::exists(CheminTemporaire(v.f.DossierCommun)));
+}
+
+void TestVocabulon::annulerPuisFusionnerEcritUnBlocVide()
+{
+    Vocabulon v;
+    v.f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    v.f.MenuAnnuler->trigger();
+    // Un double clic sous la dernière ligne, sans rien choisir, est sans effet.
+    QTest::mouseDClick(v.f.LstRevenir->viewport(), Qt::LeftButton, {}, QPoint(10, 200));
+    QVERIFY(!v.f.btRevenir->isVisible());
+    DoubleCliquer(v.f.LstRevenir, 0);
+    QTest::mouseClick(v.f.btAnnuler, Qt::LeftButton);
+    QVERIFY(!v.f.LstRevenir->isVisible());
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUT"));
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    const QList<QByteArray> journal = Lire(CheminJournal(v.f.DossierCommun)).split('\n');
+    // Deux en-têtes ; le second sans ligne, tout étant déjà dans le lexique.
+    QCOMPARE(journal.size(), 4);
+    QVERIFY(journal.at(0).startsWith("--- ") && journal.at(2).startsWith("--- "));
+    QCOMPARE(journal.at(1), QByteArray("3\tRUT\r"));
+}
+
+void TestVocabulon::importerUneListe()
+{
+    Vocabulon v;
+    const QString liste = v.dossier.filePath("liste.txt");
+    QFile f(liste);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("zèbre\nc-à-d\n1er\n");
+    f.close();
+    v.dialogues.nomsDeFichiers.enqueue(liste);
+    v.f.MenuImporter->trigger();
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("5\tZEBRE\n3\tCAD"));
+    QCOMPARE(v.dialogues.messages.size(), 1);
+    QVERIFY(
+        v.dialogues.messages.first().contains(QStringLiteral("écartés (mot vide ou caractère inconnu) : 1")));
 }
 
 void TestVocabulon::effacerEtQuitter()

@@ -4,8 +4,14 @@
 #include "dossiers.h"
 #include "fichierlexique.h"
 #include "menuapropos.h"
+#include "noyau/conjugaison.h"
+#include "noyau/fusion.h"
+#include "noyau/importation.h"
 #include "noyau/verification.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +114,11 @@ void TForm1::CreerControles()
     txtAjouter->setFocus();
 
     connect(btGoChercher, &QPushButton::clicked, this, &TForm1::btGoChercherClick);
+    connect(btAjouter, &QPushButton::clicked, this, &TForm1::btAjouterClick);
+    connect(btFusionner, &QPushButton::clicked, this, &TForm1::btFusionnerClick);
+    connect(LstRevenir, &QListWidget::itemDoubleClicked, this, &TForm1::LstRevenirDblClick);
+    connect(btAnnuler, &QPushButton::clicked, this, &TForm1::btAnnulerClick);
+    connect(btRevenir, &QPushButton::clicked, this, &TForm1::btRevenirClick);
     connect(txtRechercher, &QLineEdit::textChanged, this, &TForm1::txtRechercherChange);
     connect(txtAjouter, &QLineEdit::textChanged, this, &TForm1::txtAjouterChange);
 }
@@ -117,6 +128,7 @@ void TForm1::CreerMenus()
     MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     MenuEffacer = MenuFichier->addAction(QStringLiteral("Effacer"));
     MenuFusionner = MenuFichier->addAction(QStringLiteral("Fusionner"));
+    MenuImporter = MenuFichier->addAction(QStringLiteral("Importer une liste de mots…"));
     Trait1 = MenuFichier->addSeparator();
     MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
     MenuCorrections = menuBar()->addMenu(QStringLiteral("Corrections"));
@@ -125,6 +137,9 @@ void TForm1::CreerMenus()
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
 
     connect(MenuEffacer, &QAction::triggered, this, &TForm1::MenuEffacerClick);
+    connect(MenuFusionner, &QAction::triggered, this, &TForm1::btFusionnerClick);
+    connect(MenuImporter, &QAction::triggered, this, &TForm1::MenuImporterClick);
+    connect(MenuAnnuler, &QAction::triggered, this, &TForm1::MenuAnnulerClick);
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
     connect(MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
 }
@@ -185,6 +200,146 @@ void TForm1::btGoChercherClick()
     }
     AfficherResultat(resultat.trouve ? QStringLiteral("Mot trouvé")
                                      : QStringLiteral("Le not n'est pas dans le lexique"));
+}
+
+void TForm1::btAjouterClick()
+{
+    if (txtAjouter->text().isEmpty())
+        return;
+    const ResultatAjout resultat = AnalyserAjout(txtAjouter->text());
+    if (!resultat.message.isEmpty()) {
+        // La saisie reste dans la zone, pour être corrigée.
+        dialogues_.message(resultat.message);
+        return;
+    }
+    Memo1->appendPlainText(resultat.lignes.join(QLatin1Char('\n')));
+    txtAjouter->clear();
+    txtAjouter->setFocus();
+}
+
+void TForm1::MontrerLignes(const std::vector<QByteArray> &lignes)
+{
+    QStringList texte;
+    texte.reserve(qsizetype(lignes.size()));
+    for (const QByteArray &l : lignes)
+        texte << QString::fromUtf8(l);
+    Memo1->setPlainText(texte.join(QLatin1Char('\n')));
+}
+
+void TForm1::btFusionnerClick()
+{
+    std::vector<QByteArray> lignes = LignesEnAttente(Memo1->toPlainText());
+    if (lignes.empty())
+        return;
+    // Chaque ligne est vérifiée avant qu'aucun fichier ne soit ouvert ; la liste reste alors telle quelle.
+    const QString faute = VerifierLignes(lignes);
+    if (!faute.isEmpty()) {
+        dialogues_.erreur(faute);
+        return;
+    }
+    trier(lignes);
+    MontrerLignes(lignes);
+    const ResultatFusion resultat =
+        Fusionner(DossierCommun, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+    if (!resultat.erreur.isEmpty()) {
+        dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.erreur);
+        return;
+    }
+    dialogues_.message(QStringLiteral("Terminé !"));
+}
+
+void TForm1::MenuAnnulerClick()
+{
+    LstRevenir->clear();
+    QStringList entetes;
+    QString erreur;
+    if (!EntetesDuJournal(DossierCommun, entetes, erreur)) {
+        dialogues_.rapporterErreur(CheminJournal(DossierCommun), erreur);
+        return;
+    }
+    LstRevenir->addItems(entetes);
+    LstRevenir->show();
+}
+
+void TForm1::LstRevenirDblClick()
+{
+    // Sans ligne choisie, un double clic n'a rien à montrer.
+    QListWidgetItem *choisi = LstRevenir->currentItem();
+    if (!choisi || !choisi->isSelected())
+        return;
+    std::vector<QByteArray> lignes;
+    QString erreur;
+    if (!LignesDuBloc(DossierCommun, choisi->text().toUtf8(), lignes, erreur)) {
+        dialogues_.rapporterErreur(CheminJournal(DossierCommun), erreur);
+        return;
+    }
+    LigneRevenir = choisi->text();
+    MontrerLignes(lignes);
+    btAnnuler->show();
+    btRevenir->show();
+}
+
+void TForm1::FermerRetour()
+{
+    btAnnuler->hide();
+    btRevenir->hide();
+    LstRevenir->hide();
+    LigneRevenir.clear();
+}
+
+void TForm1::btAnnulerClick()
+{
+    FermerRetour();
+}
+
+void TForm1::btRevenirClick()
+{
+    // Les lignes de la liste telles qu'elles sont, même retouchées par l'utilisateur.
+    const ResultatRetour resultat =
+        Revenir(DossierCommun, LignesEnAttente(Memo1->toPlainText()), LigneRevenir.toUtf8());
+    if (!resultat.erreur.isEmpty()) {
+        dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.erreur);
+        return;
+    }
+    if (!resultat.message.isEmpty()) {
+        dialogues_.message(resultat.message);
+        if (resultat.message == QLatin1String("MotsCroisés.log non renommé"))
+            return;
+    }
+    FermerRetour();
+}
+
+void TForm1::MenuImporterClick()
+{
+    const QString chemin =
+        dialogues_.nomPourOuvrir(QStringLiteral("Importer une liste de mots"), QStringLiteral(".txt"),
+                                 QStringLiteral("Listes de mots|*.txt|Tous les fichiers|*"));
+    if (chemin.isEmpty())
+        return;
+    QFile liste(chemin);
+    if (!liste.open(QIODevice::ReadOnly)) {
+        dialogues_.rapporterErreur(chemin, liste.errorString());
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    const bool lu = LireListeDeMots(liste, mots, bilan, raison);
+    QStringList texte;
+    texte.reserve(mots.taille());
+    for (const auto &e : mots.entrees)
+        texte << QString::number(e.longueur) + QLatin1Char('\t') + QString::fromLatin1(mots.mot(e));
+    if (lu && !texte.isEmpty())
+        Memo1->appendPlainText(texte.join(QLatin1Char('\n')));
+    QApplication::restoreOverrideCursor();
+    if (!lu)
+        dialogues_.rapporterErreur(chemin, raison);
+    else if (bilan.ecartes > 0)
+        dialogues_.message(
+            QStringLiteral("Mots ajoutés à la liste : %1 ; écartés (mot vide ou caractère inconnu) : %2.")
+                .arg(texte.size())
+                .arg(bilan.ecartes));
 }
 
 void TForm1::MenuEffacerClick()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <vector>
 
 class Dialogues;
 class QAction;
@@ -40,6 +42,7 @@ public:
     QMenu *MenuFichier;
     QAction *MenuEffacer;
     QAction *MenuFusionner;
+    QAction *MenuImporter;
     QAction *Trait1;
     QAction *MenuQuitter;
     QMenu *MenuCorrections;
@@ -51,6 +54,15 @@ public:
     QPushButton *BoutonParDefaut() const { return boutonParDefaut_; }
 
     void btGoChercherClick();
+    void btAjouterClick();
+    void btFusionnerClick();
+    void MenuAnnulerClick();
+    void LstRevenirDblClick();
+    void btAnnulerClick();
+    void btRevenirClick();
+    void MenuImporterClick();
+
+    QString LigneRevenir; // l'en-tête du bloc choisi pour revenir en arrière, vide sinon
     void MenuEffacerClick();
     void MenuQuitterClick();
     void MenuAproposClick();
@@ -66,6 +78,8 @@ private:
     void txtAjouterChange();
     void ChoisirBoutonParDefaut(QPushButton *bouton);
     void AfficherResultat(const QString &texte);
+    void MontrerLignes(const std::vector<QByteArray> &lignes);
+    void FermerRetour();
 
     Dialogues &dialogues_;
     QPushButton *boutonParDefaut_ = nullptr;

@@ -76,32 +76,19 @@ void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan)
 
 bool EcrireLexique(QIODevice &sortie, const MotsEnMemoire &mots)
 {
-    constexpr qsizetype Paquet = 1 << 20;
-    QByteArray tampon(Paquet, Qt::Uninitialized);
-    qsizetype plein = 0;
+    TamponSortie tampon(sortie);
+    char ligne[16];
     for (const MotsEnMemoire::Entree &e : mots.entrees) {
-        // Une ligne : au plus 10 chiffres, la tabulation, le mot, CR LF.
-        const qsizetype besoin = 13 + e.longueur;
-        if (plein + besoin > tampon.size()) {
-            if (sortie.write(tampon.constData(), plein) != plein)
-                return false;
-            plein = 0;
-            if (besoin > tampon.size())
-                tampon.resize(besoin);
-        }
-        char *p = tampon.data() + plein;
-        char chiffres[12];
+        // La longueur en chiffres, la tabulation, puis le mot : une ligne du lexique.
         int n = 0;
+        char chiffres[12];
         for (std::uint32_t v = std::uint32_t(e.longueur); n == 0 || v > 0; v /= 10)
             chiffres[n++] = char('0' + v % 10);
+        int k = 0;
         while (n > 0)
-            *p++ = chiffres[--n];
-        *p++ = '\t';
-        std::memcpy(p, mots.octets.constData() + e.debut, size_t(e.longueur));
-        p += e.longueur;
-        *p++ = '\r';
-        *p++ = '\n';
-        plein = p - tampon.constData();
+            ligne[k++] = chiffres[--n];
+        ligne[k++] = '\t';
+        tampon.ligne(QByteArrayView(ligne, k), mots.mot(e));
     }
-    return plein == 0 || sortie.write(tampon.constData(), plein) == plein;
+    return tampon.terminer();
 }

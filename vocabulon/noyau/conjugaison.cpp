@@ -1,0 +1,216 @@
+#include "conjugaison.h"
+
+#include "normalisation.h"
+#include "tableconjugaison.h"
+
+#include <QList>
+
+namespace {
+// Les longueurs et les positions comptent des caractères (points de code), pas des octets.
+using Texte = QList<uint>;
+
+Texte EnCaracteres(const QString &s)
+{
+    return s.toUcs4();
+}
+
+Texte EnCaracteres(const char *utf8)
+{
+    return QString::fromUtf8(utf8).toUcs4();
+}
+
+QString EnChaine(const Texte &t)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(t.constData()), t.size());
+}
+
+Texte Apres(const Texte &t, uint c)
+{
+    const qsizetype i = t.indexOf(c);
+    return i < 0 ? Texte() : t.mid(i + 1);
+}
+
+Texte Avant(const Texte &t, uint c)
+{
+    const qsizetype i = t.indexOf(c);
+    return i < 0 ? t : t.first(i);
+}
+
+QString LigneDuLexique(const QString &forme)
+{
+    const QByteArray des = Majusculer(forme);
+    return QString::number(des.size()) + QLatin1Char('\t') + QString::fromLatin1(des);
+}
+
+QString NeConvientPas(const QString &verbe, int modele)
+{
+    return QStringLiteral(
+               "Le verbe « %1 » ne se conjugue pas sur le modèle %2 : sa terminaison ne convient pas.")
+        .arg(verbe)
+        .arg(modele);
+}
+
+// Le radical et ce qu'il garde pour les cellules : découpé selon le motif de l'infinitif.
+struct Decoupe {
+    Texte radical;
+    Texte term2; // la lettre doublée, ou ce qui suit la voyelle qui change
+    bool valable = false;
+};
+
+Decoupe Decouper(const Texte &verbe, const Texte &motif)
+{
+    Decoupe d;
+    const bool parenthese = motif.contains(uint('('));
+    const bool crochet = motif.contains(uint('['));
+    if (!parenthese) {
+        const Texte fin = crochet ? Apres(motif, uint(']')) : motif;
+        const qsizetype longueur = verbe.size() - fin.size();
+        if (longueur < (crochet ? 1 : 0))
+            return d;
+        d.radical = verbe.first(longueur);
+        if (crochet)
+            d.term2 = Texte{verbe.at(longueur - 1)};
+        d.valable = true;
+        return d;
+    }
+    const Texte term1 = Avant(motif, uint('('));
+    const Texte fin = Apres(motif, uint(')'));
+    if (verbe.size() < fin.size())
+        return d;
+    const Texte radical = verbe.first(verbe.size() - fin.size());
+    // La dernière occurrence de la voyelle qui change ; il n'y en a peut-être aucune.
+    qsizetype ind = radical.size() - term1.size();
+    while (ind >= 0 && radical.mid(ind, term1.size()) != term1)
+        --ind;
+    if (ind < 0 || term1.isEmpty())
+        return d;
+    d.term2 = radical.mid(ind + term1.size());
+    d.radical = radical.first(ind);
+    d.valable = true;
+    return d;
+}
+
+// La forme d'une cellule, ou rien quand elle commence par « - ».
+bool Forme(const Decoupe &d, const Texte &cellule, Texte &forme)
+{
+    if (!cellule.isEmpty() && cellule.first() == uint('-'))
+        return false;
+    if (!cellule.isEmpty() && cellule.first() == uint('#')) {
+        forme = cellule.mid(1);
+        return true;
+    }
+    forme = d.radical;
+    if (cellule.contains(uint('('))) {
+        forme += Avant(cellule, uint('('));
+        forme += d.term2;
+        forme += Apres(cellule, uint(')'));
+    } else if (cellule.contains(uint('['))) {
+        forme += d.term2;
+        forme += Apres(cellule, uint(']'));
+    } else {
+        forme += cellule;
+    }
+    return true;
+}
+
+bool ModeleConnu(int modele)
+{
+    return modele >= PremierModele && modele <= DernierModele;
+}
+} // namespace
+
+int ConjugBis(int modele)
+{
+    switch (modele) {
+    case 6: return 97;
+    case 34: return 98;
+    case 38: return 99;
+    case 43: return 102;
+    case 44: return 100;
+    case 51: return 96;
+    case 53: return 103;
+    case 56: return 104;
+    case 58: return 101;
+    default: return 0;
+    }
+}
+
+ResultatAjout Aboutir(const QString &verbe, int NumConjug)
+{
+    ResultatAjout resultat;
+    if (!ModeleConnu(NumConjug)) {
+        resultat.message = QStringLiteral("Le modèle de conjugaison %1 n'existe pas.").arg(NumConjug);
+        return resultat;
+    }
+    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
+    const Texte lettres = EnCaracteres(verbe);
+    const Decoupe d = Decouper(lettres, EnCaracteres(modele[0]));
+    if (!d.valable) {
+        resultat.message = NeConvientPas(verbe, NumConjug);
+        return resultat;
+    }
+    QString infinitif = verbe;
+    if (NumConjug == 51)
+        infinitif = EnChaine(d.radical) + QStringLiteral("eoir");
+    else if (NumConjug == 96)
+        infinitif = EnChaine(d.radical) + QStringLiteral("oir");
+    resultat.lignes << LigneDuLexique(infinitif);
+    for (int cellule = 1; cellule < NbCellules; ++cellule) {
+        Texte forme;
+        if (Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
+            resultat.lignes << LigneDuLexique(EnChaine(forme));
+    }
+    return resultat;
+}
+
+QByteArray FormeNormalisee(const QString &verbe, int NumConjug, int cellule)
+{
+    if (!ModeleConnu(NumConjug) || cellule < 1 || cellule >= NbCellules)
+        return {};
+    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
+    const Decoupe d = Decouper(EnCaracteres(verbe), EnCaracteres(modele[0]));
+    Texte forme;
+    if (!d.valable || !Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
+        return {};
+    return Majusculer(EnChaine(forme));
+}
+
+ResultatAjout AnalyserAjout(const QString &saisie)
+{
+    ResultatAjout resultat;
+    if (saisie.isEmpty())
+        return resultat;
+    const QString ori = NettoyerSaisie(saisie);
+    const qsizetype barre = ori.indexOf(QLatin1Char('/'));
+    if (barre < 0) {
+        resultat.lignes << LigneDuLexique(ori);
+        return resultat;
+    }
+    bool numerique = false;
+    const int numConjug = ori.mid(barre + 1).toInt(&numerique, 10);
+    if (!numerique) {
+        resultat.message = QStringLiteral("Le numéro de conjugaison doit être numérique");
+        return resultat;
+    }
+    if (numConjug < PremierModele || numConjug > DernierModeleTape) {
+        resultat.message = QStringLiteral("Le numéro de conjugaison doit être compris entre 3 et 95");
+        return resultat;
+    }
+    QString verbe = ori.left(barre);
+    if (numConjug == 51) {
+        // « assoir » s'écrit aussi « asseoir » : le modèle part de la seconde graphie.
+        Texte lettres = EnCaracteres(verbe);
+        const qsizetype n = lettres.size();
+        // Le caractère de rang n − 3 (compté depuis 1) : « assoir » n'y a pas de « e », « asseoir » si.
+        if (n >= 4 && lettres.at(n - 4) != uint('e'))
+            verbe = EnChaine(lettres.first(n - 3)) + QStringLiteral("eoir");
+    }
+    resultat = Aboutir(verbe, numConjug);
+    if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
+        const ResultatAjout second = Aboutir(verbe, bis);
+        if (!second.message.isEmpty())
+            return {{}, second.message};
+        resultat.lignes += second.lignes;
+    }
+    return resultat;
+}
