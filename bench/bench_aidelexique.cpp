@@ -28,14 +28,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString liste =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/share/dict/french");
     QTemporaryDir temporaire;
-    const QString dossier = temporaire.path() + QLatin1Char('/');
-    if (!ConstruireLexique(liste, dossier)) {
-        std::fprintf(stderr, "liste de mots absente : %s\n", qPrintable(liste));
+    QString liste;
+    const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
+    if (dossier.isEmpty())
         return 2;
-    }
     const QString lexique = CheminLexique(dossier);
     const QByteArray dix(10, ' ');
     std::printf("lexique fait de %s : %lld mots de 10 lettres, %lld de 2 lettres\n\n", qPrintable(liste),

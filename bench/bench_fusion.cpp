@@ -10,14 +10,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QString liste =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/share/dict/french");
     QTemporaryDir temporaire;
-    const QString dossier = temporaire.path() + QLatin1Char('/');
-    if (!ConstruireLexique(liste, dossier)) {
-        std::fprintf(stderr, "liste de mots absente : %s\n", qPrintable(liste));
+    QString liste;
+    const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
+    if (dossier.isEmpty())
         return 2;
-    }
     const QString lexique = CheminLexique(dossier);
     const QString reference = dossier + QStringLiteral("reference.txt");
     QFile::copy(lexique, reference);

@@ -10,14 +10,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QString liste =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/share/dict/french");
-    if (!QFile::exists(liste)) {
-        std::fprintf(stderr, "liste de mots absente : %s\n", qPrintable(liste));
-        return 2;
-    }
     QTemporaryDir temporaire;
-    const QString dossier = temporaire.path() + QLatin1Char('/');
+    QString liste;
+    const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
+    if (dossier.isEmpty())
+        return 2;
 
     // Création du lexique : notre import entier (lecture, normalisation, tri, écriture sûre).
     const double import = Mediane([&] { ConstruireLexique(liste, dossier); });

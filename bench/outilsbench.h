@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -56,6 +57,10 @@ inline void Ligne(const char *quoi, double nous, const char *repere, double eux,
                 nous / eux, cible);
 }
 
+// La liste de mots donnée en argument (par défaut celle de Debian) et le dossier du lexique qui en est fait ;
+// vide si la liste manque.
+inline QString PreparerLexique(int argc, char *argv[], const QTemporaryDir &temporaire, QString &liste);
+
 // Le lexique fait de la liste, dans le dossier donné ; faux si la liste manque.
 inline bool ConstruireLexique(const QString &liste, const QString &dossier)
 {
@@ -71,4 +76,15 @@ inline bool ConstruireLexique(const QString &liste, const QString &dossier)
     return RemplacerFichier(CheminLexique(dossier), CheminTemporaire(dossier),
                             [&](QIODevice &f) { return EcrireLexique(f, mots); })
         .isEmpty();
+}
+
+inline QString PreparerLexique(int argc, char *argv[], const QTemporaryDir &temporaire, QString &liste)
+{
+    liste = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/share/dict/french");
+    const QString dossier = temporaire.path() + QLatin1Char('/');
+    if (!ConstruireLexique(liste, dossier)) {
+        std::fprintf(stderr, "liste de mots absente : %s\n", qPrintable(liste));
+        return {};
+    }
+    return dossier;
 }

@@ -53,14 +53,17 @@ QByteArrayView W(const QByteArray &ligne)
     return IsolerMot(ligne);
 }
 
-void quicksortNum(std::vector<QByteArray> &tablo, qsizetype l, qsizetype r)
+// Le tri rapide par partition autour de l'élément du milieu. « avant(a, b) » : la clé a passe avant b.
+// La clé est relue dans la ligne à chaque comparaison.
+template <class Cle, class Avant>
+void TriRapide(std::vector<QByteArray> &tablo, qsizetype l, qsizetype r, Cle cle, Avant avant)
 {
     qsizetype i = l, j = r;
-    const std::int32_t x = N(tablo[std::size_t((l + r) / 2)]);
+    const auto x = cle(tablo[std::size_t((l + r) / 2)]);
     do {
-        while (N(tablo[std::size_t(i)]) > x)
+        while (avant(cle(tablo[std::size_t(i)]), x))
             ++i;
-        while (N(tablo[std::size_t(j)]) < x)
+        while (avant(x, cle(tablo[std::size_t(j)])))
             --j;
         if (i <= j) {
             std::swap(tablo[std::size_t(i)], tablo[std::size_t(j)]);
@@ -69,30 +72,23 @@ void quicksortNum(std::vector<QByteArray> &tablo, qsizetype l, qsizetype r)
         }
     } while (i <= j);
     if (l < j)
-        quicksortNum(tablo, l, j);
+        TriRapide(tablo, l, j, cle, avant);
     if (i < r)
-        quicksortNum(tablo, i, r);
+        TriRapide(tablo, i, r, cle, avant);
 }
 
+// Par nombre, les plus grands d'abord.
+void quicksortNum(std::vector<QByteArray> &tablo, qsizetype l, qsizetype r)
+{
+    TriRapide(tablo, l, r, N, [](std::int32_t a, std::int32_t b) { return a > b; });
+}
+
+// Par mot, dans l'ordre des octets ; le pivot est copié, la ligne qui le porte pouvant changer de place.
 void quicksortMot(std::vector<QByteArray> &tablo, qsizetype l, qsizetype r)
 {
-    qsizetype i = l, j = r;
-    const QByteArray x = W(tablo[std::size_t((l + r) / 2)]).toByteArray();
-    do {
-        while (W(tablo[std::size_t(i)]) < x)
-            ++i;
-        while (x < W(tablo[std::size_t(j)]))
-            --j;
-        if (i <= j) {
-            std::swap(tablo[std::size_t(i)], tablo[std::size_t(j)]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (l < j)
-        quicksortMot(tablo, l, j);
-    if (i < r)
-        quicksortMot(tablo, i, r);
+    TriRapide(
+        tablo, l, r, [](const QByteArray &ligne) { return W(ligne).toByteArray(); },
+        [](const QByteArray &a, const QByteArray &b) { return a < b; });
 }
 
 QChar Separateur(const QString &format, QChar parDefaut)
