@@ -1,5 +1,6 @@
 #include "grille.h"
 
+#include "configclavier.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "parametres.h"
@@ -11,8 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
-TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments)
+TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
     : dialogues_(dialogues)
+    , stockage_(stockage)
 {
     setWindowTitle(QStringLiteral("Grille"));
     setCentralWidget(new ZoneDessin(this));
@@ -60,6 +62,7 @@ void TForm1::CreerMenus()
     connect(MenuEnregistrer, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
     connect(MenuEnregsitrerSous, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
+    connect(MenuParamClavier, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)
@@ -70,14 +73,47 @@ void TForm1::FormCreate(const QStringList &arguments)
     const QString probleme = ProblemeDossierCommun(DossierCommun);
     if (!probleme.isEmpty())
         dialogues_.erreur(probleme);
-    // La carte des touches par défaut, tant qu'elle n'est pas conservée d'une session à l'autre.
-    Carte = CarteTouches::ParDefaut();
+    // La carte des touches de l'utilisateur, ou la carte par défaut enregistrée au premier lancement.
+    if (!stockage_.ChargerRegistre(Carte)) {
+        QString erreur;
+        if (!stockage_.CreerRegistre(Carte, erreur))
+            SignalerStockage(erreur);
+    }
     LigneCommande.clear();
     if (!arguments.isEmpty())
         LigneCommande = arguments.first();
     // La résolution est relue à chaque activation ; la lire ici évite une grille construite à l'échelle zéro.
     LireResolutionEcran();
     MyColor = palette().color(QPalette::Window);
+}
+
+// Un enregistrement impossible n'est dit qu'une fois par session : la carte en mémoire reste bonne.
+void TForm1::SignalerStockage(const QString &erreur)
+{
+    if (stockageSignale_)
+        return;
+    stockageSignale_ = true;
+    dialogues_.erreur(erreur);
+}
+
+void TForm1::MenuParamClavierClick()
+{
+    TForm5 f5(this, dialogues_);
+    if (dialogues_.executer(f5) != ResultatOk)
+        return;
+    // Les places de la séquence, dans l'ordre où la boîte les demande.
+    CarteTouches &c = Carte;
+    std::int32_t *variables[SequenceClavier::NbTouches] = {
+        &c.RgToucheSuppr,    &c.RgToucheInsert,  &c.RgToucheEspace,    &c.RgToucheTab,
+        &c.RgToucheBksp,     &c.RgTouchePoint,   &c.RgToucheFlGauche,  &c.RgToucheFlHaut,
+        &c.RgToucheFlDroite, &c.RgToucheFlBas,   &c.RgTouchePointPave, &c.RgToucheFl4Pave,
+        &c.RgToucheFl8Pave,  &c.RgToucheFl6Pave, &c.RgToucheFl2Pave};
+    for (int p = 0; p < SequenceClavier::NbTouches; ++p)
+        *variables[p] = f5.Sequence().CcTouches[std::size_t(p)];
+    QString erreur;
+    if (!stockage_.ModifierRegistre(Carte, erreur))
+        SignalerStockage(erreur);
+    dialogues_.message(QStringLiteral("Configuration terminée ; merci."));
 }
 
 void TForm1::LireResolutionEcran()

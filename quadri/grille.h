@@ -6,6 +6,7 @@
 #include "noyau/document.h"
 #include "noyau/geometrie.h"
 #include "noyau/preferences.h"
+#include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
 #include "noyau/zone.h"
 
@@ -38,7 +39,9 @@ private:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(Dialogues &dialogues, const QStringList &arguments);
+    // « stockage » : où la carte des touches est gardée (celui de l'utilisateur si rien n'est donné).
+    TForm1(Dialogues &dialogues, const QStringList &arguments,
+           const StockageTouches &stockage = StockageTouches());
     ~TForm1() override;
 
     void CreerGrille();
@@ -48,6 +51,7 @@ public:
     void MenuEnregistrerClick();
     void MenuEnregsitrerSousClick();
     void MenuQuitterClick();
+    void MenuParamClavierClick();
     void FormCloseQuery(bool &CanClose);
     void NommerFichier();
     bool NommerFichierOuvrir();
@@ -143,7 +147,11 @@ private:
     void CasGeneral(std::uint16_t Key);
     TCase &Active() { return *tabCase[static_cast<std::size_t>(CaseActive)]; }
 
+    void SignalerStockage(const QString &erreur);
+
     Dialogues &dialogues_;
+    StockageTouches stockage_;
+    bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     OrienType flecheAEffacer_ = flDroite;
 };

@@ -4,21 +4,12 @@
 #include "appellexique.h"
 #include "dialogues.h"
 
-#include "noyau/codestouches.h"
 #include "noyau/deplacements.h"
+#include "touchesqt.h"
 
 #include <QKeyEvent>
 
 namespace {
-std::uint16_t CodeDeTouche(const QKeyEvent &evenement)
-{
-#ifdef Q_OS_WIN
-    if (evenement.nativeVirtualKey() != 0)
-        return static_cast<std::uint16_t>(evenement.nativeVirtualKey());
-#endif
-    return CodeVirtuel(evenement.key(), evenement.modifiers());
-}
-
 bool EstVide(const TCase &c)
 {
     return c.GetAfficher() == QLatin1String(" ");
