@@ -3,10 +3,13 @@
 #include "configclavier.h"
 #include "dialogues.h"
 #include "dossiers.h"
+#include "modeemploi.h"
 #include "parametres.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -63,6 +66,8 @@ void TForm1::CreerMenus()
     connect(MenuEnregsitrerSous, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
     connect(MenuParamClavier, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
+    connect(MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
+    connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)
@@ -114,6 +119,35 @@ void TForm1::MenuParamClavierClick()
     if (!stockage_.ModifierRegistre(Carte, erreur))
         SignalerStockage(erreur);
     dialogues_.message(QStringLiteral("Configuration terminée ; merci."));
+}
+
+void TForm1::MenuAproposClick()
+{
+    TForm4 f4(this, DossierCommun);
+    dialogues_.executer(f4);
+}
+
+void TForm1::MenuLexiqueClick()
+{
+#ifdef Q_OS_WIN
+    const QString programme = DossierApplication + QStringLiteral("vocabulon.exe");
+#else
+    const QString programme = DossierApplication + QStringLiteral("vocabulon");
+#endif
+    if (!QFileInfo::exists(programme)) {
+        dialogues_.message(QStringLiteral("L'aplication Vocabulon.exe est absente ; Désolé !"));
+        return;
+    }
+    // Lancé sans argument ni interpréteur ; la grille attend sa fin sans rien traiter, comme prévu.
+    QProcess vocabulon;
+    vocabulon.setProgram(programme);
+    vocabulon.setProcessChannelMode(QProcess::ForwardedChannels);
+    vocabulon.start();
+    if (!vocabulon.waitForStarted(-1)) {
+        dialogues_.rapporterErreur(programme, vocabulon.errorString());
+        return;
+    }
+    vocabulon.waitForFinished(-1);
 }
 
 void TForm1::LireResolutionEcran()

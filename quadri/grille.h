@@ -52,6 +52,8 @@ public:
     void MenuEnregsitrerSousClick();
     void MenuQuitterClick();
     void MenuParamClavierClick();
+    void MenuAproposClick();
+    void MenuLexiqueClick();
     void FormCloseQuery(bool &CanClose);
     void NommerFichier();
     bool NommerFichierOuvrir();

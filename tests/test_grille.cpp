@@ -78,9 +78,8 @@ void TestGrille::barreDeMenus()
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
-    // Les commandes encore sans effet ne font rien, et surtout pas planter.
-    for (QAction *a : {f.MenuOuvrir, f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide,
-                       f.MenuGrilleComplete, f.MenuApropos, f.MenuParamClavier, f.MenuLexique})
+    // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
+    for (QAction *a : {f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide, f.MenuGrilleComplete})
         a->trigger();
     QVERIFY(!f.TableauCree);
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

@@ -95,15 +95,17 @@ MiseEnPage MettreEnPage(const GrilleAImprimer &grille, bool AvecLeslettres, std:
 
     const std::int32_t nbCases = NbLigs * NbCols;
     const auto noire = [&](std::int32_t i) {
-        return static_cast<std::size_t>(i) < grille.noires.size() && grille.noires[static_cast<std::size_t>(i)];
+        return static_cast<std::size_t>(i) < grille.noires.size() &&
+               grille.noires[static_cast<std::size_t>(i)];
     };
-    // L'intérieur et un point de plus de chaque côté : deux cases noires voisines se rejoignent sous le trait.
+    // L'intérieur et un point de plus de chaque côté : deux cases noires voisines se rejoignent sous le
+    // trait.
     for (std::int32_t i = 0; i < nbCases; ++i) {
         if (!noire(i))
             continue;
         const QPoint o = p.CoinCase(ColonneCase(i, NbCols), LigneCase(i, NbCols));
-        t.push_back(
-            Rempli(NatureTrace::CaseNoire, o.x() - 1, o.y() - 1, o.x() + l.tCasImp + 1, o.y() + l.tCasImp + 1));
+        t.push_back(Rempli(NatureTrace::CaseNoire, o.x() - 1, o.y() - 1, o.x() + l.tCasImp + 1,
+                           o.y() + l.tCasImp + 1));
     }
 
     if (AvecLeslettres) {

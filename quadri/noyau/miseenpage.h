@@ -26,7 +26,16 @@ inline int TaillePolice(PoliceImpression p)
 enum class CouleurImpression { Blanc, Noir };
 
 // Ce que représente chaque trace, pour que les essais s'y retrouvent.
-enum class NatureTrace { Titre, NumeroColonne, NumeroLigne, CaseNoire, Lettre, Cadre, TraitLigne, TraitColonne };
+enum class NatureTrace {
+    Titre,
+    NumeroColonne,
+    NumeroLigne,
+    CaseNoire,
+    Lettre,
+    Cadre,
+    TraitLigne,
+    TraitColonne
+};
 
 // Une trace de la page. Pour un rectangle, zone couvre Left ≤ x < Right et Top ≤ y < Bottom. Pour un texte,
 // (zone.Left, zone.Top) est son coin haut gauche et la zone a l'étendue mesurée du texte : son fond.
@@ -36,8 +45,11 @@ struct TraceImprimee {
     CouleurImpression couleur = CouleurImpression::Noir;
     QString texte;
     PoliceImpression police = PoliceImpression::Corps;
-    bool EstTexte() const { return nature == NatureTrace::Titre || nature == NatureTrace::NumeroColonne
-                                   || nature == NatureTrace::NumeroLigne || nature == NatureTrace::Lettre; }
+    bool EstTexte() const
+    {
+        return nature == NatureTrace::Titre || nature == NatureTrace::NumeroColonne ||
+               nature == NatureTrace::NumeroLigne || nature == NatureTrace::Lettre;
+    }
 };
 
 // Largeur et hauteur d'un texte dans une police, sur l'appareil où l'on imprime.

@@ -1,0 +1,63 @@
+#include "modeemploi.h"
+
+#include "dialogues.h"
+#include "fichierlexique.h"
+#include "noyau/modeemploitexte.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QLabel *Etiquette(QWidget *parent, const QString &texte, const QRect &place, int pixels = 0,
+                  bool gras = false)
+{
+    auto *etiquette = new QLabel(texte, parent);
+    QFont police = etiquette->font();
+    if (pixels > 0)
+        police.setPixelSize(pixels);
+    police.setBold(gras);
+    etiquette->setFont(police);
+    // La place prévue, élargie seulement si la police du système n'y tient pas.
+    etiquette->setGeometry(place.x(), place.y(), qMax(place.width(), etiquette->sizeHint().width()),
+                           place.height());
+    return etiquette;
+}
+} // namespace
+
+qint64 NombreDeMotsDuLexique(const QString &dossierCommun)
+{
+    QFile lexique;
+    QString raison;
+    if (!OuvrirLexique(lexique, dossierCommun, raison))
+        return 0;
+    LecteurLignes lecteur(lexique);
+    QByteArrayView ligne;
+    while (lecteur.suivante(ligne)) {
+    }
+    return lecteur.numero();
+}
+
+TForm4::TForm4(QWidget *proprietaire, const QString &dossierCommun)
+    : QDialog(proprietaire)
+{
+    setWindowTitle(QStringLiteral("À propos et aide"));
+    setFixedSize(706, 541);
+    move(256, 145);
+    Label1 = Etiquette(this, QStringLiteral("Développeur :"), QRect(104, 13, 73, 15));
+    Label2 = Etiquette(this, QStringLiteral("Le projet Quadri"), QRect(188, 8, 151, 25), 19, true);
+    Label3 = Etiquette(this, QStringLiteral("Date :"), QRect(370, 13, 30, 15));
+    Label4 = Etiquette(this, QStringLiteral("06/10/2024"), QRect(420, 8, 104, 25), 19, true);
+    Label5 = Etiquette(this, QStringLiteral("contact : "), QRect(128, 40, 49, 15));
+    Label6 = Etiquette(this, QStringLiteral("le fichier README du projet"), QRect(187, 33, 248, 25), 19);
+    Label7 = Etiquette(this, QStringLiteral("Logiciel pour quadrillos"), QRect(184, 64, 268, 30), 21, true);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(16, 104, 683, 400);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(ModeEmploi(NombreDeMotsDuLexique(dossierCommun), CheminLexique(dossierCommun))
+                            .join(QLatin1Char('\n')));
+    btFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    btFermer->setGeometry(547, 510, 73, 25);
+    connect(btFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
+}

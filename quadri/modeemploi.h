@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// La fenêtre « À propos et aide » de l'éditeur de grilles, avec son mode d'emploi.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    TForm4(QWidget *proprietaire, const QString &dossierCommun);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QPlainTextEdit *Memo1;
+    QPushButton *btFermer;
+};
+
+// Le nombre de lignes du lexique du dossier commun, 0 s'il ne se lit pas.
+qint64 NombreDeMotsDuLexique(const QString &dossierCommun);

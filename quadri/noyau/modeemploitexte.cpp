@@ -1,0 +1,75 @@
+#include "modeemploitexte.h"
+
+QStringList ModeEmploi(qint64 nombreDeMots, const QString &cheminLexique)
+{
+    return {
+        QStringLiteral("Pour commencer une grille, choisissez Fichier-> Nouveau."),
+        QStringLiteral(
+            "La boîte Préférences demande le nombre de lignes et de colonnes, puis le chiffrage des lignes "
+            "et des colonnes : chiffres arabes, chiffres romains ou lettres."),
+        QStringLiteral(
+            "Une grille enregistrée se rouvre par Fichier -> Ouvrir ; Fichier -> Enregistrer la garde."),
+        QString(),
+        QStringLiteral(
+            "Saisie : n'utilisez pas la touche Maj ; les lettres s'écrivent toujours en capitales."),
+        QStringLiteral(
+            "Cliquez sur une case et tapez : le curseur passe de lui-même à la case voisine et s'arrête au "
+            "bout de la ligne ou de la colonne."),
+        QStringLiteral("La touche Tab mène au début de la ligne ou de la colonne suivante."),
+        QString(),
+        QStringLiteral("Pour créer une case noire : utilisez la touche Point(./;) ou la touche Suppr."),
+        QString(),
+        QStringLiteral(
+            "Sens d'écriture : cliquez sur la première case d'un mot et appuyez sur l'une des quatre "
+            "flèches."),
+        QStringLiteral(
+            "Une flèche rouge montre le sens dans la case, une autre en haut à gauche de la grille."),
+        QStringLiteral("Chaque case garde son propre sens, que vous pouvez changer à tout moment."),
+        QString(),
+        QStringLiteral(
+            "Corrections : la touche BackSpace efface et recule, la barre d'espace efface et avance."),
+        QStringLiteral("Les cases noires ne peuvent être effacée que par une lettre ou la touche Espace."),
+        QString(),
+        QStringLiteral(
+            "Aide du lexique : cliquez dans la zone, donnez le sens d'écriture s'il le faut, puis appuyez "
+            "sur Insert."),
+        QStringLiteral(
+            "La longueur de la zone vient des cases noires et du bord de la grille ; les lettres déjà "
+            "posées sont gardées."),
+        QStringLiteral(
+            "Choisissez un mot dans la liste et appuyez sur « Ok » (un double clic fait de même), ou sur "
+            "« Annuler »."),
+        QString(),
+        QStringLiteral("Le lexique contient %1 mots.").arg(nombreDeMots),
+        QStringLiteral("Il donne toutes les formes de chaque mot et toutes les formes de chaque verbe."),
+        QStringLiteral(
+            "Des noms propres peuvent manquer : « Jean » et « Moulin » y sont, mais pas « Jeanmoulin » "
+            "écrit d'un seul tenant."),
+        QStringLiteral("Pour ajouter des mots, choisissez Aide->Maintenance du lexique."),
+        QString(),
+        QStringLiteral(
+            "Impression : Fichier -> Imprimer donne la grille avec ses seules cases noires, ou la grille "
+            "complétée."),
+        QStringLiteral("L'imprimante se choisit dans la boîte d'impression."),
+        QString(),
+        QStringLiteral("En quittant le Logiciel pour quadrillos, n'oubliez pas de sauvegarder votre grille."),
+        QString(),
+        QStringLiteral("Résumé des touches :"),
+        QStringLiteral("    Lettres : écrivent la lettre et avancent d'une case"),
+        QStringLiteral("    BackSpace : efface et recule d'une case"),
+        QStringLiteral("    Espace : efface et avance d'une case"),
+        QStringLiteral("    Point ou Suppr : case noire"),
+        QStringLiteral("    TAB : début de la ligne ou de la colonne suivante"),
+        QStringLiteral("    Insert : aide du lexique"),
+        QStringLiteral("    Les quatre flèches : sens d'écriture de la case"),
+        QStringLiteral("    Clic de souris : choix de la case"),
+        QString(),
+        QStringLiteral(
+            "Les touches se paramètrent une fois pour toutes par Aide --> Paramétrer le clavier :"),
+        QStringLiteral("utile pour un clavier sans pavé numérique ou d'une autre disposition."),
+        QString(),
+        QStringLiteral("Le lexique est partagé par tous les utilisateurs de l'ordinateur et par vocabulon."),
+        QString(),
+        QStringLiteral("Fichier du lexique : %1").arg(cheminLexique),
+    };
+}

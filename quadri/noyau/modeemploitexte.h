@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// Le mode d'emploi de l'éditeur de grilles, 47 lignes ; il dit le vrai nombre de mots du lexique
+// et le vrai chemin du fichier du lexique.
+QStringList ModeEmploi(qint64 nombreDeMots, const QString &cheminLexique);

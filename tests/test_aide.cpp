@@ -1,0 +1,141 @@
+#include "appellexique.h"
+#include "fichierlexique.h"
+#include "grilleessai.h"
+#include "modeemploi.h"
+#include "noyau/modeemploitexte.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+namespace {
+void Ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+} // namespace
+
+class TestAide : public QObject {
+    Q_OBJECT
+private slots:
+    void modeEmploi();
+    void fenetreAPropos();
+    void vocabulonAbsent();
+    void vocabulonLanceAjouteUnMot();
+};
+
+void TestAide::modeEmploi()
+{
+    const QStringList lignes = ModeEmploi(329338, QStringLiteral("/var/lib/quadri/MotsCroisés.txt"));
+    QCOMPARE(lignes.size(), 47);
+    QVERIFY(lignes.first().contains(QStringLiteral("Fichier-> Nouveau")));
+    for (const char *phrase :
+         {"Pour créer une case noire : utilisez la touche Point(./;) ou la touche Suppr.",
+          "Les cases noires ne peuvent être effacée que par une lettre ou la touche Espace.",
+          "Le lexique contient 329338 mots.",
+          "En quittant le Logiciel pour quadrillos, n'oubliez pas de sauvegarder votre grille.",
+          "Résumé des touches :"})
+        QVERIFY2(lignes.contains(QString::fromUtf8(phrase)), phrase);
+    // Les menus nommés sont ceux du programme.
+    const QString texte = lignes.join('\n');
+    for (const char *menu :
+         {"Aide->Maintenance du lexique", "Fichier -> Imprimer", "Aide --> Paramétrer le clavier"})
+        QVERIFY2(texte.contains(QString::fromUtf8(menu)), menu);
+    const int resume = int(lignes.indexOf(QStringLiteral("Résumé des touches :")));
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(lignes.at(resume + i).startsWith(QStringLiteral("    ")));
+    QCOMPARE(lignes.last(), QStringLiteral("Fichier du lexique : /var/lib/quadri/MotsCroisés.txt"));
+}
+
+void TestAide::fenetreAPropos()
+{
+    QTemporaryDir dossier;
+    const QString commun = dossier.path() + "/";
+    Ecrire(CheminLexique(commun), "4\tCAPE\r\n4\tCHAT\r\n3\tRUE\r\n");
+    GrilleEssai g;
+    g.f->DossierCommun = commun;
+    QString vu;
+    g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &f4 = dynamic_cast<TForm4 &>(boite);
+        vu = f4.windowTitle() + "|" + f4.Label1->text() + "|" + f4.Label3->text() + "|" + f4.Label4->text() +
+             "|" + f4.Label5->text() + "|" + f4.Label7->text();
+        const QStringList lignes = f4.Memo1->toPlainText().split('\n');
+        if (lignes.size() != 47 || !lignes.contains(QStringLiteral("Le lexique contient 3 mots.")) ||
+            !lignes.last().endsWith(commun + QStringLiteral("MotsCroisés.txt")))
+            vu += "|mode d'emploi faux";
+        f4.show();
+        QTest::mouseClick(f4.btFermer, Qt::LeftButton);
+        return f4.result();
+    });
+    g.f->MenuApropos->trigger();
+    QCOMPARE(vu, QStringLiteral(
+                     "À propos et aide|Développeur :|Date :|06/10/2024|contact : |Logiciel pour quadrillos"));
+
+    TForm4 f4(nullptr, commun);
+    QCOMPARE(f4.size(), QSize(706, 541));
+    QCOMPARE(f4.Memo1->geometry(), QRect(16, 104, 683, 400));
+    QCOMPARE(f4.btFermer->geometry(), QRect(547, 510, 73, 25));
+    QVERIFY(f4.Label2->font().bold() && f4.Label4->font().bold() && f4.Label7->font().bold());
+    QCOMPARE(f4.Label7->font().pixelSize(), 21);
+}
+
+void TestAide::vocabulonAbsent()
+{
+    QTemporaryDir programmes;
+    GrilleEssai g(3, 3);
+    g.taper("ABC");
+    g.f->DossierApplication = programmes.path() + "/";
+    g.f->MenuLexique->trigger();
+    QCOMPARE(g.dialogues.messages, QStringList{"L'aplication Vocabulon.exe est absente ; Désolé !"});
+    QCOMPARE(g.contenu(0, 2), QStringLiteral("ABC"));
+    QVERIFY(g.f->TableauCree);
+}
+
+void TestAide::vocabulonLanceAjouteUnMot()
+{
+    QTemporaryDir programmes, dossier;
+    const QString commun = dossier.path() + "/";
+    Ecrire(CheminLexique(commun), "4\tCAPE\r\n3\tRUE\r\n");
+    // Un éditeur du lexique de remplacement : il ajoute CHAT à sa place et note ses arguments.
+    const QString vocabulon = programmes.filePath("vocabulon");
+    Ecrire(
+        vocabulon,
+        "#!/bin/sh\n"
+        "echo \"$#\" > \"$QUADRI_DOSSIER_COMMUN/arguments\"\n"
+        "printf '4\\tCAPE\\r\\n4\\tCHAT\\r\\n3\\tRUE\\r\\n' > \"$QUADRI_DOSSIER_COMMUN/MotsCroisés.txt\"\n");
+    QFile::setPermissions(vocabulon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray avant = qgetenv("QUADRI_DOSSIER_COMMUN");
+    qputenv("QUADRI_DOSSIER_COMMUN", commun.toUtf8());
+
+    GrilleEssai g;
+    g.f->DossierCommun = commun;
+    g.f->DossierApplication = programmes.path() + "/";
+    g.taper("C");
+    g.touche(Qt::Key_Space);
+    g.taper("A");
+    g.touche(Qt::Key_Space);
+    g.touche(Qt::Key_Delete);
+    g.cliquer(0);
+    g.f->MenuLexique->trigger();
+    qputenv("QUADRI_DOSSIER_COMMUN", avant);
+    QVERIFY(g.dialogues.messages.isEmpty() && g.dialogues.erreurs.isEmpty());
+    QFile arguments(commun + "arguments");
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(arguments.readAll().trimmed(), QByteArray("0"));
+
+    QStringList listes;
+    g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &f3 = dynamic_cast<TForm3 &>(boite);
+        f3.FormActivate();
+        listes = f3.MotsListes();
+        return ResultatAnnuler;
+    });
+    g.touche(Qt::Key_Insert);
+    QCOMPARE(listes, QStringList{"CHAT"});
+}
+
+QTEST_MAIN(TestAide)
+#include "test_aide.moc"
