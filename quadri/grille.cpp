@@ -67,6 +67,9 @@ void TForm1::CreerMenus()
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
     connect(MenuParamClavier, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
     connect(MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
+    connect(MenuGrilleVide, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
+    connect(MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
+    ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
 }
 
@@ -225,6 +228,7 @@ void TForm1::CreerGrille()
     CaseActive = 0;
     OrienActuelle = flDroite;
     TableauCree = true;
+    ActualiserCommandes();
     FormResize();
     FormPaint();
 }

@@ -53,6 +53,9 @@ public:
     void MenuQuitterClick();
     void MenuParamClavierClick();
     void MenuAproposClick();
+    void MenuGrilleVideClick();
+    void MenuGrilleCompleteClick();
+    void ImprimerLaGrille(bool AvecLeslettres);
     void MenuLexiqueClick();
     void FormCloseQuery(bool &CanClose);
     void NommerFichier();
@@ -139,6 +142,7 @@ private:
     bool DemanderSauvegardeSiModifiee();
     void AbandonnerGrille();
     void NommerLaFenetre();
+    void ActualiserCommandes();
     DocumentGrille DocumentAffiche() const;
     void ConstruireDocument(const DocumentGrille &document);
     void CalculerDessin();

@@ -46,6 +46,7 @@ void TForm1::AbandonnerGrille()
 {
     tabCase.clear();
     TableauCree = false;
+    ActualiserCommandes();
     setMinimumSize(0, 0);
     setMaximumSize(TailleLibre, TailleLibre);
     centralWidget()->update();

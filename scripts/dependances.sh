@@ -9,7 +9,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fontconfig
   wfrench
-  xvfb xauth xdotool imagemagick openbox x11-utils
+  xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
 )
 
 manquants=()

@@ -1,3 +1,4 @@
+#include "grilleessai.h"
 #include "noyau/miseenpage.h"
 #include "noyau/numerotation.h"
 #include "peindremiseenpage.h"
@@ -6,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -131,6 +133,7 @@ private slots:
     void lettresPeintes();
     void casesNoiresVoisines();
     void pdfDUnePage();
+    void impressionParLaFenetre();
 };
 
 void TestImpression::initTestCase()
@@ -477,6 +480,55 @@ void TestImpression::pdfDUnePage()
     const Rectangle interieur{vide.x() + 20, vide.y() + 20, vide.x() + 290, vide.y() + 290};
     QVERIFY(Encre(page, versImage(interieur)).isEmpty());
     QVERIFY(Encre(page, QRect(0, 0, page.width(), versImage(titres[0].zone).top() - 2)).isEmpty());
+}
+
+void TestImpression::impressionParLaFenetre()
+{
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {});
+    // Sans grille, les deux commandes sont éteintes.
+    QVERIFY(!f.MenuGrilleVide->isEnabled() && !f.MenuGrilleComplete->isEnabled());
+    f.show();
+    dialogues.actionsModales.enqueue(RemplirPreferences("6", "8"));
+    f.MenuNouveau->trigger();
+    QVERIFY(f.MenuGrilleVide->isEnabled() && f.MenuGrilleComplete->isEnabled());
+    QTest::keyClicks(&f, "MOT");
+
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath("grille.pdf");
+    QString titre;
+    dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &pdl = dynamic_cast<QPrintDialog &>(boite);
+        titre = pdl.windowTitle();
+        pdl.printer()->setOutputFormat(QPrinter::PdfFormat);
+        pdl.printer()->setOutputFileName(pdf);
+        return ResultatOk;
+    });
+    f.MenuGrilleComplete->trigger();
+    QVERIFY(dialogues.erreurs.isEmpty());
+    QFile lu(pdf);
+    QVERIFY(lu.open(QIODevice::ReadOnly));
+    QCOMPARE(lu.readAll().count("/Type /Page\n"), 1);
+
+    // Renoncer dans la boîte d'impression n'imprime rien.
+    const QString autre = dossier.filePath("autre.pdf");
+    dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        dynamic_cast<QPrintDialog &>(boite).printer()->setOutputFileName(autre);
+        return ResultatAnnuler;
+    });
+    f.MenuGrilleVide->trigger();
+    QVERIFY(!QFile::exists(autre));
+
+    // Un fichier impossible à créer passe par le rapport d'erreur.
+    dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &pdl = dynamic_cast<QPrintDialog &>(boite);
+        pdl.printer()->setOutputFormat(QPrinter::PdfFormat);
+        pdl.printer()->setOutputFileName(dossier.filePath("absent/grille.pdf"));
+        return ResultatOk;
+    });
+    f.MenuGrilleVide->trigger();
+    QCOMPARE(dialogues.erreurs.size(), 1);
+    QVERIFY(f.TableauCree);
 }
 
 QTEST_MAIN(TestImpression)
