@@ -10,6 +10,7 @@ PAQUETS=(
   fonts-liberation fontconfig
   wfrench
   xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
+  desktop-file-utils xdg-utils shared-mime-info
 )
 
 manquants=()
