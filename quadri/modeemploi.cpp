@@ -1,5 +1,6 @@
 #include "modeemploi.h"
 
+#include "controles.h"
 #include "dialogues.h"
 #include "fichierlexique.h"
 #include "noyau/modeemploitexte.h"
@@ -8,23 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-QLabel *Etiquette(QWidget *parent, const QString &texte, const QRect &place, int pixels = 0,
-                  bool gras = false)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    QFont police = etiquette->font();
-    if (pixels > 0)
-        police.setPixelSize(pixels);
-    police.setBold(gras);
-    etiquette->setFont(police);
-    // La place prévue, élargie seulement si la police du système n'y tient pas.
-    etiquette->setGeometry(place.x(), place.y(), qMax(place.width(), etiquette->sizeHint().width()),
-                           place.height());
-    return etiquette;
-}
-} // namespace
 
 qint64 NombreDeMotsDuLexique(const QString &dossierCommun)
 {
@@ -45,13 +29,15 @@ TForm4::TForm4(QWidget *proprietaire, const QString &dossierCommun)
     setWindowTitle(QStringLiteral("À propos et aide"));
     setFixedSize(706, 541);
     move(256, 145);
-    Label1 = Etiquette(this, QStringLiteral("Développeur :"), QRect(104, 13, 73, 15));
-    Label2 = Etiquette(this, QStringLiteral("Le projet Quadri"), QRect(188, 8, 151, 25), 19, true);
-    Label3 = Etiquette(this, QStringLiteral("Date :"), QRect(370, 13, 30, 15));
-    Label4 = Etiquette(this, QStringLiteral("06/10/2024"), QRect(420, 8, 104, 25), 19, true);
-    Label5 = Etiquette(this, QStringLiteral("contact : "), QRect(128, 40, 49, 15));
-    Label6 = Etiquette(this, QStringLiteral("le fichier README du projet"), QRect(187, 33, 248, 25), 19);
-    Label7 = Etiquette(this, QStringLiteral("Logiciel pour quadrillos"), QRect(184, 64, 268, 30), 21, true);
+    Label1 = NouvelleEtiquette(this, QStringLiteral("Développeur :"), QRect(104, 13, 73, 15));
+    Label2 = NouvelleEtiquette(this, QStringLiteral("Le projet Quadri"), QRect(188, 8, 151, 25), 19, true);
+    Label3 = NouvelleEtiquette(this, QStringLiteral("Date :"), QRect(370, 13, 30, 15));
+    Label4 = NouvelleEtiquette(this, QStringLiteral("06/10/2024"), QRect(420, 8, 104, 25), 19, true);
+    Label5 = NouvelleEtiquette(this, QStringLiteral("contact : "), QRect(128, 40, 49, 15));
+    Label6 =
+        NouvelleEtiquette(this, QStringLiteral("le fichier README du projet"), QRect(187, 33, 248, 25), 19);
+    Label7 = NouvelleEtiquette(this, QStringLiteral("Logiciel pour quadrillos"), QRect(184, 64, 268, 30), 21,
+                               true);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(16, 104, 683, 400);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "parametres.h"
 
+#include "controles.h"
 #include "dialogues.h"
 
 #include <QComboBox>
@@ -10,13 +11,6 @@
 namespace {
 const QStringList LibellesChiffrage = {QStringLiteral("Chiffres arabes"), QStringLiteral("Chiffres romains"),
                                        QStringLiteral("Lettres")};
-
-QLabel *NouvelleEtiquette(QWidget *parent, const QString &texte, const QRect &place)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(place);
-    return etiquette;
-}
 
 QComboBox *NouveauChoixChiffrage(QWidget *parent, const QRect &place)
 {

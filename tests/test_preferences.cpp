@@ -142,7 +142,9 @@ void TestPreferences::contenuALOuverture()
                                                         {f.Label4, "Chiffrage colonnes : "}};
     for (const auto &[etiquette, texte] : etiquettes)
         QCOMPARE(etiquette->text(), texte);
-    QCOMPARE(f.Label1->geometry(), QRect(19, 11, 103, 15));
+    // Les étiquettes gardent leur place ; elles ne s'élargissent que si la police n'y tient pas.
+    QCOMPARE(f.Label1->pos(), QPoint(19, 11));
+    QVERIFY(f.Label1->width() >= 103 && f.Label1->height() == 15);
     QCOMPARE(f.txtNbLigs->geometry(), QRect(145, 8, 47, 23));
     QCOMPARE(f.txtNbCols->geometry(), QRect(144, 41, 48, 23));
     QCOMPARE(f.cbChLigs->geometry(), QRect(145, 75, 126, 23));

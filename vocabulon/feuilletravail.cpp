@@ -1,5 +1,6 @@
 #include "feuilletravail.h"
 
+#include "controles.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "fichierlexique.h"
@@ -31,19 +32,6 @@ QFrame *NouveauPanneau(QWidget *parent, const QRect &place, const QColor &couleu
     palette.setColor(QPalette::Window, couleur);
     panneau->setPalette(palette);
     return panneau;
-}
-
-QLabel *NouvelleEtiquette(QWidget *parent, const QString &texte, int x, int y, int pixels = 0)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    if (pixels > 0) {
-        QFont police = etiquette->font();
-        police.setPixelSize(pixels);
-        etiquette->setFont(police);
-    }
-    etiquette->move(x, y);
-    etiquette->adjustSize();
-    return etiquette;
 }
 
 QPushButton *NouveauBouton(QWidget *parent, const QString &texte, const QRect &place)
@@ -81,8 +69,8 @@ void TForm1::CreerControles()
     // Couleurs des panneaux : celles que le système donne d'ordinaire à une bordure active et à une
     // légende inactive.
     Panel2 = NouveauPanneau(client, QRect(24, 8, 648, 499), QColor(180, 180, 180));
-    Label3 = NouvelleEtiquette(Panel2, QStringLiteral("Ajout de mots"), 256, 8, 19);
-    Label4 = NouvelleEtiquette(Panel2, QStringLiteral("Mot à ajouter :"), 24, 41);
+    Label3 = NouvelleEtiquette(Panel2, QStringLiteral("Ajout de mots"), QRect(256, 8, 0, 0), 19);
+    Label4 = NouvelleEtiquette(Panel2, QStringLiteral("Mot à ajouter :"), QRect(24, 41, 0, 0));
     txtAjouter = NouvelleZone(Panel2, QRect(13, 55, 403, 23));
     btAjouter = NouveauBouton(Panel2, QStringLiteral("Go"), QRect(424, 54, 31, 24));
     Memo1 = new QPlainTextEdit(Panel2);
@@ -101,11 +89,11 @@ void TForm1::CreerControles()
     btRevenir->hide();
 
     Panel1 = NouveauPanneau(client, QRect(16, 520, 416, 98), QColor(191, 205, 219));
-    Label2 = NouvelleEtiquette(Panel1, QStringLiteral("Contrôle de mots"), 144, 8, 19);
-    Label1 = NouvelleEtiquette(Panel1, QStringLiteral("Chercher un mot : "), 16, 41);
+    Label2 = NouvelleEtiquette(Panel1, QStringLiteral("Contrôle de mots"), QRect(144, 8, 0, 0), 19);
+    Label1 = NouvelleEtiquette(Panel1, QStringLiteral("Chercher un mot : "), QRect(16, 41, 0, 0));
     txtRechercher = NouvelleZone(Panel1, QRect(117, 40, 240, 23));
     btGoChercher = NouveauBouton(Panel1, QStringLiteral("Go"), QRect(368, 41, 37, 25));
-    lbResultatRecherche = NouvelleEtiquette(Panel1, QString(), 153, 72);
+    lbResultatRecherche = NouvelleEtiquette(Panel1, QString(), QRect(153, 72, 0, 0));
 
     const QList<QWidget *> ordre = {txtAjouter, btAjouter, Memo1,         btFusionner, LstRevenir,
                                     btAnnuler,  btRevenir, txtRechercher, btGoChercher};

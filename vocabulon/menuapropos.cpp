@@ -1,25 +1,11 @@
 #include "menuapropos.h"
 
+#include "controles.h"
 #include "dialogues.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-QLabel *Etiquette(QWidget *parent, const QString &texte, int x, int y, int pixels = 0, bool gras = false)
-{
-    auto *etiquette = new QLabel(texte, parent);
-    QFont police = etiquette->font();
-    if (pixels > 0)
-        police.setPixelSize(pixels);
-    police.setBold(gras);
-    etiquette->setFont(police);
-    etiquette->move(x, y);
-    etiquette->adjustSize();
-    return etiquette;
-}
-} // namespace
 
 TForm2::TForm2(QWidget *proprietaire, const QString &dossierCommun)
     : QDialog(proprietaire)
@@ -27,13 +13,14 @@ TForm2::TForm2(QWidget *proprietaire, const QString &dossierCommun)
     setWindowTitle(QStringLiteral("À propos"));
     setFixedSize(634, 525);
     move(256, 145);
-    Label1 = Etiquette(this, QStringLiteral("Développeur : "), 16, 14);
-    Label2 = Etiquette(this, QStringLiteral("Le projet Quadri"), 107, 8, 19, true);
-    Label3 = Etiquette(this, QStringLiteral("Date : "), 320, 14);
-    Label4 = Etiquette(this, QStringLiteral("02/10/2024"), 368, 8, 19, true);
-    Label5 = Etiquette(this, QStringLiteral("Contact :"), 161, 47);
-    Label6 = Etiquette(this, QStringLiteral("le fichier README du projet Quadri"), 216, 40, 19);
-    Label7 = Etiquette(this, QStringLiteral("Utilisation :"), 27, 76);
+    Label1 = NouvelleEtiquette(this, QStringLiteral("Développeur : "), QRect(16, 14, 0, 0));
+    Label2 = NouvelleEtiquette(this, QStringLiteral("Le projet Quadri"), QRect(107, 8, 0, 0), 19, true);
+    Label3 = NouvelleEtiquette(this, QStringLiteral("Date : "), QRect(320, 14, 0, 0));
+    Label4 = NouvelleEtiquette(this, QStringLiteral("02/10/2024"), QRect(368, 8, 0, 0), 19, true);
+    Label5 = NouvelleEtiquette(this, QStringLiteral("Contact :"), QRect(161, 47, 0, 0));
+    Label6 = NouvelleEtiquette(this, QStringLiteral("le fichier README du projet Quadri"),
+                               QRect(216, 40, 0, 0), 19);
+    Label7 = NouvelleEtiquette(this, QStringLiteral("Utilisation :"), QRect(27, 76, 0, 0));
     Memo1 = new QPlainTextEdit(TexteAide(dossierCommun), this);
     Memo1->setGeometry(27, 91, 594, 400);
     Memo1->setReadOnly(true);
