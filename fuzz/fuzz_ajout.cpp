@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
 {
     if (taille == 0 || taille > 4096)
         return 0;
-    const QString saisie = QString::fromUtf8(reinterpret_cast<const char *>(donnees + 1), qsizetype(taille - 1));
+    const QString saisie =
+        QString::fromUtf8(reinterpret_cast<const char *>(donnees + 1), qsizetype(taille - 1));
     VerifierResultat(AnalyserAjout(saisie), saisie);
     // Le premier octet choisit un modèle, connu ou non, pour Aboutir directement.
     const int modele = int(donnees[0]) - 10;

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     // Deux lignes tirées de l'entrée : IsolerNum, IsolerMot et l'ordre entre elles.
     const QByteArray premiere = saut < 0 ? contenu : contenu.left(saut);
     const qsizetype finSeconde = saut < 0 ? -1 : contenu.indexOf('\n', saut + 1);
-    const QByteArray seconde = saut < 0 ? QByteArray()
-                                        : contenu.mid(saut + 1, finSeconde < 0 ? -1 : finSeconde - saut - 1);
+    const QByteArray seconde =
+        saut < 0 ? QByteArray() : contenu.mid(saut + 1, finSeconde < 0 ? -1 : finSeconde - saut - 1);
     for (const QByteArray &l : {premiere, seconde}) {
         std::int32_t n = 0;
         (void)IsolerNum(l, n);

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const QByteArray contenu(reinterpret_cast<const char *>(donnees), qsizetype(taille));
     {
         QFile journal(CheminJournal(Dossier()));
-        if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate) || journal.write(contenu) != contenu.size())
+        if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            journal.write(contenu) != contenu.size())
             Ecart("écriture du journal impossible");
     }
     QStringList entetes;
@@ -79,8 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         if (attendues.contains(octets) && qsizetype(lignes.size()) != attendues.value(octets))
             Ecart("LignesDuBloc ne rend pas toutes les lignes des blocs de l'en-tête");
     }
+    // Un en-tête que l'entrée ne porte pas (le fuzzeur sait recopier les chaînes qu'il voit comparées).
+    const QByteArray absent = "--- absent ---\x01";
     std::vector<QByteArray> aucune;
-    if (!LignesDuBloc(Dossier(), "--- absent ---\x01", aucune, erreur) || !aucune.empty())
+    if (contenu.contains(absent))
+        return 0;
+    if (!LignesDuBloc(Dossier(), absent, aucune, erreur) || !aucune.empty())
         Ecart("un en-tête absent du journal donne des lignes");
     return 0;
 }

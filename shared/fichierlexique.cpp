@@ -95,6 +95,15 @@ bool TamponSortie::terminer()
     return ok_;
 }
 
+QString RaisonEcriture(const QFileDevice &fichier)
+{
+    // Qt rend parfois « Unknown error » pour une écriture refusée faute de place.
+    const QString raison = fichier.errorString();
+    if (fichier.error() != QFileDevice::NoError && !raison.isEmpty() && raison != QLatin1String("Unknown error"))
+        return raison;
+    return QStringLiteral("écriture incomplète : le disque est peut-être plein");
+}
+
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison)
 {
     fichier.setFileName(CheminLexique(dossierCommun));
@@ -156,7 +165,7 @@ QString RemplacerFichier(const QString &cible, const QString &temporaire,
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("« %1 » ne peut pas être créé : %2").arg(temporaire, fichier.errorString());
     const bool ecrit = ecrire(fichier) && fichier.flush() && MettreSurLeDisque(fichier);
-    const QString raisonEcriture = fichier.errorString();
+    const QString raisonEcriture = RaisonEcriture(fichier);
     fichier.close();
     if (!ecrit || fichier.error() != QFileDevice::NoError) {
         QFile::remove(temporaire);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFile;
+class QFileDevice;
 class QIODevice;
 
 // Les fichiers du lexique, dans le dossier commun.
@@ -138,6 +139,10 @@ private:
     qsizetype plein_ = 0;
     bool ok_ = true;
 };
+
+// La raison d'un échec d'écriture dans ce fichier. Une écriture écourtée (disque plein, taille limitée) ne
+// laisse pas toujours d'erreur au fichier : elle est alors dite telle quelle plutôt qu'« erreur inconnue ».
+QString RaisonEcriture(const QFileDevice &fichier);
 
 // Ouvre le lexique en lecture ; la raison de l'échec sinon.
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison);

@@ -230,7 +230,8 @@ ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteAr
         for (const QByteArray &l : resultat.ajoutees)
             bloc.ligne(l);
         if (!bloc.terminer() || !SurLeDisque(journal)) {
-            erreur = Impossible(QStringLiteral("Écriture impossible dans le journal"), journal);
+            erreur = QStringLiteral("Écriture impossible dans le journal « %1 » : %2")
+                         .arg(journal.fileName(), RaisonEcriture(journal));
             journal.resize(tailleAvant);
             journal.close();
             return false;
