@@ -2,6 +2,7 @@
 // la grille restant cohérente après chacun ; puis enregistrée et rouverte à l'identique.
 #include "appellexique.h"
 #include "grilleessai.h"
+#include "reglagesendurance.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,16 +10,7 @@
 #include <QTemporaryDir>
 
 namespace {
-// La graine par défaut rend chaque passage identique ; QUADRI_GRAINE en essaie une autre.
-constexpr quint32 GraineParDefaut = 20261213;
 constexpr int EvenementsParDefaut = 20000;
-
-int LireEntier(const char *variable, int parDefaut)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(variable, &ok);
-    return ok ? n : parDefaut;
-}
 
 struct Touche {
     Qt::Key cle;

@@ -4,6 +4,7 @@
 #include "lignelexique.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
+#include "reglagesendurance.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -15,15 +16,7 @@
 #include <vector>
 
 namespace {
-constexpr quint32 GraineParDefaut = 20261213;
 constexpr int OperationsParDefaut = 600;
-
-int LireEntier(const char *variable, int parDefaut)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(variable, &ok);
-    return ok ? n : parDefaut;
-}
 
 using Lignes = std::vector<QByteArray>;
 
