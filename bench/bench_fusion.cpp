@@ -1,6 +1,7 @@
 // La fusion de 1 000 lignes en attente dans le lexique face à « LC_ALL=C sort -m » des deux mêmes entrées
 // triées, et le retour en arrière de cette fusion face à « grep -v -x -F -f » des mêmes lignes. Appel :
 // bench_fusion [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
+#include "dossierpartage.h"
 #include "noyau/fusion.h"
 #include "outilsbench.h"
 
@@ -47,7 +48,13 @@ int main(int argc, char *argv[])
     };
     const QByteArray entete = "--- 20/12/2026, 12:00 ---";
 
-    const double fusion = Mediane([&] { Fusionner(dossier, nouvelles, entete); }, remettre);
+    // Chaque mesure prend le verrou des écrivains, comme le fait vocabulon.
+    const auto fusionner = [&] {
+        VerrouEcriture verrou(dossier);
+        verrou.essayer();
+        Fusionner(verrou, nouvelles, entete);
+    };
+    const double fusion = Mediane(fusionner, remettre);
     // Les repères écrivent eux aussi leur résultat dans un fichier du même dossier.
     const QString sortieRepere = dossier + QStringLiteral("repere.txt");
     const double fusionRepere = Mediane([&] {
@@ -56,7 +63,7 @@ int main(int argc, char *argv[])
 
     const QString fusionne = dossier + QStringLiteral("fusionne.txt");
     remettre();
-    Fusionner(dossier, nouvelles, entete);
+    fusionner();
     QFile::copy(lexique, fusionne);
     const QByteArray journal = [&] {
         QFile f(CheminJournal(dossier));
@@ -70,7 +77,13 @@ int main(int argc, char *argv[])
         j.open(QIODevice::WriteOnly);
         j.write(journal);
     };
-    const double retour = Mediane([&] { Revenir(dossier, nouvelles, entete); }, remettreFusionne);
+    const double retour = Mediane(
+        [&] {
+            VerrouEcriture verrou(dossier);
+            verrou.essayer();
+            Revenir(verrou, nouvelles, entete);
+        },
+        remettreFusionne);
     const double retourRepere = Mediane([&] {
         Commande(QStringLiteral("grep"), {"-v", "-x", "-F", "-f", attente, fusionne}, false, sortieRepere);
     });

@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     QByteArray courant;
     bool dedans = false;
     while (lecteur.suivante(ligne)) {
+        // La marque d'ordre des octets qui ouvre le journal n'est pas du premier en-tête.
+        if (lecteur.numero() == 1)
+            ligne = SansMarqueDOrdre(ligne);
         if (ligne.startsWith("---")) {
             ++nombreDEntetes;
             courant = ligne.toByteArray();

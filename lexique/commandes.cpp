@@ -1,5 +1,6 @@
 #include "commandes.h"
 
+#include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
@@ -124,11 +125,33 @@ private:
 };
 } // namespace
 
-int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
-                     QTextStream &erreurs)
+namespace {
+// Le verrou des écrivains, attendu en le disant une fois sur la sortie d'erreur.
+bool PrendreVerrou(VerrouEcriture &verrou, int attenteMs, QTextStream &erreurs)
+{
+    bool dit = false;
+    const VerrouEcriture::Etat etat = verrou.attendre(attenteMs, [&] {
+        if (!dit)
+            erreurs << "lexique : " << MessageAttenteVerrou() << " (attente d'au plus "
+                    << (attenteMs + 999) / 1000 << " s)" << Qt::endl;
+        dit = true;
+        return true;
+    });
+    if (etat == VerrouEcriture::Etat::Tenu)
+        return true;
+    if (etat == VerrouEcriture::Etat::Impossible)
+        erreurs << "lexique : " << verrou.raison() << Qt::endl;
+    else
+        erreurs << "lexique : le lexique est resté occupé par un autre utilisateur ; rien n'a été écrit."
+                << Qt::endl;
+    return false;
+}
+} // namespace
+
+int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, int attenteMs,
+                     QTextStream &sortie, QTextStream &erreurs)
 {
     const QString lexique = CheminLexique(dossierCommun);
-    const bool existant = QFileInfo::exists(lexique);
     QFile liste(cheminListe);
     if (!liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         erreurs << "lexique : " << cheminListe << " : " << liste.errorString() << Qt::endl;
@@ -145,7 +168,12 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
         return SortieErreur;
     }
     TrierSansDoublons(mots, bilan);
-    if (existant) {
+    // La liste est lue avant le verrou ; le lexique, lui, n'est regardé que verrou tenu : deux imports
+    // simultanés ne créent pas deux lexiques dont l'un effacerait l'autre.
+    VerrouEcriture verrou(dossierCommun);
+    if (!PrendreVerrou(verrou, attenteMs, erreurs))
+        return SortieErreur;
+    if (!NomLibre(lexique)) {
         // Dans un lexique existant, la liste se fusionne comme une liste de vocabulon : elle laisse son bloc
         // daté dans le journal, et l'import se reprend par « Revenir en arrière ».
         std::vector<QByteArray> lignes;
@@ -153,7 +181,8 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
         for (const auto &e : mots.entrees)
             lignes.push_back(QByteArray::number(e.longueur) + '\t' + mots.mot(e).toByteArray());
         const ResultatFusion fusion =
-            Fusionner(dossierCommun, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+            Fusionner(verrou, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+        verrou.relacher();
         if (!fusion.erreur.isEmpty()) {
             erreurs << "lexique : " << fusion.erreur << Qt::endl;
             return SortieErreur;
@@ -168,6 +197,7 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
     bilan.ecrits = mots.taille();
     raison = RemplacerFichier(lexique, CheminTemporaire(dossierCommun),
                               [&](QIODevice &fichier) { return EcrireLexique(fichier, mots); });
+    verrou.relacher();
     if (!raison.isEmpty()) {
         erreurs << "lexique : " << raison << Qt::endl;
         return SortieErreur;
@@ -178,4 +208,47 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, Q
            << " ; doublons fusionnés : " << bilan.doublons << " ; lignes lues : " << bilan.lus << "."
            << Qt::endl;
     return SortieOui;
+}
+
+int CommandeJournal(const QString &dossierCommun, QTextStream &sortie, QTextStream &erreurs)
+{
+    QStringList entetes;
+    QString erreur;
+    if (!EntetesDuJournal(dossierCommun, entetes, erreur)) {
+        erreurs << "lexique : " << erreur << Qt::endl;
+        return SortieErreur;
+    }
+    for (const QString &entete : entetes)
+        sortie << entete << '\n';
+    sortie.flush();
+    return entetes.isEmpty() ? SortieNon : SortieOui;
+}
+
+int CommandeRevenir(const QString &dossierCommun, const QString &entete, int attenteMs, QTextStream &sortie,
+                    QTextStream &erreurs)
+{
+    QStringList entetes;
+    QString erreur;
+    if (!EntetesDuJournal(dossierCommun, entetes, erreur)) {
+        erreurs << "lexique : " << erreur << Qt::endl;
+        return SortieErreur;
+    }
+    if (!entetes.contains(entete)) {
+        erreurs << "lexique : aucune fusion « " << entete << " » dans le journal." << Qt::endl;
+        return SortieNon;
+    }
+    VerrouEcriture verrou(dossierCommun);
+    if (!PrendreVerrou(verrou, attenteMs, erreurs))
+        return SortieErreur;
+    // Les mots viennent du journal, relus sous le verrou par le retour lui-même.
+    const ResultatRetour retour = Revenir(verrou, {}, entete.toUtf8());
+    verrou.relacher();
+    if (!retour.erreur.isEmpty()) {
+        erreurs << "lexique : " << retour.erreur << Qt::endl;
+        return SortieErreur;
+    }
+    if (!retour.message.isEmpty())
+        erreurs << "lexique : " << retour.message << Qt::endl;
+    sortie << BilanRetour(retour.retirees) << Qt::endl;
+    return retour.message == QLatin1String("MotsCroisés.log non renommé") ? SortieErreur : SortieOui;
 }

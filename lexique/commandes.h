@@ -16,5 +16,14 @@ int CommandeChercher(const QString &dossierCommun, const QString &masque, QTextS
                      QTextStream &erreurs);
 // Les lignes qu'ajouterait la zone « Mot à ajouter » de vocabulon pour « verbe/numéro » (ou un mot seul).
 int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &erreurs);
-int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, QTextStream &sortie,
-                     QTextStream &erreurs);
+// Les commandes qui écrivent attendent au plus « attenteMs » qu'un autre écrivain ait fini.
+int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, int attenteMs,
+                     QTextStream &sortie, QTextStream &erreurs);
+// Les en-têtes du journal, un par ligne, dans l'ordre des fusions.
+int CommandeJournal(const QString &dossierCommun, QTextStream &sortie, QTextStream &erreurs);
+// Reprend les fusions de cet en-tête : leurs mots quittent le lexique, leurs blocs le journal.
+int CommandeRevenir(const QString &dossierCommun, const QString &entete, int attenteMs, QTextStream &sortie,
+                    QTextStream &erreurs);
+
+// L'attente du verrou, faute d'autre indication.
+constexpr int AttenteParDefautMs = 60000;

@@ -1,4 +1,5 @@
-// L'outil « lexique » : vérifier un mot, créer le lexique depuis une liste de mots.
+// L'outil « lexique » : vérifier un mot, chercher un masque, conjuguer, importer une liste, revenir sur une
+// fusion.
 #include "commandes.h"
 #include "dossiers.h"
 
@@ -8,15 +9,21 @@
 
 namespace {
 const char *Usage =
-    "usage : lexique [--dossier DOSSIER] verifier MOT\n"
-    "        lexique [--dossier DOSSIER] chercher MASQUE\n"
-    "        lexique [--dossier DOSSIER] importer LISTE\n"
+    "usage : lexique [OPTIONS] verifier MOT\n"
+    "        lexique [OPTIONS] chercher MASQUE\n"
+    "        lexique [OPTIONS] importer LISTE\n"
+    "        lexique [OPTIONS] journal\n"
+    "        lexique [OPTIONS] revenir EN-TÊTE\n"
     "        lexique conjuguer VERBE/NUMERO\n"
     "  verifier : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
     "  chercher : les mots qui conviennent au MASQUE, « ? » ou « . » pour une lettre inconnue\n"
     "  conjuguer : les lignes qu'ajoute vocabulon pour VERBE/NUMERO (ou un mot seul)\n"
-    "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne\n"
-    "  --dossier : le dossier commun du lexique (sinon celui des programmes Quadri)\n";
+    "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y fusionne\n"
+    "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
+    "  revenir : reprend les fusions de cet EN-TÊTE du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
+    "options :\n"
+    "  --dossier DOSSIER : le dossier commun du lexique (sinon celui des programmes Quadri)\n"
+    "  --attente SECONDES : combien attendre qu'un autre utilisateur ait fini d'écrire (60 par défaut)\n";
 } // namespace
 
 int main(int argc, char *argv[])
@@ -27,15 +34,28 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
 
     QString dossier = GetCommonPath();
-    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--dossier")) {
-        dossier = AvecSeparateurFinal(arguments.at(1));
-        arguments = arguments.mid(2);
+    int attenteMs = AttenteParDefautMs;
+    while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
+        const QString option = arguments.takeFirst();
+        const QString valeur = arguments.takeFirst();
+        bool nombre = false;
+        const int secondes = valeur.toInt(&nombre);
+        if (option == QLatin1String("--dossier")) {
+            dossier = AvecSeparateurFinal(valeur);
+        } else if (option == QLatin1String("--attente") && nombre && secondes >= 0 && secondes <= 86400) {
+            attenteMs = secondes * 1000;
+        } else {
+            erreurs << "lexique : option « " << option << " " << valeur << " » inconnue ou mal donnée\n"
+                    << Usage;
+            return SortieErreur;
+        }
     }
-    if (arguments.size() != 2) {
+    const QString commande = arguments.value(0);
+    const int attendus = commande == QLatin1String("journal") ? 1 : 2;
+    if (arguments.size() != attendus) {
         erreurs << Usage;
         return SortieErreur;
     }
-    const QString commande = arguments.at(0);
     if (commande == QLatin1String("verifier"))
         return CommandeVerifier(dossier, arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("chercher"))
@@ -43,7 +63,11 @@ int main(int argc, char *argv[])
     if (commande == QLatin1String("conjuguer"))
         return CommandeConjuguer(arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("importer"))
-        return CommandeImporter(dossier, arguments.at(1), sortie, erreurs);
+        return CommandeImporter(dossier, arguments.at(1), attenteMs, sortie, erreurs);
+    if (commande == QLatin1String("journal"))
+        return CommandeJournal(dossier, sortie, erreurs);
+    if (commande == QLatin1String("revenir"))
+        return CommandeRevenir(dossier, arguments.at(1), attenteMs, sortie, erreurs);
     erreurs << "lexique : commande inconnue « " << commande << " »\n" << Usage;
     return SortieErreur;
 }

@@ -1,18 +1,10 @@
 #include "fichierlexique.h"
 
-#include <QDir>
+#include "dossierpartage.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 // Une ligne plus longue que ceci n'est pas une ligne de lexique : on s'arrête plutôt que d'épuiser la
@@ -99,79 +91,35 @@ QString RaisonEcriture(const QFileDevice &fichier)
 {
     // Qt rend parfois « Unknown error » pour une écriture refusée faute de place.
     const QString raison = fichier.errorString();
-    if (fichier.error() != QFileDevice::NoError && !raison.isEmpty() && raison != QLatin1String("Unknown error"))
+    if (fichier.error() != QFileDevice::NoError && !raison.isEmpty() &&
+        raison != QLatin1String("Unknown error"))
         return raison;
     return QStringLiteral("écriture incomplète : le disque est peut-être plein");
 }
 
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison)
 {
-    fichier.setFileName(CheminLexique(dossierCommun));
-    if (fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (OuvrirEnLecture(fichier, CheminLexique(dossierCommun), raison))
         return true;
-    raison = QStringLiteral("Le lexique ne peut pas être lu : %1").arg(fichier.errorString());
+    raison = QStringLiteral("Le lexique ne peut pas être lu : %1").arg(raison);
     return false;
 }
-
-namespace {
-// Le contenu et le nom d'un fichier arrivent sur le disque avant qu'on annonce la réussite.
-bool MettreSurLeDisque(QFile &fichier)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(fichier.handle()) == 0;
-#else
-    Q_UNUSED(fichier);
-    return true;
-#endif
-}
-
-void MettreLeDossierSurLeDisque(const QString &dossier)
-{
-#ifdef Q_OS_UNIX
-    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-#else
-    Q_UNUSED(dossier);
-#endif
-}
-
-bool Renommer(const QString &de, const QString &vers, QString &raison)
-{
-#ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(de).utf16()),
-                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(vers).utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    raison = QStringLiteral("renommage impossible (erreur %1)").arg(GetLastError());
-    return false;
-#else
-    // Sur POSIX, rename remplace la cible d'un coup : elle ne manque à aucun instant.
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0)
-        return true;
-    raison = QStringLiteral("renommage impossible : %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    return false;
-#endif
-}
-} // namespace
 
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
                          const std::function<bool(QString &)> &avantLaMiseEnPlace)
 {
-    QFile fichier(temporaire);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("« %1 » ne peut pas être créé : %2").arg(temporaire, fichier.errorString());
-    const bool ecrit = ecrire(fichier) && fichier.flush() && MettreSurLeDisque(fichier);
+    QFile fichier;
+    QString raison;
+    if (!CreerANeuf(fichier, temporaire, raison))
+        return raison;
+    const bool ecrit = ecrire(fichier) && MettreSurLeDisque(fichier);
     const QString raisonEcriture = RaisonEcriture(fichier);
     fichier.close();
     if (!ecrit || fichier.error() != QFileDevice::NoError) {
         QFile::remove(temporaire);
         return QStringLiteral("« %1 » n'a pas pu être écrit : %2").arg(temporaire, raisonEcriture);
     }
-    QString raison;
     if (avantLaMiseEnPlace && !avantLaMiseEnPlace(raison)) {
         QFile::remove(temporaire);
         return raison;

@@ -68,6 +68,12 @@ private:
     ErreurLecture erreur_;
 };
 
+// La marque d'ordre des octets UTF-8 qui ouvre parfois un fichier n'appartient pas à sa première ligne.
+inline QByteArrayView SansMarqueDOrdre(QByteArrayView ligne)
+{
+    return ligne.startsWith("\xEF\xBB\xBF") ? ligne.sliced(3) : ligne;
+}
+
 // Le nombre en tête d'une ligne, lu d'un trait pour le cas courant (des chiffres puis la tabulation) ;
 // tout autre cas passe par IsolerNum, qui fait foi.
 inline bool LireLongueur(QByteArrayView ligne, std::int32_t &nombre)
@@ -144,11 +150,12 @@ private:
 // laisse pas toujours d'erreur au fichier : elle est alors dite telle quelle plutôt qu'« erreur inconnue ».
 QString RaisonEcriture(const QFileDevice &fichier);
 
-// Ouvre le lexique en lecture ; la raison de l'échec sinon.
+// Ouvre le lexique en lecture (un fichier ordinaire seul, sans suivre de lien) ; la raison de l'échec sinon.
 bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison);
 
 // Remplace « cible » sans jamais la laisser manquer : le nouveau contenu est écrit en entier dans
-// « temporaire », mis sur le disque et fermé, puis un seul renommage le met à la place de l'ancien.
+// « temporaire », créé à neuf sans suivre de lien, en 0664, mis sur le disque et fermé, puis un seul
+// renommage le met à la place de l'ancien. Dans le dossier commun, à n'appeler que verrou tenu.
 // « ecrire » rend faux pour renoncer. Renvoie la raison de l'échec, vide si tout s'est bien passé ;
 // en cas d'échec, la cible est intacte et le fichier temporaire supprimé.
 // « avantLaMiseEnPlace », quand il est donné, passe une fois le nouveau contenu complet et fermé,

@@ -14,6 +14,11 @@ bool IsolerNum(QByteArrayView Ligne, std::int32_t &nombre);
 // Tout ce qui suit la première tabulation ; la ligne entière quand elle n'en a pas.
 QByteArrayView IsolerMot(QByteArrayView Ligne);
 
+// Une ligne telle que le lexique doit la porter : la longueur en décimal sans signe ni zéro de tête, une
+// tabulation, puis exactement autant de capitales A à Z (et de « ? », caractère inconnu, quand
+// « inconnuAdmis »). « longueur » reçoit le nombre.
+bool LigneBienFormee(QByteArrayView ligne, bool inconnuAdmis, std::int32_t &longueur);
+
 // Le début d'une ligne, pour la citer dans un message.
 QString ApercuLigne(QByteArrayView ligne);
 

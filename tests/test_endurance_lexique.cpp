@@ -5,6 +5,7 @@
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
 #include "reglagesendurance.h"
+#include "verroutenu.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -112,7 +113,7 @@ void TestEnduranceLexique::ajoutsFusionsEtRetours()
     std::vector<Bloc> journal;
     Lignes enAttente;
     const QDateTime base(QDate(2026, 12, 20), QTime(21, 5));
-    int fusions = 0, ajouts = 0, retours = 0, retoursModifies = 0, lignesRetirees = 0;
+    int fusions = 0, ajouts = 0, retours = 0, retoursModifies = 0, lignesRetirees = 0, refusees = 0;
     QStringList derniers;
 
     const auto echec = [&](int i, const QString &quoi) {
@@ -146,8 +147,24 @@ void TestEnduranceLexique::ajoutsFusionsEtRetours()
             }
             ++ajouts;
         } else if (tirage < 75) {
+            // Une liste qui porte une ligne hors du format (« ? », mot vide non compris) est refusée sans
+            // rien écrire ; l'utilisateur ôte ces lignes et fusionne de nouveau.
+            if (!VerifierLignes(enAttente).isEmpty()) {
+                const QByteArray avant = EnFichier(attendu);
+                QVERIFY2(!Fusionner(VerrouTenu(dossier), enAttente, "--- refusée ---").erreur.isEmpty(),
+                         echec(i, QStringLiteral("liste fautive acceptée")).constData());
+                QFile f(CheminLexique(dossier));
+                QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == avant,
+                         echec(i, QStringLiteral("lexique touché par une liste refusée")).constData());
+                enAttente.erase(std::remove_if(enAttente.begin(), enAttente.end(),
+                                               [](const QByteArray &l) {
+                                                   std::int32_t n = 0;
+                                                   return !LigneBienFormee(l, false, n);
+                                               }),
+                                enAttente.end());
+                ++refusees;
+            }
             // Fusion de la liste : chaque ligne pas encore dans le lexique y entre et va au journal.
-            QVERIFY2(VerifierLignes(enAttente).isEmpty(), echec(i, VerifierLignes(enAttente)).constData());
             Lignes triees = enAttente;
             trier(triees);
             Lignes nouvelles;
@@ -156,7 +173,7 @@ void TestEnduranceLexique::ajoutsFusionsEtRetours()
                     nouvelles.push_back(l);
             // Une minute à soi par fusion : chaque bloc a son en-tête.
             const QByteArray entete = EnteteDuJournal(base.addSecs(60 * fusions));
-            const ResultatFusion r = Fusionner(dossier, triees, entete);
+            const ResultatFusion r = Fusionner(VerrouTenu(dossier), triees, entete);
             operation =
                 QStringLiteral("fusion %1 de %2 lignes").arg(QString::fromUtf8(entete)).arg(triees.size());
             QVERIFY2(r.erreur.isEmpty(), echec(i, r.erreur).constData());
@@ -204,20 +221,21 @@ void TestEnduranceLexique::ajoutsFusionsEtRetours()
                 lignes.insert(lignes.begin() + qsizetype(hasard.bounded(int(lignes.size()) + 1)), intrus);
                 ++retoursModifies;
             }
-            // Un seul passage dans l'ordre du lexique : une ligne n'est retirée que si c'est la suivante
-            // de la liste ; une ligne de la liste déjà partie arrête donc le retrait.
+            // Chaque ligne de la liste, et de tous les blocs de l'en-tête, part, quel que soit son ordre.
+            Lignes aRetirer = lignes;
+            for (const Bloc &b : journal)
+                if (b.entete == entete)
+                    aRetirer.insert(aRetirer.end(), b.lignes.begin(), b.lignes.end());
             Lignes reste;
-            std::size_t act = 0;
-            for (const QByteArray &l : attendu) {
-                if (act < lignes.size() && l == lignes[act])
-                    ++act;
-                else
+            for (const QByteArray &l : attendu)
+                if (std::find(aRetirer.begin(), aRetirer.end(), l) == aRetirer.end())
                     reste.push_back(l);
-            }
-            const ResultatRetour r = Revenir(dossier, lignes, entete);
+            const ResultatRetour r = Revenir(VerrouTenu(dossier), lignes, entete);
             operation =
                 QStringLiteral("retour %1 de %2 lignes").arg(QString::fromUtf8(entete)).arg(lignes.size());
             QVERIFY2(r.erreur.isEmpty() && r.message.isEmpty(), echec(i, r.erreur + r.message).constData());
+            QVERIFY2(r.retirees == qint64(attendu.size() - reste.size()),
+                     echec(i, QStringLiteral("%1 lignes dites retirées").arg(r.retirees)).constData());
             lignesRetirees += int(attendu.size() - reste.size());
             attendu = reste;
             journal.erase(std::remove_if(journal.begin(), journal.end(),
@@ -249,10 +267,10 @@ void TestEnduranceLexique::ajoutsFusionsEtRetours()
         QVERIFY2(!QFile::exists(CheminTemporaire(dossier)),
                  echec(i, QStringLiteral("MotsCroisés.tmp reste")).constData());
     }
-    qInfo("%d ajouts, %d fusions, %d retours (dont %d sur une liste retouchée, %d lignes retirées) en %lld "
-          "ms ; "
-          "%zu lignes à la fin",
-          ajouts, fusions, retours, retoursModifies, lignesRetirees, chrono.elapsed(), attendu.size());
+    qInfo("%d ajouts, %d fusions (dont %d d'abord refusées), %d retours (dont %d sur une liste retouchée, %d "
+          "lignes retirées) en %lld ms ; %zu lignes à la fin",
+          ajouts, fusions, refusees, retours, retoursModifies, lignesRetirees, chrono.elapsed(),
+          attendu.size());
     QVERIFY(fusions > 0 && retours > 0 && lignesRetirees > 0);
 }
 

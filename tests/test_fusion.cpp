@@ -1,6 +1,7 @@
 #include "fichierlexique.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
+#include "verroutenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ struct Dossier {
     {
         std::vector<QByteArray> v = Lignes(lignes);
         trier(v);
-        return Fusionner(chemin(), v, entete);
+        return Fusionner(VerrouTenu(chemin()), v, entete);
     }
 };
 
@@ -95,6 +96,12 @@ private slots:
     void jeterSeizeGardeUnJette();
     void deuxFusionsDansLaMemeMinute();
     void lexiqueVide();
+    void lexiqueMalForme_data();
+    void lexiqueMalForme();
+    void journalDechireOuMarque_data();
+    void journalDechireOuMarque();
+    void sixFusionsDansLaMinutePuisUnRetour();
+    void sansVerrouRienNEstEcrit();
     void echecsLaissentToutIntact_data();
     void echecsLaissentToutIntact();
     void temporaireRestantNeGenePas();
@@ -143,6 +150,16 @@ void TestFusion::lignesFautives_data()
     QTest::newRow("sans tabulation") << QStringList{"RUE"} << 1;
     QTest::newRow("nombre absent") << QStringList{"3\tRUE", "2\tOR", "x\tOR"} << 3;
     QTest::newRow("nombre seul") << QStringList{"3"} << 1;
+    // Ce qui gênerait tout lecteur du lexique commun.
+    QTest::newRow("minuscules accentuées") << QStringList{"3\tRUE", "4\tcède"} << 2;
+    QTest::newRow("longueur fausse") << QStringList{"3\tMAISON"} << 1;
+    QTest::newRow("signe +") << QStringList{"+7\tMAISONS"} << 1;
+    QTest::newRow("zéros en tête") << QStringList{"007\tMAISONS"} << 1;
+    QTest::newRow("longueur négative") << QStringList{"-1\tX"} << 1;
+    QTest::newRow("espace finale") << QStringList{"3\tRUE "} << 1;
+    QTest::newRow("seconde tabulation") << QStringList{"3\tRU\tE"} << 1;
+    QTest::newRow("caractère inconnu") << QStringList{"4\tC?DE"} << 1;
+    QTest::newRow("longueur démesurée") << QStringList{"99999999999\tX"} << 1;
 }
 
 void TestFusion::lignesFautives()
@@ -151,7 +168,122 @@ void TestFusion::lignesFautives()
     QFETCH(int, numero);
     const QString erreur = VerifierLignes(Lignes(lignes));
     QVERIFY2(erreur.startsWith(QStringLiteral("Ligne %1 de la liste").arg(numero)), qPrintable(erreur));
-    QVERIFY(VerifierLignes(Lignes({"3\tRUE", "0\t"})).isEmpty());
+    QVERIFY(VerifierLignes(Lignes({"3\tRUE", "0\t", "10\tAUJOURDHUI"})).isEmpty());
+    // La fusion vérifie elle aussi, avant d'ouvrir quoi que ce soit pour écrire.
+    Dossier d(Lexique, Entete + "\r\n");
+    const ResultatFusion r = Fusionner(VerrouTenu(d.chemin()), Lignes(lignes), Entete);
+    QVERIFY(r.erreur.startsWith(QStringLiteral("Ligne %1 de la liste").arg(numero)));
+    QCOMPARE(d.lexique(), Lexique);
+    QCOMPARE(d.journal(), Entete + "\r\n");
+    QVERIFY(!QFile::exists(CheminTemporaire(d.chemin())));
+}
+
+void TestFusion::lexiqueMalForme_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("ligne sans nombre") << QByteArray("5\tCHATS\r\nCHAT\r\n3\tRUE\r\n") << 2;
+    QTest::newRow("désordre des longueurs") << QByteArray("4\tCHAT\r\n5\tCHATS\r\n") << 2;
+    QTest::newRow("désordre des mots") << QByteArray("4\tRUES\r\n4\tCHAT\r\n") << 2;
+    QTest::newRow("doublon") << QByteArray("4\tCHAT\r\n4\tCHAT\r\n3\tRUE\r\n") << 2;
+    QTest::newRow("fins de ligne CR seules") << QByteArray("5\tCHATS\r4\tCHAT\r3\tRUE\r") << 1;
+    QTest::newRow("longueur fausse") << QByteArray("5\tCHATS\r\n4\tRUE\r\n") << 2;
+    QTest::newRow("minuscules") << QByteArray("5\tCHATS\r\n4\tchat\r\n") << 2;
+    QTest::newRow("zéro en tête") << QByteArray("5\tCHATS\r\n04\tCHAT\r\n") << 2;
+    QTest::newRow("espace finale") << QByteArray("5\tCHATS\r\n4\tCHAT \r\n") << 2;
+    QTest::newRow("marque d'ordre des octets") << QByteArray("\xEF\xBB\xBF"
+                                                             "5\tCHATS\r\n")
+                                               << 1;
+    QTest::newRow("faute après le dernier mot à fusionner")
+        << QByteArray("3\tRUE\r\n2\tOR\r\n2\tAN\r\n") << 3;
+}
+
+void TestFusion::lexiqueMalForme()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(int, ligne);
+    const QByteArray journal = Entete + "\r\n2\tOR\r\n";
+    Dossier d(lexique, journal);
+    const ResultatFusion r = d.fusionner({"8\tCHATIERE", "3\tRUT"});
+    QVERIFY2(r.erreur.startsWith(QStringLiteral("Le lexique est mal formé, ligne %1").arg(ligne)),
+             qPrintable(r.erreur));
+    QVERIFY(r.ajoutees.empty());
+    QCOMPARE(d.lexique(), lexique);
+    QCOMPARE(d.journal(), journal);
+    QVERIFY(!QFile::exists(CheminTemporaire(d.chemin())));
+    // Un « ? » (caractère inconnu) et une dernière ligne sans fin restent admis dans le lexique.
+    Dossier admis("5\tCHATS\r\n4\tC?AT\r\n3\tRUE");
+    QCOMPARE(admis.fusionner({"3\tRUT"}).erreur, QString());
+    QCOMPARE(admis.lexique(), QByteArray("5\tCHATS\r\n4\tC?AT\r\n3\tRUE\r\n3\tRUT\r\n"));
+}
+
+void TestFusion::journalDechireOuMarque_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QByteArray>("journalApres");
+    const QByteArray ancien = "--- 01/01/2026, 10:00 ---";
+    QTest::newRow("fusion tuée en pleine ligne")
+        << ancien + "\r\n2\tOR\r\n7\tSCHE" << ancien + "\r\n2\tOR\r\n7\tSCHE\r\n" + Entete + "\r\n3\tRUT\r\n";
+    QTest::newRow("dernière ligne sans fin") << ancien << ancien + "\r\n" + Entete + "\r\n3\tRUT\r\n";
+    QTest::newRow("fin LF seule gardée") << ancien + "\n" << ancien + "\n" + Entete + "\r\n3\tRUT\r\n";
+    QTest::newRow("marque d'ordre des octets")
+        << "\xEF\xBB\xBF" + ancien + "\r\n"
+        << "\xEF\xBB\xBF" + ancien + "\r\n" + Entete + "\r\n3\tRUT\r\n";
+    QTest::newRow("vide") << QByteArray("") << Entete + "\r\n3\tRUT\r\n";
+}
+
+void TestFusion::journalDechireOuMarque()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, journalApres);
+    Dossier d(Lexique, journal);
+    QCOMPARE(d.fusionner({"3\tRUT"}).erreur, QString());
+    QCOMPARE(d.journal(), journalApres);
+    // Chaque en-tête se lit, et le nouveau bloc se reprend.
+    QStringList entetes;
+    QString erreur;
+    QVERIFY(EntetesDuJournal(d.chemin(), entetes, erreur));
+    QCOMPARE(entetes.last(), QString::fromLatin1(Entete));
+    QCOMPARE(entetes.size(), journal.isEmpty() ? 1 : 2);
+    const ResultatRetour r = Revenir(VerrouTenu(d.chemin()), {}, Entete);
+    QCOMPARE(r.erreur + r.message, QString());
+    QCOMPARE(r.retirees, qint64(1));
+    QCOMPARE(d.lexique(), Lexique);
+}
+
+void TestFusion::sixFusionsDansLaMinutePuisUnRetour()
+{
+    // Six imports dans la même minute partagent un en-tête : un seul retour les reprend tous, mot pour mot.
+    Dossier d;
+    const QStringList listes[] = {{"8\tCHATIERE", "3\tRUT"}, {"7\tCHATONS", "2\tAS"}, {"9\tCHATIERES"},
+                                  {"3\tRUA", "3\tRUB"},      {"6\tJETEES"},           {"1\tA", "5\tJETAS"}};
+    std::vector<QByteArray> toutes;
+    for (const QStringList &liste : listes) {
+        QCOMPARE(d.fusionner(liste).erreur, QString());
+        for (const QByteArray &l : Lignes(liste))
+            toutes.push_back(l);
+    }
+    QVERIFY(d.lexique() != Lexique);
+    // La liste ne montre que le premier bloc : le journal donne les autres.
+    std::vector<QByteArray> memo = Lignes(listes[0]);
+    trier(memo);
+    const ResultatRetour r = Revenir(VerrouTenu(d.chemin()), memo, Entete);
+    QCOMPARE(r.erreur + r.message, QString());
+    QCOMPARE(r.retirees, qint64(toutes.size()));
+    QCOMPARE(d.lexique(), Lexique);
+    QCOMPARE(d.journal(), QByteArray());
+    QCOMPARE(BilanRetour(r.retirees),
+             QStringLiteral("Retour en arrière terminé : 10 mots retirés du lexique."));
+}
+
+void TestFusion::sansVerrouRienNEstEcrit()
+{
+    Dossier d(Lexique, Entete + "\r\n3\tRUE\r\n");
+    VerrouEcriture pasPris(d.chemin());
+    QVERIFY(!Fusionner(pasPris, Lignes({"3\tRUT"}), Entete).erreur.isEmpty());
+    QVERIFY(!Revenir(pasPris, Lignes({"3\tRUE"}), Entete).erreur.isEmpty());
+    QCOMPARE(d.lexique(), Lexique);
+    QCOMPARE(d.journal(), Entete + "\r\n3\tRUE\r\n");
 }
 
 void TestFusion::entete()
@@ -234,14 +366,13 @@ void TestFusion::echecsLaissentToutIntact_data()
     QTest::addColumn<QString>("cas");
     QTest::newRow("dossier en lecture seule") << "fige";
     QTest::newRow("lexique absent") << "absent";
-    QTest::newRow("ligne du lexique mal formée") << "mal forme";
 }
 
 void TestFusion::echecsLaissentToutIntact()
 {
     QFETCH(QString, cas);
     const QByteArray journal = Entete + "\r\n2\tOR\r\n";
-    Dossier d(cas == "mal forme" ? QByteArray("5\tCHATS\r\nCHAT\r\n3\tRUE\r\n") : Lexique, journal);
+    Dossier d(Lexique, journal);
     if (cas == "absent")
         QFile::remove(CheminLexique(d.chemin()));
     const QByteArray avant = d.lexique();
@@ -297,27 +428,39 @@ void TestFusion::revenir_data()
     QTest::addColumn<QStringList>("memo");
     QTest::addColumn<QByteArray>("lexiqueApres");
     QTest::addColumn<QByteArray>("journalApres");
+    QTest::addColumn<int>("retirees");
 
     const QByteArray autre = "--- 01/01/2026, 10:00 ---\r\n2\tOR\r\n";
     QTest::newRow("un bloc") << Lexique + "3\tRUT\r\n"
                              << autre + Entete + "\r\n3\tRUT\r\n"
-                             << QStringList{"3\tRUT"} << Lexique << autre;
-    QTest::newRow("bloc vide") << Lexique << autre + Entete + "\r\n" << QStringList{} << Lexique << autre;
-    QTest::newRow("deux blocs de la même minute, retirés ensemble")
+                             << QStringList{"3\tRUT"} << Lexique << autre << 1;
+    QTest::newRow("bloc vide") << Lexique << autre + Entete + "\r\n"
+                               << QStringList{} << Lexique << autre << 0;
+    QTest::newRow("deux blocs de la même minute, tous leurs mots retirés")
         << QByteArray("5\tCHATS\r\n4\tCHAT\r\n3\tRUA\r\n3\tRUE\r\n3\tRUT\r\n")
         << Entete + "\r\n3\tRUA\r\n3\tRUT\r\n" + autre + Entete + "\r\n5\tCHATS\r\n"
-        << QStringList{"3\tRUA", "3\tRUT", "5\tCHATS"}
-        // Un seul passage : CHATS vient avant RUA dans le lexique, il n'est plus rencontré.
-        << QByteArray("5\tCHATS\r\n4\tCHAT\r\n3\tRUE\r\n") << autre;
-    QTest::newRow("mot retiré à la main : le passage s'arrête")
+        << QStringList{"3\tRUA", "3\tRUT", "5\tCHATS"} << QByteArray("4\tCHAT\r\n3\tRUE\r\n") << autre << 3;
+    QTest::newRow("mot retiré à la main : passé, les suivants partent")
         << QByteArray("5\tCHATS\r\n4\tCHAT\r\n3\tRUE\r\n")
         << Entete + "\r\n5\tCHATS\r\n4\tCHAS\r\n4\tCHAT\r\n"
-        << QStringList{"5\tCHATS", "4\tCHAS", "4\tCHAT"} << QByteArray("4\tCHAT\r\n3\tRUE\r\n")
-        << QByteArray();
+        << QStringList{"5\tCHATS", "4\tCHAS", "4\tCHAT"} << QByteArray("3\tRUE\r\n") << QByteArray() << 2;
+    // Une ligne ôtée de la liste, ou un bloc de la même minute écrit depuis le double clic : les mots du
+    // journal partent quand même, sans quoi ils resteraient au lexique sans trace.
+    QTest::newRow("liste incomplète : le journal fait foi")
+        << QByteArray("5\tCHATS\r\n4\tCHAT\r\n3\tRUE\r\n3\tRUT\r\n") << Entete + "\r\n5\tCHATS\r\n3\tRUT\r\n"
+        << QStringList{"3\tRUT"} << QByteArray("4\tCHAT\r\n3\tRUE\r\n") << QByteArray() << 2;
+    QTest::newRow("ligne ajoutée à la liste : retirée aussi")
+        << Lexique + "3\tRUT\r\n"
+        << Entete + "\r\n3\tRUT\r\n"
+        << QStringList{"4\tRUES", "3\tRUT"}
+        << QByteArray("6\tJETONS\r\n5\tCHATS\r\n5\tJETER\r\n4\tCHAT\r\n3\tRUE\r\n") << QByteArray() << 2;
     QTest::newRow("lignes avant le premier en-tête perdues")
         << Lexique + "3\tRUT\r\n"
         << "bribe\r\n" + autre + Entete + "\r\n3\tRUT\r\n"
-        << QStringList{"3\tRUT"} << Lexique << autre;
+        << QStringList{"3\tRUT"} << Lexique << autre << 1;
+    QTest::newRow("marque d'ordre des octets en tête du journal : ôtée, l'en-tête reconnu")
+        << Lexique + "3\tRUT\r\n"
+        << "\xEF\xBB\xBF" + Entete + "\r\n3\tRUT\r\n" + autre << QStringList{} << Lexique << autre << 1;
 }
 
 void TestFusion::revenir()
@@ -327,12 +470,14 @@ void TestFusion::revenir()
     QFETCH(QStringList, memo);
     QFETCH(QByteArray, lexiqueApres);
     QFETCH(QByteArray, journalApres);
+    QFETCH(int, retirees);
     Dossier d(lexique, journal);
-    const ResultatRetour r = Revenir(d.chemin(), Lignes(memo), Entete);
+    const ResultatRetour r = Revenir(VerrouTenu(d.chemin()), Lignes(memo), Entete);
     QCOMPARE(r.erreur, QString());
     QCOMPARE(r.message, QString());
     QCOMPARE(d.lexique(), lexiqueApres);
     QCOMPARE(d.journal(), journalApres);
+    QCOMPARE(r.retirees, qint64(retirees));
     QVERIFY(!QFile::exists(CheminTemporaire(d.chemin())));
 }
 
@@ -344,7 +489,7 @@ void TestFusion::fusionApresRetourEcritUnNouveauBloc()
     std::vector<QByteArray> lignes;
     QString erreur;
     QVERIFY(LignesDuBloc(d.chemin(), Entete, lignes, erreur));
-    QCOMPARE(Revenir(d.chemin(), lignes, Entete).erreur, QString());
+    QCOMPARE(Revenir(VerrouTenu(d.chemin()), lignes, Entete).erreur, QString());
     QCOMPARE(d.lexique(), Lexique);
     QCOMPARE(d.journal(), QByteArray());
     const QByteArray autreMinute = "--- 20/12/2026, 21:06 ---";
@@ -354,7 +499,7 @@ void TestFusion::fusionApresRetourEcritUnNouveauBloc()
     // Sans lexique, le retour ne touche à rien.
     const QByteArray journal = d.journal();
     QFile::remove(CheminLexique(d.chemin()));
-    QVERIFY(!Revenir(d.chemin(), lignes, autreMinute).erreur.isEmpty());
+    QVERIFY(!Revenir(VerrouTenu(d.chemin()), lignes, autreMinute).erreur.isEmpty());
     QCOMPARE(d.journal(), journal);
 }
 

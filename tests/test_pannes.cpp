@@ -2,6 +2,7 @@
 // perd rien, et l'échec est dit.
 #include "fichierlexique.h"
 #include "noyau/fusion.h"
+#include "verroutenu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,7 +101,7 @@ void TestPannes::disquePleinPendantLeNouveauLexique()
     ResultatFusion r;
     {
         DisqueLimite limite(64 * 1024);
-        r = Fusionner(chemin(), lignes, "--- 21/12/2026, 08:00 ---");
+        r = Fusionner(VerrouTenu(chemin()), lignes, "--- 21/12/2026, 08:00 ---");
     }
     qInfo("message : %s", qPrintable(r.erreur));
     QVERIFY(!r.erreur.isEmpty());
@@ -125,7 +126,7 @@ void TestPannes::disquePleinPendantLeJournal()
     ResultatFusion r;
     {
         DisqueLimite limite(journal.size() + 10);
-        r = Fusionner(chemin(), lignes, "--- 21/12/2026, 08:00 ---");
+        r = Fusionner(VerrouTenu(chemin()), lignes, "--- 21/12/2026, 08:00 ---");
     }
     qInfo("message : %s", qPrintable(r.erreur));
     QVERIFY(!r.erreur.isEmpty());
@@ -150,7 +151,7 @@ void TestPannes::disquePleinPendantLeRetour()
     ResultatRetour r;
     {
         DisqueLimite limite(64 * 1024);
-        r = Revenir(chemin(), {"1\tZ"}, Entete);
+        r = Revenir(VerrouTenu(chemin()), {"1\tZ"}, Entete);
     }
     qInfo("erreur : %s ; message : %s", qPrintable(r.erreur), qPrintable(r.message));
     QVERIFY(!r.erreur.isEmpty());

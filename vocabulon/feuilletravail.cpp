@@ -1,7 +1,9 @@
 #include "feuilletravail.h"
 
+#include "attenteverrou.h"
 #include "controles.h"
 #include "dialogues.h"
+#include "dossierpartage.h"
 #include "dossiers.h"
 #include "fichierlexique.h"
 #include "menuapropos.h"
@@ -227,13 +229,31 @@ void TForm1::btFusionnerClick()
     }
     trier(lignes);
     MontrerLignes(lignes);
-    const ResultatFusion resultat =
-        Fusionner(DossierCommun, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+    VerrouEcriture verrou(DossierCommun);
+    if (!PrendreVerrou(verrou))
+        return;
+    // L'heure de l'en-tête est celle de l'écriture, attente du verrou passée.
+    const ResultatFusion resultat = Fusionner(verrou, lignes, EnteteDuJournal(QDateTime::currentDateTime()));
+    verrou.relacher();
     if (!resultat.erreur.isEmpty()) {
         dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.erreur);
         return;
     }
     dialogues_.message(QStringLiteral("Terminé !"));
+}
+
+bool TForm1::PrendreVerrou(VerrouEcriture &verrou)
+{
+    VerrouEcriture::Etat etat = verrou.essayer();
+    if (etat == VerrouEcriture::Etat::Occupe) {
+        // Le temps qu'un autre finisse, une fenêtre le dit et permet d'abandonner.
+        TAttenteVerrou attente(this, verrou);
+        dialogues_.executer(attente);
+        etat = verrou.tenu() ? VerrouEcriture::Etat::Tenu : attente.etat();
+    }
+    if (etat == VerrouEcriture::Etat::Impossible)
+        dialogues_.rapporterErreur(CheminVerrou(DossierCommun), verrou.raison());
+    return etat == VerrouEcriture::Etat::Tenu;
 }
 
 void TForm1::MenuAnnulerClick()
@@ -282,18 +302,22 @@ void TForm1::btAnnulerClick()
 
 void TForm1::btRevenirClick()
 {
+    VerrouEcriture verrou(DossierCommun);
+    if (!PrendreVerrou(verrou))
+        return;
     // Les lignes de la liste telles qu'elles sont, même retouchées par l'utilisateur.
     const ResultatRetour resultat =
-        Revenir(DossierCommun, LignesEnAttente(Memo1->toPlainText()), LigneRevenir.toUtf8());
+        Revenir(verrou, LignesEnAttente(Memo1->toPlainText()), LigneRevenir.toUtf8());
+    verrou.relacher();
     if (!resultat.erreur.isEmpty()) {
         dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.erreur);
         return;
     }
-    if (!resultat.message.isEmpty()) {
+    if (!resultat.message.isEmpty())
         dialogues_.message(resultat.message);
-        if (resultat.message == QLatin1String("MotsCroisés.log non renommé"))
-            return;
-    }
+    if (resultat.message == QLatin1String("MotsCroisés.log non renommé"))
+        return;
+    dialogues_.message(BilanRetour(resultat.retirees));
     FermerRetour();
 }
 

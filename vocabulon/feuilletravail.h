@@ -5,6 +5,7 @@
 #include <vector>
 
 class Dialogues;
+class VerrouEcriture;
 class QAction;
 class QFrame;
 class QLabel;
@@ -80,6 +81,7 @@ private:
     void AfficherResultat(const QString &texte);
     void MontrerLignes(const std::vector<QByteArray> &lignes);
     void FermerRetour();
+    bool PrendreVerrou(VerrouEcriture &verrou);
 
     Dialogues &dialogues_;
     QPushButton *boutonParDefaut_ = nullptr;

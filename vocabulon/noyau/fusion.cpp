@@ -1,14 +1,14 @@
 #include "fusion.h"
 
+#include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "lignelexique.h"
 
 #include <QFile>
 #include <QLocale>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 std::vector<QByteArray> LignesEnAttente(const QString &texte)
 {
@@ -31,11 +31,16 @@ QString VerifierLignes(const std::vector<QByteArray> &lignes)
 {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         std::int32_t nombre = 0;
+        if (LigneBienFormee(lignes[i], false, nombre))
+            continue;
+        const QString debut =
+            QStringLiteral("Ligne %1 de la liste : « %2 » ").arg(i + 1).arg(ApercuLigne(lignes[i]));
         if (!lignes[i].contains('\t') || !IsolerNum(lignes[i], nombre))
-            return QStringLiteral(
-                       "Ligne %1 de la liste : « %2 » n'a pas de longueur suivie d'une tabulation.")
-                .arg(i + 1)
-                .arg(ApercuLigne(lignes[i]));
+            return debut + QStringLiteral("n'a pas de longueur suivie d'une tabulation.");
+        // Une ligne de travers dans le lexique commun gênerait chacun de ses lecteurs.
+        return debut + QStringLiteral("n'est pas une ligne du lexique : sa longueur en chiffres, sans signe "
+                                      "ni zéro en tête, une tabulation, puis autant de capitales A à Z, "
+                                      "sans rien d'autre.");
     }
     return {};
 }
@@ -101,20 +106,30 @@ QChar Separateur(const QString &format, QChar parDefaut)
     return parDefaut;
 }
 
-bool SurLeDisque(QFile &fichier)
+// Le verrou d'écriture n'est pas tenu : une erreur de programmation, dite plutôt que de risquer le lexique.
+QString SansVerrou()
 {
-#ifdef Q_OS_UNIX
-    return fichier.flush() && ::fsync(fichier.handle()) == 0;
-#else
-    return fichier.flush();
-#endif
+    return QStringLiteral("Le lexique ne peut être modifié que verrou tenu.");
 }
 
-QString Impossible(const QString &quoi, const QFile &fichier)
-{
-    return QStringLiteral("%1 « %2 » : %3").arg(quoi, fichier.fileName(), fichier.errorString());
-}
+// Les lignes du lexique, chacune strictement après la précédente dans l'ordre du lexique.
+class ControleOrdre {
+public:
+    bool suit(std::int32_t nombre, QByteArrayView mot)
+    {
+        const bool apres = premiere_ || nombre < nombre_ ||
+                           (nombre == nombre_ && QByteArrayView(mot_.data(), qsizetype(mot_.size())) < mot);
+        premiere_ = false;
+        nombre_ = nombre;
+        mot_.assign(mot.data(), std::size_t(mot.size()));
+        return apres;
+    }
 
+private:
+    bool premiere_ = true;
+    std::int32_t nombre_ = 0;
+    std::string mot_;
+};
 } // namespace
 
 void trier(std::vector<QByteArray> &tablo)
@@ -142,18 +157,29 @@ QByteArray EnteteDuJournal(const QDateTime &moment)
     return QByteArray("--- ") + texte.toUtf8() + QByteArray(" ---");
 }
 
-ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteArray> &triees,
+ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteArray> &triees,
                          const QByteArray &entete)
 {
     ResultatFusion resultat;
-    QFile ancien;
-    QString raison;
-    if (!OuvrirLexique(ancien, dossierCommun, raison)) {
-        resultat.erreur = raison;
+    if (!verrou.tenu()) {
+        resultat.erreur = SansVerrou();
         return resultat;
     }
+    const QString &dossierCommun = verrou.dossier();
+    // Rien n'entre dans le lexique commun qui gênerait ses lecteurs : tout est vérifié avant d'écrire.
+    resultat.erreur = VerifierLignes(triees);
+    ControleOrdre ordreDesLignes;
+    for (std::size_t i = 0; resultat.erreur.isEmpty() && i < triees.size(); ++i)
+        if (!ordreDesLignes.suit(N(triees[i]), W(triees[i])))
+            resultat.erreur =
+                QStringLiteral("Ligne %1 de la liste : les lignes ne sont pas triées.").arg(i + 1);
+    if (!resultat.erreur.isEmpty())
+        return resultat;
+    QFile ancien;
+    if (!OuvrirLexique(ancien, dossierCommun, resultat.erreur))
+        return resultat;
     QString erreurLecture;
-    // Un seul passage : chaque ligne du lexique est lue une fois et recopiée à sa place.
+    // Un seul passage : chaque ligne du lexique est lue une fois, vérifiée et recopiée à sa place.
     const auto ecrireLexique = [&](QIODevice &nouveau) {
         LecteurLignes lecteur(ancien);
         TamponSortie tampon(nouveau);
@@ -165,12 +191,8 @@ ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteAr
         };
         std::vector<Decomposee> attente;
         attente.reserve(triees.size());
-        for (const QByteArray &l : triees) {
-            Decomposee d;
-            IsolerNum(l, d.nombre);
-            d.mot = IsolerMot(l);
-            attente.push_back(d);
-        }
+        for (const QByteArray &l : triees)
+            attente.push_back({N(l), W(l)});
         const auto comparer = [](const Decomposee &a, const Decomposee &b) {
             if (a.nombre != b.nombre)
                 return a.nombre > b.nombre ? -1 : 1;
@@ -179,33 +201,35 @@ ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteAr
         std::size_t act = 0;
         QByteArrayView ligneOri;
         Decomposee ori;
+        ControleOrdre ordre;
+        bool malFormee = false;
+        // Un lexique déjà de travers (ligne mal faite, désordre, fins de ligne CR seules) n'est pas
+        // recopié : la fusion répandrait le dégât.
         const auto lireOri = [&] {
             if (!lecteur.suivante(ligneOri))
                 return false;
-            if (!LireLongueur(ligneOri, ori.nombre))
-                throw ErreurLigneLexique(ligneOri);
-            ori.mot = IsolerMot(ligneOri);
-            return true;
+            malFormee = !LigneBienFormee(ligneOri, true, ori.nombre) ||
+                        !ordre.suit(ori.nombre, ori.mot = IsolerMot(ligneOri));
+            return !malFormee;
         };
-        try {
-            bool resteOri = lireOri();
-            while (resteOri || act < triees.size()) {
-                const int ordre = !resteOri ? 1 : act >= triees.size() ? -1 : comparer(ori, attente[act]);
-                if (ordre <= 0) {
-                    if (ordre == 0)
-                        ++act; // déjà dans le lexique : ni réécrite, ni notée
-                    tampon.ligne(ligneOri);
-                    resteOri = lireOri();
-                } else {
-                    tampon.ligne(triees[act]);
-                    resultat.ajoutees.push_back(triees[act]);
-                    ++act;
-                }
+        bool resteOri = lireOri();
+        while (resteOri || (!malFormee && act < triees.size())) {
+            const int ordreLigne = !resteOri ? 1 : act >= triees.size() ? -1 : comparer(ori, attente[act]);
+            if (ordreLigne <= 0) {
+                if (ordreLigne == 0)
+                    ++act; // déjà dans le lexique : ni réécrite, ni notée
+                tampon.ligne(ligneOri);
+                resteOri = lireOri();
+            } else {
+                tampon.ligne(triees[act]);
+                resultat.ajoutees.push_back(triees[act]);
+                ++act;
             }
-        } catch (const ErreurLigneLexique &e) {
-            erreurLecture = QStringLiteral("Le lexique est mal formé, ligne %1 : %2")
+        }
+        if (malFormee) {
+            erreurLecture = QStringLiteral("Le lexique est mal formé, ligne %1 : « %2 »")
                                 .arg(lecteur.numero())
-                                .arg(QString::fromStdString(e.what()));
+                                .arg(ApercuLigne(ligneOri));
             return false;
         }
         if (lecteur.erreur().existe()) {
@@ -217,26 +241,30 @@ ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteAr
 
     // Le journal reçoit le bloc avant que le lexique change : arrêté entre les deux, le journal annonce des
     // mots que le lexique n'a pas encore, mais tout mot ajouté au lexique reste noté, donc retirable.
-    QFile journal(CheminJournal(dossierCommun));
+    QFile journal;
     qint64 tailleAvant = -1;
     const auto ecrireJournal = [&](QString &erreur) {
-        if (!journal.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            erreur = Impossible(QStringLiteral("Ouverture impossible du journal"), journal);
+        if (!OuvrirEnAjout(journal, CheminJournal(dossierCommun), erreur)) {
+            erreur = QStringLiteral("Ouverture impossible du journal : %1").arg(erreur);
             return false;
         }
         tailleAvant = journal.size();
         TamponSortie bloc(journal, 1 << 16);
+        // Un en-tête commence toujours une ligne : une dernière ligne restée sans fin (fusion tuée en
+        // pleine écriture, journal retouché à la main) reçoit d'abord la sienne.
+        char dernier = '\n';
+        if (tailleAvant > 0 && (!journal.seek(tailleAvant - 1) || !journal.getChar(&dernier)))
+            dernier = '\0';
+        if (dernier != '\n')
+            bloc.ligne({});
         bloc.ligne(entete);
         for (const QByteArray &l : resultat.ajoutees)
             bloc.ligne(l);
-        if (!bloc.terminer() || !SurLeDisque(journal)) {
+        if (!bloc.terminer() || !MettreSurLeDisque(journal)) {
             erreur = QStringLiteral("Écriture impossible dans le journal « %1 » : %2")
-                         .arg(journal.fileName(), RaisonEcriture(journal));
-            journal.resize(tailleAvant);
-            journal.close();
+                         .arg(CheminJournal(dossierCommun), RaisonEcriture(journal));
             return false;
         }
-        journal.close();
         return true;
     };
 
@@ -245,8 +273,8 @@ ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteAr
     if (!erreurLecture.isEmpty())
         resultat.erreur = erreurLecture;
     if (!resultat.erreur.isEmpty()) {
-        // Le lexique n'a pas changé : le bloc, s'il a été écrit, s'en va aussi.
-        if (tailleAvant >= 0 && journal.open(QIODevice::ReadWrite))
+        // Le lexique n'a pas changé : le bloc, s'il a été écrit, s'en va aussi, par le même fichier ouvert.
+        if (tailleAvant >= 0 && journal.isOpen())
             journal.resize(tailleAvant);
         resultat.ajoutees.clear();
     }
@@ -259,24 +287,33 @@ bool EstEntete(QByteArrayView ligne)
     return ligne.startsWith("---");
 }
 
-// Parcourt le journal ligne à ligne.
-template <class Traiter>
-bool ParcourirJournal(const QString &dossierCommun, QString &erreur, Traiter &&traiter)
+bool OuvrirJournal(QFile &journal, const QString &dossierCommun, QString &erreur)
 {
-    QFile journal(CheminJournal(dossierCommun));
-    if (!journal.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        erreur = Impossible(QStringLiteral("Lecture impossible du journal"), journal);
-        return false;
-    }
+    if (OuvrirEnLecture(journal, CheminJournal(dossierCommun), erreur))
+        return true;
+    erreur = QStringLiteral("Lecture impossible du journal : %1").arg(erreur);
+    return false;
+}
+
+// Parcourt le journal ligne à ligne.
+template <class Traiter> bool ParcourirJournal(QIODevice &journal, QString &erreur, Traiter &&traiter)
+{
     LecteurLignes lecteur(journal);
     QByteArrayView ligne;
     while (lecteur.suivante(ligne))
-        traiter(ligne);
+        traiter(lecteur.numero() == 1 ? SansMarqueDOrdre(ligne) : ligne);
     if (lecteur.erreur().existe()) {
         erreur = lecteur.erreur().texte();
         return false;
     }
     return true;
+}
+
+template <class Traiter>
+bool ParcourirJournal(const QString &dossierCommun, QString &erreur, Traiter &&traiter)
+{
+    QFile journal;
+    return OuvrirJournal(journal, dossierCommun, erreur) && ParcourirJournal(journal, erreur, traiter);
 }
 } // namespace
 
@@ -302,52 +339,83 @@ bool LignesDuBloc(const QString &dossierCommun, const QByteArray &entete, std::v
     });
 }
 
-ResultatRetour Revenir(const QString &dossierCommun, const std::vector<QByteArray> &lignes,
+QString BilanRetour(qint64 retirees)
+{
+    if (retirees == 0)
+        return QStringLiteral(
+            "Retour en arrière terminé : aucun de ces mots n'était encore dans le lexique.");
+    return QStringLiteral("Retour en arrière terminé : %1 %2 du lexique.")
+        .arg(retirees)
+        .arg(retirees > 1 ? QStringLiteral("mots retirés") : QStringLiteral("mot retiré"));
+}
+
+ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArray> &lignes,
                        const QByteArray &entete)
 {
     ResultatRetour resultat;
+    if (!verrou.tenu()) {
+        resultat.erreur = SansVerrou();
+        return resultat;
+    }
+    const QString &dossierCommun = verrou.dossier();
+    // Les mots de tous les blocs de cet en-tête partent avec les lignes de la liste, relus sous le verrou :
+    // ni une ligne ôtée de la liste, ni un bloc de la même minute écrit entre-temps par un autre, ne laissent
+    // un mot du lexique sans trace au journal. Un journal absent laisse la liste seule en cause.
+    std::vector<QByteArray> duJournal;
+    if (!NomLibre(CheminJournal(dossierCommun)) &&
+        !LignesDuBloc(dossierCommun, entete, duJournal, resultat.erreur))
+        return resultat;
+    std::unordered_set<std::string_view> aRetirer;
+    aRetirer.reserve(lignes.size() + duJournal.size());
+    for (const std::vector<QByteArray> *source : {&lignes, &std::as_const(duJournal)})
+        for (const QByteArray &l : *source)
+            aRetirer.insert(std::string_view(l.constData(), std::size_t(l.size())));
+
     QFile ancien;
     if (!OuvrirLexique(ancien, dossierCommun, resultat.erreur))
         return resultat;
-    // Un seul passage : la première ligne à retirer là où on la rencontre, puis la suivante plus loin.
-    resultat.erreur = RemplacerFichier(CheminLexique(dossierCommun), CheminTemporaire(dossierCommun),
-                                       [&](QIODevice &nouveau) {
-                                           LecteurLignes lecteur(ancien);
-                                           TamponSortie tampon(nouveau);
-                                           std::size_t act = 0;
-                                           QByteArrayView ligne;
-                                           while (lecteur.suivante(ligne)) {
-                                               if (act < lignes.size() && ligne == lignes[act])
-                                                   ++act;
-                                               else
-                                                   tampon.ligne(ligne);
-                                           }
-                                           return tampon.terminer() && !lecteur.erreur().existe();
-                                       });
+    // Un seul passage, quel que soit l'ordre des lignes à retirer ; celles qui ne sont plus dans le lexique
+    // (retirées à la main) sont passées.
+    qint64 retirees = 0;
+    resultat.erreur = RemplacerFichier(
+        CheminLexique(dossierCommun), CheminTemporaire(dossierCommun), [&](QIODevice &nouveau) {
+            LecteurLignes lecteur(ancien);
+            TamponSortie tampon(nouveau);
+            QByteArrayView ligne;
+            while (lecteur.suivante(ligne)) {
+                if (aRetirer.count(std::string_view(ligne.data(), std::size_t(ligne.size()))))
+                    ++retirees;
+                else
+                    tampon.ligne(ligne);
+            }
+            return tampon.terminer() && !lecteur.erreur().existe();
+        });
     ancien.close();
     if (!resultat.erreur.isEmpty())
         return resultat;
+    resultat.retirees = retirees;
 
     // Puis le journal, récrit sans les blocs de cet en-tête ; ce qui précède le premier en-tête tombe.
-    QFile vieux(CheminJournal(dossierCommun));
-    if (!vieux.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile vieux;
+    QString raison;
+    if (!OuvrirJournal(vieux, dossierCommun, raison)) {
         resultat.message = QStringLiteral("MotsCroisés.log non renommé");
         return resultat;
     }
-    const QString raison = RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
-                                            [&](QIODevice &nouveau) {
-                                                LecteurLignes lecteur(vieux);
-                                                TamponSortie tampon(nouveau);
-                                                bool retire = true;
-                                                QByteArrayView ligne;
-                                                while (lecteur.suivante(ligne)) {
-                                                    if (EstEntete(ligne))
-                                                        retire = ligne == entete;
-                                                    if (!retire)
-                                                        tampon.ligne(ligne);
-                                                }
-                                                return tampon.terminer() && !lecteur.erreur().existe();
-                                            });
+    raison = RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+                              [&](QIODevice &nouveau) {
+                                  TamponSortie tampon(nouveau);
+                                  bool retire = true;
+                                  QString erreur;
+                                  return ParcourirJournal(vieux, erreur,
+                                                          [&](QByteArrayView ligne) {
+                                                              if (EstEntete(ligne))
+                                                                  retire = ligne == entete;
+                                                              if (!retire)
+                                                                  tampon.ligne(ligne);
+                                                          }) &&
+                                         tampon.terminer();
+                              });
     vieux.close();
     if (!raison.isEmpty())
         resultat.message = QFile::exists(CheminTemporaire(dossierCommun))

@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <vector>
 
+class VerrouEcriture;
+
 // Les lignes en attente, telles que la liste de vocabulon les montre.
 // Une dernière ligne vide (le retour à la ligne final) ne compte pas.
 std::vector<QByteArray> LignesEnAttente(const QString &texte);
 
-// Vide quand chaque ligne a bien un nombre décimal puis une tabulation ; sinon la première fautive,
-// nommée par son numéro.
+// Vide quand chaque ligne est une ligne du lexique : sa longueur en décimal sans signe ni zéro de tête, une
+// tabulation, puis exactement autant de capitales A à Z ; sinon la première fautive, nommée par son numéro.
 QString VerifierLignes(const std::vector<QByteArray> &lignes);
 
 // Les lignes dans l'ordre du lexique, chacune une fois : tri par nombre (les plus grands d'abord),
@@ -26,11 +28,11 @@ struct ResultatFusion {
     std::vector<QByteArray> ajoutees; // les lignes qui n'étaient pas dans le lexique
 };
 
-// Fusionne les lignes triées dans le lexique du dossier commun, en un seul passage, et ajoute au journal
-// le bloc daté des lignes vraiment nouvelles. Le nouveau lexique est écrit à part ; le journal reçoit son
-// bloc ; puis un seul renommage met le lexique en place. Au moindre échec, lexique et journal restent
-// tels qu'ils étaient.
-ResultatFusion Fusionner(const QString &dossierCommun, const std::vector<QByteArray> &triees,
+// Fusionne les lignes triées dans le lexique du dossier du verrou, qui doit être tenu, en un seul passage,
+// et ajoute au journal le bloc daté des lignes vraiment nouvelles. Les lignes sont vérifiées d'abord, le
+// lexique à mesure qu'il est lu ; le nouveau lexique est écrit à part ; le journal reçoit son bloc ; puis un
+// seul renommage met le lexique en place. Au moindre échec, lexique et journal restent tels qu'ils étaient.
+ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteArray> &triees,
                          const QByteArray &entete);
 
 // Les en-têtes du journal, dans l'ordre des fusions.
@@ -41,12 +43,17 @@ bool LignesDuBloc(const QString &dossierCommun, const QByteArray &entete, std::v
                   QString &erreur);
 
 struct ResultatRetour {
-    QString erreur;  // le lexique n'a pas pu être récrit : rien n'a changé
-    QString message; // « MotsCroisés.log non renommé » ou « MotsCroisés.tmp non supprimé »
+    QString erreur;      // le lexique n'a pas pu être récrit : rien n'a changé
+    QString message;     // « MotsCroisés.log non renommé » ou « MotsCroisés.tmp non supprimé »
+    qint64 retirees = 0; // les lignes parties du lexique
 };
 
-// Retire du lexique, en un seul passage dans l'ordre du lexique, les lignes données, puis retire du journal
-// tous les blocs de cet en-tête. Le lexique d'abord : arrêté entre les deux, le journal garde un bloc dont
-// les mots sont déjà partis, ce qu'un nouveau retour répare sans rien perdre.
-ResultatRetour Revenir(const QString &dossierCommun, const std::vector<QByteArray> &lignes,
+// Retire du lexique, en un seul passage, les lignes données et celles de tous les blocs de cet en-tête,
+// dans n'importe quel ordre, puis retire ces blocs du journal ; le verrou doit être tenu. Le lexique
+// d'abord : arrêté entre les deux, le journal garde un bloc dont les mots sont déjà partis, ce qu'un nouveau
+// retour répare sans rien perdre.
+ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArray> &lignes,
                        const QByteArray &entete);
+
+// Ce que le retour a retiré, pour l'utilisateur.
+QString BilanRetour(qint64 retirees);

@@ -26,9 +26,8 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
         mots.octets.reserve(mots.octets.size() + qsizetype(liste.size()));
     while (lecteur.suivante(ligne)) {
         ++bilan.lus;
-        // La marque d'ordre des octets d'un fichier UTF-8 n'appartient pas au premier mot.
-        if (lecteur.numero() == 1 && ligne.startsWith("\xEF\xBB\xBF"))
-            ligne = ligne.sliced(3);
+        if (lecteur.numero() == 1)
+            ligne = SansMarqueDOrdre(ligne);
         const qsizetype debut = mots.octets.size();
         MajusculerSaisieUtf8(ligne, mots.octets);
         const qsizetype longueur = mots.octets.size() - debut;

@@ -1,0 +1,377 @@
+#include "dossierpartage.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#include <windows.h>
+#endif
+
+namespace {
+constexpr int DroitsDuGroupe = 0664;
+
+QString Nom(const QString &chemin)
+{
+    return QDir::toNativeSeparators(chemin);
+}
+
+#ifdef Q_OS_UNIX
+QByteArray Octets(const QString &chemin)
+{
+    return QFile::encodeName(chemin);
+}
+
+// Ce qu'un nom désigne quand ce n'est pas un fichier ordinaire.
+QString Nature(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("un dossier");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("un tube nommé");
+    if (S_ISLNK(mode))
+        return QStringLiteral("un lien symbolique");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("une prise réseau locale");
+    return QStringLiteral("un périphérique");
+}
+
+QString PasOrdinaire(const QString &chemin, mode_t mode)
+{
+    return QStringLiteral("« %1 » n'est pas un fichier ordinaire mais %2 : il n'est ni lu ni écrit.")
+        .arg(Nom(chemin), Nature(mode));
+}
+
+// Ouvre sans suivre de lien ni bloquer, puis vérifie que c'est un fichier ordinaire. -1 et la raison sinon.
+int OuvrirOrdinaire(const QString &chemin, int drapeaux, QString &raison, int *numero = nullptr)
+{
+    const int d = ::open(Octets(chemin).constData(), drapeaux | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0) {
+        const int e = errno;
+        if (numero)
+            *numero = e;
+        raison = e == ELOOP    ? PasOrdinaire(chemin, S_IFLNK)
+                 : e == EISDIR ? PasOrdinaire(chemin, S_IFDIR)
+                               : QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(e));
+        return -1;
+    }
+    struct stat etat {};
+    if (::fstat(d, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        raison = PasOrdinaire(chemin, etat.st_mode);
+        ::close(d);
+        return -1;
+    }
+    // Un fichier ordinaire ne bloque jamais : les lectures et écritures reprennent leur cours normal.
+    ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) & ~O_NONBLOCK);
+    return d;
+}
+
+bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &chemin, QString &raison)
+{
+    if (fichier.open(d, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    raison = QStringLiteral("« %1 » : %2").arg(Nom(chemin), fichier.errorString());
+    ::close(d);
+    return false;
+}
+#endif
+} // namespace
+
+QString RaisonSysteme(int numero)
+{
+    switch (numero) {
+    case ENOENT: return QStringLiteral("le fichier ou le dossier n'existe pas");
+    case EACCES:
+    case EPERM: return QStringLiteral("permission refusée");
+    case ENOSPC: return QStringLiteral("le disque est plein");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("le quota de disque est dépassé");
+#endif
+    case EROFS: return QStringLiteral("le disque est en lecture seule");
+    case EISDIR: return QStringLiteral("c'est un dossier");
+    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
+    case ELOOP: return QStringLiteral("c'est un lien symbolique");
+    case EEXIST: return QStringLiteral("le fichier existe déjà");
+    case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
+    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise");
+    case ENOTEMPTY: return QStringLiteral("le dossier n'est pas vide");
+    case EBUSY: return QStringLiteral("la ressource est occupée");
+    default: return QString::fromLocal8Bit(std::strerror(numero));
+    }
+}
+
+QString CheminVerrou(const QString &dossierCommun)
+{
+    return dossierCommun + QStringLiteral("MotsCroisés.verrou");
+}
+
+#ifdef Q_OS_UNIX
+
+bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison)
+{
+    const int d = OuvrirOrdinaire(chemin, O_RDONLY, raison);
+    return d >= 0 && Confier(fichier, d, QIODevice::ReadOnly | QIODevice::Unbuffered, chemin, raison);
+}
+
+bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison)
+{
+    const QByteArray nom = Octets(chemin);
+    // Quelques tours : un autre membre du groupe peut reposer un nom entre l'effacement et la création.
+    for (int tour = 0; tour < 5; ++tour) {
+        if (::unlink(nom.constData()) != 0 && errno != ENOENT) {
+            const int e = errno;
+            // Un dossier vide planté sous ce nom s'ôte aussi ; un dossier plein, non.
+            if ((e != EISDIR && e != EPERM) || ::rmdir(nom.constData()) != 0) {
+                raison =
+                    QStringLiteral("« %1 » ne peut pas être ôté : %2").arg(Nom(chemin), RaisonSysteme(e));
+                return false;
+            }
+        }
+        const int d =
+            ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
+        if (d >= 0) {
+            ::fchmod(d, DroitsDuGroupe);
+            return Confier(fichier, d, QIODevice::WriteOnly | QIODevice::Unbuffered, chemin, raison);
+        }
+        if (errno != EEXIST) {
+            raison =
+                QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), RaisonSysteme(errno));
+            return false;
+        }
+    }
+    raison = QStringLiteral("« %1 » est sans cesse recréé par un autre programme.").arg(Nom(chemin));
+    return false;
+}
+
+bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
+{
+    for (int tour = 0; tour < 5; ++tour) {
+        int numero = 0;
+        int d = OuvrirOrdinaire(chemin, O_RDWR | O_APPEND, raison, &numero);
+        if (d < 0 && numero == ENOENT) {
+            d = ::open(Octets(chemin).constData(),
+                       O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
+            if (d < 0 && errno == EEXIST)
+                continue; // créé à l'instant par un autre : on l'ouvre tel qu'il est
+            if (d < 0) {
+                raison = QStringLiteral("« %1 » ne peut pas être créé : %2")
+                             .arg(Nom(chemin), RaisonSysteme(errno));
+                return false;
+            }
+            ::fchmod(d, DroitsDuGroupe);
+        }
+        return d >= 0 && Confier(fichier, d, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                                 chemin, raison);
+    }
+    raison = QStringLiteral("« %1 » est sans cesse recréé par un autre programme.").arg(Nom(chemin));
+    return false;
+}
+
+bool NomLibre(const QString &chemin)
+{
+    struct stat etat {};
+    return ::lstat(Octets(chemin).constData(), &etat) != 0 && errno == ENOENT;
+}
+
+bool Renommer(const QString &de, const QString &vers, QString &raison)
+{
+    // rename remplace le nom d'arrivée d'un coup, sans le suivre : la cible ne manque à aucun instant.
+    if (::rename(Octets(de).constData(), Octets(vers).constData()) == 0)
+        return true;
+    raison = QStringLiteral("renommage impossible : %1").arg(RaisonSysteme(errno));
+    return false;
+}
+
+bool MettreSurLeDisque(QFile &fichier)
+{
+    return fichier.flush() && ::fsync(fichier.handle()) == 0;
+}
+
+void MettreLeDossierSurLeDisque(const QString &dossier)
+{
+    const int d = ::open(Octets(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+}
+
+VerrouEcriture::VerrouEcriture(const QString &dossierCommun)
+    : dossier_(dossierCommun)
+{
+}
+
+VerrouEcriture::~VerrouEcriture()
+{
+    relacher();
+}
+
+void VerrouEcriture::relacher()
+{
+    // Fermer le fichier relâche le verrou.
+    if (descripteur_ >= 0)
+        ::close(descripteur_);
+    descripteur_ = -1;
+    tenu_ = false;
+}
+
+VerrouEcriture::Etat VerrouEcriture::essayer()
+{
+    if (tenu_)
+        return Etat::Tenu;
+    raison_.clear();
+    const QString chemin = CheminVerrou(dossier_);
+    const QByteArray nom = Octets(chemin);
+    // Le fichier du verrou n'est jamais ôté : tous les écrivains verrouillent le même.
+    int d = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
+    if (d >= 0)
+        ::fchmod(d, DroitsDuGroupe);
+    else if (errno == EEXIST)
+        d = OuvrirOrdinaire(chemin, O_RDWR, raison_);
+    else
+        raison_ = QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), RaisonSysteme(errno));
+    if (d < 0)
+        return Etat::Impossible;
+
+    struct flock verrou {};
+    verrou.l_type = F_WRLCK;
+    verrou.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    // Verrou attaché au fichier ouvert, non au processus : deux écrivains d'un même programme s'excluent.
+    int r = ::fcntl(d, F_OFD_SETLK, &verrou);
+    if (r != 0 && errno == EINVAL)
+        r = ::fcntl(d, F_SETLK, &verrou);
+#else
+    const int r = ::fcntl(d, F_SETLK, &verrou);
+#endif
+    if (r != 0) {
+        const int e = errno;
+        ::close(d);
+        if (e == EAGAIN || e == EACCES || e == EINTR)
+            return Etat::Occupe;
+        raison_ =
+            QStringLiteral("« %1 » ne peut pas être verrouillé : %2").arg(Nom(chemin), RaisonSysteme(e));
+        return Etat::Impossible;
+    }
+    // Le nom désigne-t-il encore le fichier verrouillé ? Remplacé entre-temps, on recommence plus tard.
+    struct stat ouvert {
+    }, nomme{};
+    if (::fstat(d, &ouvert) != 0 || ::lstat(nom.constData(), &nomme) != 0 || ouvert.st_dev != nomme.st_dev ||
+        ouvert.st_ino != nomme.st_ino) {
+        ::close(d);
+        return Etat::Occupe;
+    }
+    descripteur_ = d;
+    tenu_ = true;
+    return Etat::Tenu;
+}
+
+#else // Ailleurs que sous POSIX : les ouvertures ordinaires et le verrou de Qt.
+
+bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison)
+{
+    fichier.setFileName(chemin);
+    if (fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    raison = QStringLiteral("« %1 » : %2").arg(Nom(chemin), fichier.errorString());
+    return false;
+}
+
+bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison)
+{
+    QFile::remove(chemin);
+    fichier.setFileName(chemin);
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    raison = QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), fichier.errorString());
+    return false;
+}
+
+bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
+{
+    fichier.setFileName(chemin);
+    if (fichier.open(QIODevice::ReadWrite | QIODevice::Append))
+        return true;
+    raison = QStringLiteral("« %1 » : %2").arg(Nom(chemin), fichier.errorString());
+    return false;
+}
+
+bool NomLibre(const QString &chemin)
+{
+    return !QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink();
+}
+
+bool Renommer(const QString &de, const QString &vers, QString &raison)
+{
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(de).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(vers).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    raison = QStringLiteral("renommage impossible (erreur %1)").arg(GetLastError());
+    return false;
+}
+
+bool MettreSurLeDisque(QFile &fichier)
+{
+    return fichier.flush();
+}
+
+void MettreLeDossierSurLeDisque(const QString &) {}
+
+VerrouEcriture::VerrouEcriture(const QString &dossierCommun)
+    : dossier_(dossierCommun)
+{
+}
+
+VerrouEcriture::~VerrouEcriture()
+{
+    relacher();
+}
+
+void VerrouEcriture::relacher()
+{
+    verrouQt_.reset();
+    tenu_ = false;
+}
+
+VerrouEcriture::Etat VerrouEcriture::essayer()
+{
+    if (tenu_)
+        return Etat::Tenu;
+    verrouQt_ = std::make_unique<QLockFile>(CheminVerrou(dossier_));
+    if (verrouQt_->tryLock(0)) {
+        tenu_ = true;
+        return Etat::Tenu;
+    }
+    const bool occupe = verrouQt_->error() == QLockFile::LockFailedError;
+    verrouQt_.reset();
+    if (occupe)
+        return Etat::Occupe;
+    raison_ = QStringLiteral("« %1 » ne peut pas être verrouillé.").arg(Nom(CheminVerrou(dossier_)));
+    return Etat::Impossible;
+}
+
+#endif
+
+VerrouEcriture::Etat VerrouEcriture::attendre(int delaiMs, const std::function<bool()> &patienter)
+{
+    const QDeadlineTimer echeance(delaiMs);
+    for (;;) {
+        const Etat etat = essayer();
+        if (etat != Etat::Occupe)
+            return etat;
+        if ((patienter && !patienter()) || echeance.hasExpired())
+            return Etat::Occupe;
+        QThread::msleep(50);
+    }
+}
