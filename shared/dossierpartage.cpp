@@ -183,6 +183,14 @@ bool NomLibre(const QString &chemin)
     return ::lstat(Octets(chemin).constData(), &etat) != 0 && errno == ENOENT;
 }
 
+bool EcritureRefusee(const QString &chemin)
+{
+    struct stat etat {};
+    const QByteArray nom = Octets(chemin);
+    return ::lstat(nom.constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+           ::access(nom.constData(), W_OK) != 0 && errno == EACCES && ::access(nom.constData(), R_OK) == 0;
+}
+
 bool Renommer(const QString &de, const QString &vers, QString &raison)
 {
     // rename remplace le nom d'arrivée d'un coup, sans le suivre : la cible ne manque à aucun instant.
@@ -309,6 +317,11 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
 bool NomLibre(const QString &chemin)
 {
     return !QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink();
+}
+
+bool EcritureRefusee(const QString &)
+{
+    return false;
 }
 
 bool Renommer(const QString &de, const QString &vers, QString &raison)

@@ -27,6 +27,9 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison);
 // Aucun nom de cette sorte dans le dossier, pas même un lien qui ne mène nulle part.
 bool NomLibre(const QString &chemin);
 
+// Un fichier ordinaire qu'on peut lire mais pas modifier (laissé en 0644 par un autre membre du groupe).
+bool EcritureRefusee(const QString &chemin);
+
 // Remplace « vers » par « de » d'un seul renommage : un lien planté sous « vers » est remplacé, pas suivi.
 bool Renommer(const QString &de, const QString &vers, QString &raison);
 

@@ -157,6 +157,26 @@ QByteArray EnteteDuJournal(const QDateTime &moment)
     return QByteArray("--- ") + texte.toUtf8() + QByteArray(" ---");
 }
 
+namespace {
+QString RecopierLeJournal(const QString &dossierCommun)
+{
+    QFile vieux;
+    QString raison;
+    if (!OuvrirEnLecture(vieux, CheminJournal(dossierCommun), raison))
+        return QStringLiteral("Lecture impossible du journal : %1").arg(raison);
+    // Octet pour octet : le journal reste tel qu'il était, seuls son propriétaire et ses droits changent.
+    return RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+                            [&](QIODevice &copie) {
+                                QByteArray morceau(1 << 16, Qt::Uninitialized);
+                                qint64 lus = 0;
+                                while ((lus = vieux.read(morceau.data(), morceau.size())) > 0)
+                                    if (copie.write(morceau.constData(), lus) != lus)
+                                        return false;
+                                return lus == 0;
+                            });
+}
+} // namespace
+
 ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteArray> &triees,
                          const QByteArray &entete)
 {
@@ -175,6 +195,13 @@ ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteAr
                 QStringLiteral("Ligne %1 de la liste : les lignes ne sont pas triées.").arg(i + 1);
     if (!resultat.erreur.isEmpty())
         return resultat;
+    // Un journal laissé en 0644 par un autre membre du groupe se recopie d'abord : le renommage ne demande
+    // que le droit d'écrire dans le dossier, et la copie est au groupe.
+    if (EcritureRefusee(CheminJournal(dossierCommun))) {
+        resultat.erreur = RecopierLeJournal(dossierCommun);
+        if (!resultat.erreur.isEmpty())
+            return resultat;
+    }
     QFile ancien;
     if (!OuvrirLexique(ancien, dossierCommun, resultat.erreur))
         return resultat;
