@@ -198,6 +198,8 @@ private slots:
     void fusionEtRetourEnMemeTemps();
     void ecrivainQuiAttendPuisRenonce();
     void ecrivainTueNeBloquePersonne();
+    void ecrivainsTuesEnCoursDeRoute();
+    void sixImportsPuisUnRetour();
     void nomPlante_data();
     void nomPlante();
     void deuxUtilisateursUmask022();
@@ -364,6 +366,110 @@ void TestConcurrence::ecrivainTueNeBloquePersonne()
     QVERIFY2(p.code == 0 && !p.erreurs.contains(MessageAttenteVerrou()), qPrintable(p.dit()));
     QCOMPARE(Lire(CheminLexique(commun())), EnLexique({"CHIEN", "CHAT", "RUE"}));
     QVERIFY(!QFile::exists(CheminTemporaire(commun())));
+}
+
+void TestConcurrence::ecrivainsTuesEnCoursDeRoute()
+{
+    // Des imports tués n'importe quand : le lexique est toujours entier (l'ancien ou le nouveau), chaque mot
+    // ajouté reste noté au journal, chaque en-tête commence sa ligne, et tout se reprend à la fin.
+    const int tours = LireEntier("QUADRI_TOURS_TUES", 6);
+    QRandomGenerator hasard(GraineParDefaut + 4);
+    Ecrire(CheminLexique(commun()), EnLexique(base_));
+    QFile::remove(CheminJournal(commun()));
+    Mots deja = base_;
+    // La durée d'un import entier, mesurée ici : les coups tombent au hasard dans cette durée.
+    qint64 duree = 0;
+    {
+        const Mots liste = Tirer(hasard, 2000, deja);
+        Ecrire(fichier("t.txt"), EnListe(liste));
+        QElapsedTimer chrono;
+        chrono.start();
+        Programme p;
+        p.lancer(programme(), {"--dossier", commun(), "importer", fichier("t.txt")});
+        QVERIFY(p.attendre() && p.code == 0);
+        duree = chrono.elapsed();
+        deja = Union(deja, liste);
+    }
+    int tues = 0;
+    for (int tour = 0; tour < tours; ++tour) {
+        const Mots liste = Tirer(hasard, 2000, deja);
+        Ecrire(fichier("t.txt"), EnListe(liste));
+        Programme p;
+        p.lancer(programme(), {"--dossier", commun(), "importer", fichier("t.txt")});
+        QVERIFY(p.processus.waitForStarted());
+        QTest::qWait(int(hasard.bounded(int(duree) + 1)));
+        tues += int(p.processus.state() == QProcess::Running);
+        p.processus.kill();
+        p.attendre();
+        const QByteArray lexique = Lire(CheminLexique(commun()));
+        const bool fait = lexique == EnLexique(Union(deja, liste));
+        QVERIFY2(fait || lexique == EnLexique(deja),
+                 qPrintable(QStringLiteral("tour %1 : lexique ni ancien ni "
+                                           "nouveau")
+                                .arg(tour)));
+        if (fait)
+            deja = Union(deja, liste);
+        Mots notes;
+        for (const Bloc &b : Blocs(Lire(CheminJournal(commun()))))
+            notes = Union(notes, b.mots);
+        QVERIFY2(Sauf(Sauf(deja, base_), notes).empty(),
+                 qPrintable(QStringLiteral("tour %1 : mot sans trace").arg(tour)));
+    }
+    // Une fusion complète derrière : son en-tête a sa propre ligne, même après une ligne coupée.
+    Ecrire(fichier("t.txt"), "chien\n");
+    Programme p;
+    p.lancer(programme(), {"--dossier", commun(), "importer", fichier("t.txt")});
+    QVERIFY(p.attendre());
+    QVERIFY2(p.code == 0, qPrintable(p.dit()));
+    const QByteArray journal = Lire(CheminJournal(commun()));
+    for (const QByteArray &ligne : journal.split('\n'))
+        QVERIFY2(ligne.startsWith("---") || !ligne.contains("---"), ligne.constData());
+    // Chaque fusion se reprend : le lexique revient à son départ.
+    Programme liste;
+    liste.lancer(programme(), {"--dossier", commun(), "journal"});
+    QVERIFY(liste.attendre());
+    for (const QString &entete : liste.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        Programme retour;
+        retour.lancer(programme(), {"--dossier", commun(), "revenir", entete});
+        QVERIFY(retour.attendre());
+        QVERIFY2(retour.code == 0 || retour.code == 1, qPrintable(retour.dit()));
+    }
+    QVERIFY(Lire(CheminLexique(commun())) == EnLexique(base_));
+    qInfo("%d imports sur %d tués en cours de route (un import entier : %lld ms)", tues, tours, duree);
+}
+
+void TestConcurrence::sixImportsPuisUnRetour()
+{
+    // Six imports dans la minute : un seul en-tête, et « revenir » les reprend tous, mot pour mot.
+    Ecrire(CheminLexique(commun()), EnLexique(base_));
+    QFile::remove(CheminJournal(commun()));
+    QRandomGenerator hasard(GraineParDefaut + 5);
+    Mots ajoutes;
+    for (int i = 0; i < 6; ++i) {
+        const Mots liste = Tirer(hasard, 500, Union(base_, ajoutes));
+        ajoutes = Union(ajoutes, liste);
+        Ecrire(fichier("s.txt"), EnListe(liste));
+        Programme p;
+        p.lancer(programme(), {"--dossier", commun(), "importer", fichier("s.txt")});
+        QVERIFY(p.attendre());
+        QVERIFY2(p.code == 0, qPrintable(p.dit()));
+    }
+    std::set<QByteArray> entetes;
+    for (const Bloc &b : Blocs(Lire(CheminJournal(commun()))))
+        entetes.insert(b.entete);
+    qint64 retirees = 0;
+    for (const QByteArray &entete : entetes) {
+        Programme retour;
+        retour.lancer(programme(), {"--dossier", commun(), "revenir", QString::fromLatin1(entete)});
+        QVERIFY(retour.attendre());
+        QVERIFY2(retour.code == 0, qPrintable(retour.dit()));
+        retirees +=
+            retour.sortie.section(QStringLiteral(" : "), 1).section(QLatin1Char(' '), 0, 0).toLongLong();
+    }
+    QCOMPARE(retirees, qint64(ajoutes.size()));
+    QVERIFY(Lire(CheminLexique(commun())) == EnLexique(base_));
+    QCOMPARE(Lire(CheminJournal(commun())), QByteArray());
+    qInfo("six imports, %zu en-tête(s), un retour chacun : %lld mots retirés", entetes.size(), retirees);
 }
 
 void TestConcurrence::nomPlante_data()

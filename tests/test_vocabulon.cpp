@@ -1,8 +1,11 @@
+#include "attenteverrou.h"
 #include "dialoguesscriptes.h"
+#include "dossierpartage.h"
 #include "dossiers.h"
 #include "feuilletravail.h"
 #include "fichierlexique.h"
 #include "menuapropos.h"
+#include "noyau/fusion.h"
 
 #include <QFile>
 #include <QFrame>
@@ -11,10 +14,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 QStringList Libelles(const QList<QAction *> &actions)
@@ -62,11 +71,15 @@ private slots:
     void controleDUnMot_data();
     void controleDUnMot();
     void entreeVaALaDerniereZoneTapee();
+    void lexiqueAbsentRapporte_data();
     void lexiqueAbsentRapporte();
     void ajoutDUnVerbe();
     void cycleAjoutFusionRetour();
     void ligneFautiveRienNEstEcrit();
     void annulerPuisFusionnerEcritUnBlocVide();
+    void lexiqueOccupeOnAttendPuisOnFusionne();
+    void lexiqueOccupeOnAbandonne();
+    void lexiqueOccupeParLesVraiesBoites();
     void importerUneListe();
     void effacerEtQuitter();
     void fenetreAPropos();
@@ -227,10 +240,25 @@ void TestVocabulon::entreeVaALaDerniereZoneTapee()
     QCOMPARE(v.f.lbResultatRecherche->text(), QString());
 }
 
+void TestVocabulon::lexiqueAbsentRapporte_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::newRow("absent") << "";
+    // Un tube planté sous le nom du lexique ne fige pas la fenêtre : il est refusé aussitôt.
+    QTest::newRow("tube nommé") << "tube";
+}
+
 void TestVocabulon::lexiqueAbsentRapporte()
 {
+    QFETCH(QString, sorte);
     Vocabulon v{QByteArray()};
+#ifdef Q_OS_UNIX
+    if (sorte == "tube")
+        QVERIFY(::mkfifo(QFile::encodeName(CheminLexique(v.f.DossierCommun)).constData(), 0664) == 0);
+#endif
     QCOMPARE(v.chercher("cède"), QStringLiteral("Recherche en cours..."));
+    if (sorte == "tube")
+        QFile::remove(CheminLexique(v.f.DossierCommun));
     QCOMPARE(v.dialogues.erreurs.size(), 1);
     QVERIFY2(v.dialogues.erreurs.first().contains(CheminLexique(v.f.DossierCommun)),
              qPrintable(v.dialogues.erreurs.first()));
@@ -304,6 +332,8 @@ void TestVocabulon::cycleAjoutFusionRetour()
     QVERIFY(v.f.btAnnuler->isVisible() && v.f.btRevenir->isVisible());
     QVERIFY(v.f.Memo1->toPlainText().contains(QStringLiteral("5\tJETTE")));
     QTest::mouseClick(v.f.btRevenir, Qt::LeftButton);
+    QCOMPARE(v.dialogues.messages.last(), BilanRetour(v.f.Memo1->toPlainText().count('\n') + 1));
+    QVERIFY(v.dialogues.messages.last().endsWith(QStringLiteral("mots retirés du lexique.")));
     QCOMPARE(Lire(CheminLexique(v.f.DossierCommun)), original);
     QCOMPARE(Lire(CheminJournal(v.f.DossierCommun)), QByteArray());
     QVERIFY(!v.f.LstRevenir->isVisible() && !v.f.btRevenir->isVisible());
@@ -345,6 +375,87 @@ void TestVocabulon::annulerPuisFusionnerEcritUnBlocVide()
     QCOMPARE(journal.size(), 4);
     QVERIFY(journal.at(0).startsWith("--- ") && journal.at(2).startsWith("--- "));
     QCOMPARE(journal.at(1), QByteArray("3\tRUT\r"));
+}
+
+void TestVocabulon::lexiqueOccupeOnAttendPuisOnFusionne()
+{
+    // Un autre écrivain tient le verrou : la fenêtre d'attente le dit, puis la fusion se fait d'elle-même
+    // dès qu'il a fini.
+    Vocabulon v;
+    VerrouEcriture autre(v.f.DossierCommun);
+    QCOMPARE(autre.essayer(), VerrouEcriture::Etat::Tenu);
+    QString dit;
+    v.dialogues.actionsModales.enqueue([&](QDialog &fenetre) {
+        auto *attente = qobject_cast<TAttenteVerrou *>(&fenetre);
+        dit = attente ? attente->lbMessage->text() : QString();
+        QTimer::singleShot(300, [&] { autre.relacher(); });
+        return fenetre.exec();
+    });
+    v.f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QVERIFY2(dit.startsWith(MessageAttenteVerrou()), qPrintable(dit));
+    QCOMPARE(v.dialogues.messages, QStringList{"Terminé !"});
+    QVERIFY(Lire(CheminLexique(v.f.DossierCommun)).contains("4\tLILE\r\n3\tRUT\r\n2\tOR"));
+    // Le verrou n'est pas gardé après la fusion.
+    QCOMPARE(autre.essayer(), VerrouEcriture::Etat::Tenu);
+}
+
+void TestVocabulon::lexiqueOccupeOnAbandonne()
+{
+    Vocabulon v;
+    const QByteArray original = Lire(CheminLexique(v.f.DossierCommun));
+    VerrouEcriture autre(v.f.DossierCommun);
+    QCOMPARE(autre.essayer(), VerrouEcriture::Etat::Tenu);
+    v.dialogues.actionsModales.enqueue([](QDialog &fenetre) {
+        auto *attente = qobject_cast<TAttenteVerrou *>(&fenetre);
+        QTimer::singleShot(200, [attente] { QTest::mouseClick(attente->btAbandonner, Qt::LeftButton); });
+        return fenetre.exec();
+    });
+    v.f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QVERIFY(v.dialogues.messages.isEmpty() && v.dialogues.erreurs.isEmpty());
+    QCOMPARE(Lire(CheminLexique(v.f.DossierCommun)), original);
+    QVERIFY(!QFile::exists(CheminJournal(v.f.DossierCommun)));
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUT"));
+}
+
+void TestVocabulon::lexiqueOccupeParLesVraiesBoites()
+{
+    // Le même chemin par les vraies fenêtres modales : l'attente, puis « Terminé ! ».
+    QTemporaryDir dossier;
+    DialoguesReels dialogues(QStringLiteral("Vocabulon"));
+    TForm1 f(dialogues);
+    f.DossierCommun = dossier.path() + "/";
+    {
+        QFile lexique(CheminLexique(f.DossierCommun));
+        QVERIFY(lexique.open(QIODevice::WriteOnly));
+        lexique.write("4\tCEDE\r\n");
+    }
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    VerrouEcriture autre(f.DossierCommun);
+    QCOMPARE(autre.essayer(), VerrouEcriture::Etat::Tenu);
+    QString titreAttente, termine;
+    std::function<void()> fermerTermine = [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite) {
+            QTimer::singleShot(50, fermerTermine);
+            return;
+        }
+        termine = boite->text();
+        boite->accept();
+    };
+    QTimer::singleShot(200, [&] {
+        auto *attente = qobject_cast<TAttenteVerrou *>(QApplication::activeModalWidget());
+        titreAttente = attente ? attente->windowTitle() : QStringLiteral("(pas de fenêtre d'attente)");
+        autre.relacher();
+        QTimer::singleShot(50, fermerTermine);
+    });
+    f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(f.btFusionner, Qt::LeftButton);
+    QCOMPARE(titreAttente, QStringLiteral("Lexique occupé"));
+    QCOMPARE(termine, QStringLiteral("Terminé !"));
+    QCOMPARE(Lire(CheminLexique(f.DossierCommun)), QByteArray("4\tCEDE\r\n3\tRUT\r\n"));
 }
 
 void TestVocabulon::importerUneListe()

@@ -23,7 +23,7 @@ for dependance in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liber
 done
 attendre "$infos" "postinst"
 attendre "$infos" "postrm"
-for fichier in ./usr/bin/quadri ./usr/bin/vocabulon ./usr/bin/lexique \
+for fichier in ./usr/bin/quadri ./usr/bin/vocabulon ./usr/bin/lexique ./usr/lib/quadri/lexique-par-defaut \
     ./usr/share/applications/quadri.desktop ./usr/share/applications/vocabulon.desktop \
     ./usr/share/mime/packages/quadri-grille.xml \
     ./usr/share/icons/hicolor/scalable/apps/quadri.svg ./usr/share/icons/hicolor/scalable/apps/vocabulon.svg \

@@ -1,0 +1,157 @@
+// Le lexique par défaut du paquet et de scripts/lancer.sh : fait en root, il n'écrit jamais à travers un nom
+// planté dans le dossier commun (lien vers un fichier de root, lien cassé, tube) ; un lexique présent reste.
+#include "dossierpartage.h"
+#include "fichierlexique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+void Ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(contenu), contenu.size());
+}
+
+struct stat Etat(const QString &chemin)
+{
+    struct stat etat {};
+    ::lstat(QFile::encodeName(chemin).constData(), &etat);
+    return etat;
+}
+} // namespace
+
+class TestLexiqueDefaut : public QObject {
+    Q_OBJECT
+private slots:
+    void enRootRienNEstSuivi_data();
+    void enRootRienNEstSuivi();
+    void enUtilisateur();
+};
+
+void TestLexiqueDefaut::enRootRienNEstSuivi_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<int>("code");
+    QTest::newRow("nom libre") << "" << 0;
+    QTest::newRow("lien vers un fichier de root") << "lien" << 0;
+    QTest::newRow("lien cassé") << "lien cassé" << 0;
+    QTest::newRow("tube nommé") << "tube" << 0;
+    QTest::newRow("lexique déjà là : gardé") << "lexique" << 0;
+    QTest::newRow("dossier : refusé, rien ne change") << "dossier" << 1;
+}
+
+void TestLexiqueDefaut::enRootRienNEstSuivi()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("le chemin de root demande d'être root");
+#endif
+    QFETCH(QString, sorte);
+    QFETCH(int, code);
+    QTemporaryDir racine;
+    const QString commun = racine.path() + "/commun/";
+    QVERIFY(QDir().mkpath(commun));
+    QVERIFY(::chmod(QFile::encodeName(commun).constData(), 02775) == 0);
+    // Un fichier de root que les noms plantés désignent : ni écrit, ni changé de groupe ou de droits.
+    const QString victime = racine.path() + "/ombre";
+    Ecrire(victime, "root:secret\n");
+    QVERIFY(::chmod(QFile::encodeName(victime).constData(), 0600) == 0);
+    const QString cible = CheminLexique(commun);
+    const QByteArray c = QFile::encodeName(cible);
+    const QByteArray present = "3\tRUE\r\n";
+    if (sorte == "lien")
+        QVERIFY(::symlink(QFile::encodeName(victime).constData(), c.constData()) == 0);
+    else if (sorte == "lien cassé")
+        QVERIFY(::symlink(QFile::encodeName(racine.path() + "/cree-par-root").constData(), c.constData()) ==
+                0);
+    else if (sorte == "tube")
+        QVERIFY(::mkfifo(c.constData(), 0664) == 0);
+    else if (sorte == "dossier")
+        QVERIFY(QDir().mkpath(cible));
+    else if (sorte == "lexique")
+        Ecrire(cible, present);
+    // Les autres noms du dossier, plantés eux aussi : root n'y écrit pas.
+    for (const QString &nom : {CheminTemporaire(commun), CheminJournal(commun), CheminVerrou(commun)})
+        QVERIFY(::symlink(QFile::encodeName(victime).constData(), QFile::encodeName(nom).constData()) == 0);
+    const QString liste = racine.path() + "/liste";
+    Ecrire(liste, "chat\ncède\nrue\n");
+
+    QProcess script;
+    script.start(QStringLiteral("sh"),
+                 {QStringLiteral(SCRIPT_LEXIQUE_DEFAUT), QStringLiteral(LEXIQUE_PROGRAMME), commun, liste});
+    QVERIFY(script.waitForFinished(60000));
+    const QString dit = QString::fromUtf8(script.readAllStandardOutput() + script.readAllStandardError());
+    QVERIFY2(script.exitCode() == code, qPrintable(dit));
+
+    QCOMPARE(Lire(victime), QByteArray("root:secret\n"));
+    QCOMPARE(int(Etat(victime).st_mode & 07777), 0600);
+    QCOMPARE(Etat(victime).st_gid, gid_t(0));
+    QVERIFY(!QFile::exists(racine.path() + "/cree-par-root"));
+    for (const QString &nom : {CheminTemporaire(commun), CheminJournal(commun), CheminVerrou(commun)})
+        QVERIFY(QFileInfo(nom).isSymLink());
+    if (sorte == "dossier") {
+        QVERIFY(QFileInfo(cible).isDir());
+    } else if (sorte == "lexique") {
+        QCOMPARE(Lire(cible), present);
+    } else {
+        QVERIFY(S_ISREG(Etat(cible).st_mode));
+        QCOMPARE(int(Etat(cible).st_mode & 07777), 0664);
+        QCOMPARE(Etat(cible).st_gid, Etat(commun).st_gid);
+        QCOMPARE(Lire(cible), QByteArray("4\tCEDE\r\n4\tCHAT\r\n3\tRUE\r\n"));
+    }
+    // Le dossier privé, fait à côté du dossier commun, est parti.
+    QCOMPARE(QDir(racine.path()).entryList({".quadri-lexique.*"}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+void TestLexiqueDefaut::enUtilisateur()
+{
+    // Sans être root, le programme fait lui-même le lexique dans le dossier commun. En root, un autre uid
+    // joue l'utilisateur : il lance des copies du script et du programme qu'il peut lire.
+    QTemporaryDir racine;
+    QVERIFY(::chmod(QFile::encodeName(racine.path()).constData(), 0755) == 0);
+    const QString commun = racine.path() + "/commun/";
+    QVERIFY(QDir().mkpath(commun));
+    const QString liste = racine.path() + "/liste", script = racine.path() + "/script",
+                  programme = racine.path() + "/lexique";
+    Ecrire(liste, "chat\nrue\n");
+    QVERIFY(QFile::copy(QStringLiteral(SCRIPT_LEXIQUE_DEFAUT), script));
+    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), programme));
+    QVERIFY(::chmod(QFile::encodeName(programme).constData(), 0755) == 0);
+    QStringList commande{QStringLiteral("sh"), script, programme, commun, liste};
+    if (::geteuid() == 0) {
+        QVERIFY(::chown(QFile::encodeName(commun).constData(), 64001, 64001) == 0);
+        commande = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=64001"),
+                               QStringLiteral("--regid=64001"), QStringLiteral("--clear-groups"),
+                               QStringLiteral("--")} +
+                   commande;
+    }
+    QProcess processus;
+    processus.start(commande.takeFirst(), commande);
+    QVERIFY(processus.waitForFinished(60000));
+    QVERIFY2(processus.exitCode() == 0, processus.readAllStandardError().constData());
+    QCOMPARE(Lire(CheminLexique(commun)), QByteArray("4\tCHAT\r\n3\tRUE\r\n"));
+    QCOMPARE(int(Etat(CheminLexique(commun)).st_mode & 07777), 0664);
+    if (::geteuid() == 0)
+        QCOMPARE(Etat(CheminLexique(commun)).st_uid, uid_t(64001));
+}
+
+QTEST_APPLESS_MAIN(TestLexiqueDefaut)
+#include "test_lexiquedefaut.moc"
