@@ -61,10 +61,13 @@ QString TForm2::TexteAide(const QString &dossierCommun)
                "toutes les modifications. Un double clic sur une date montre dans la visionneuse les mots "
                "ajoutés "
                "ce jour-là. « Annuler » renonce ; « Revenir » retire du lexique tous les mots que montre la "
-               "visionneuse. Les mots restent dans la visionneuse : corrigez-les et fusionnez-les de "
-               "nouveau, ou "
+               "visionneuse, et tous ceux que le journal note sous la même date, puis dit combien il en a "
+               "retiré. Les mots restent dans la visionneuse : corrigez-les et fusionnez-les de nouveau, ou "
                "effacez-les par « Fichier », « Effacer ».\n\n"
                "Les fichiers : le lexique « MotsCroisés.txt » et le journal de ses modifications "
-               "« MotsCroisés.log » se trouvent dans le dossier commun à tous les utilisateurs, %1.")
+               "« MotsCroisés.log » se trouvent dans le dossier commun à tous les utilisateurs, %1. "
+               "Plusieurs peuvent y travailler en même temps : pendant qu'un autre modifie le lexique, la "
+               "fenêtre « Lexique occupé » le dit, puis la fusion ou le retour se fait dès qu'il a fini "
+               "(« Abandonner » y renonce).")
         .arg(dossierCommun);
 }
