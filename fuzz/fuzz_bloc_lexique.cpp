@@ -74,7 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         std::int32_t rapide = 0, sur = 0;
         if (LireLongueur(l, rapide) != IsolerNum(l, sur) || (IsolerNum(l, sur) && rapide != sur))
             Ecart("LireLongueur et IsolerNum ne lisent pas le même nombre");
+        LigneDecomposee d;
+        if (DecomposerLigne(l, true, d) &&
+            (!IsolerNum(l, sur) || sur != d.nombre || d.mot != mot || d.nombre != d.mot.size()))
+            Ecart("DecomposerLigne ne lit pas ce que lisent IsolerNum et IsolerMot");
     }
+    LigneDecomposee a, b;
+    if (DecomposerLigne(premiere, true, a) && DecomposerLigne(seconde, true, b) &&
+        ComparerDecomposees(a, b) != ComparerLignes(premiere, seconde))
+        Ecart("ComparerDecomposees ne range pas comme ComparerLignes");
     try {
         const std::int32_t ab = ComparerLignes(premiere, seconde);
         const std::int32_t ba = ComparerLignes(seconde, premiere);

@@ -40,11 +40,15 @@ LecteurLignes::LecteurLignes(QIODevice &source, qsizetype tailleTampon)
 
 bool LecteurLignes::remplir()
 {
-    // Le reste d'une ligne entamée revient en tête du tampon.
-    const qsizetype reste = fin_ - debut_;
-    if (debut_ > 0 && reste > 0)
-        std::memmove(tampon_.data(), tampon_.constData() + debut_, size_t(reste));
-    debut_ = 0;
+    // La dernière ligne rendue (qui sera la précédente) et le reste d'une ligne entamée reviennent en tête
+    // du tampon.
+    const qsizetype garde = numero_ > 0 ? derniere_.debut : debut_;
+    const qsizetype reste = fin_ - garde;
+    if (garde > 0 && reste > 0)
+        std::memmove(tampon_.data(), tampon_.constData() + garde, size_t(reste));
+    debut_ -= garde;
+    if (numero_ > 0)
+        derniere_.debut -= garde;
     fin_ = reste;
     if (fin_ == tampon_.size()) {
         if (tampon_.size() >= TailleMaxLigne) {

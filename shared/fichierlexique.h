@@ -40,10 +40,12 @@ public:
             if (saut || (finDuFichier_ && fin_ > debut_)) {
                 const char *finLigne = saut ? static_cast<const char *>(saut) : tampon_.constData() + fin_;
                 qsizetype longueur = finLigne - debut;
+                precedente_ = derniere_;
+                derniere_ = {debut_, longueur};
                 debut_ += longueur + (saut ? 1 : 0);
                 if (longueur > 0 && debut[longueur - 1] == '\r')
-                    --longueur;
-                ligne = QByteArrayView(debut, longueur);
+                    --derniere_.taille;
+                ligne = QByteArrayView(debut, derniere_.taille);
                 ++numero_;
                 return true;
             }
@@ -54,9 +56,20 @@ public:
     qint64 numero() const { return numero_; }
     const ErreurLecture &erreur() const { return erreur_; }
     qint64 octetsLus() const { return octetsLus_; }
+    // La ligne rendue avant la dernière, toujours valable : comparer deux lignes voisines ne copie rien.
+    QByteArrayView precedente() const
+    {
+        return QByteArrayView(tampon_.constData() + precedente_.debut, precedente_.taille);
+    }
 
 private:
     bool remplir();
+
+    struct Place {
+        qsizetype debut = 0;
+        qsizetype taille = 0;
+    };
+    Place derniere_, precedente_;
 
     QIODevice &source_;
     QByteArray tampon_;

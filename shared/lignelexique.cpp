@@ -38,27 +38,6 @@ QByteArrayView IsolerMot(QByteArrayView Ligne)
     return tab < 0 ? Ligne : Ligne.sliced(tab + 1);
 }
 
-bool LigneBienFormee(QByteArrayView ligne, bool inconnuAdmis, std::int32_t &longueur)
-{
-    const char *c = ligne.data();
-    const char *fin = c + ligne.size();
-    const char *debut = c;
-    std::int64_t n = 0;
-    for (; c < fin && *c >= '0' && *c <= '9' && c - debut < 10; ++c)
-        n = n * 10 + (*c - '0');
-    const qsizetype chiffres = c - debut;
-    if (chiffres == 0 || (chiffres > 1 && *debut == '0') || c == fin || *c != '\t' || n > INT32_MAX)
-        return false;
-    ++c;
-    if (fin - c != n)
-        return false;
-    for (; c < fin; ++c)
-        if ((*c < 'A' || *c > 'Z') && !(inconnuAdmis && *c == '?'))
-            return false;
-    longueur = std::int32_t(n);
-    return true;
-}
-
 QString ApercuLigne(QByteArrayView ligne)
 {
     return QString::fromUtf8(ligne.first(std::min<qsizetype>(ligne.size(), 60)));

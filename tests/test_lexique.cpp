@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -42,6 +43,9 @@ private slots:
     void comparer_data();
     void comparer();
     void comparerUneLigneSansNombre();
+    void decomposer_data();
+    void decomposer();
+    void decomposerCommeLaReference();
     void blocDUneLongueur_data();
     void blocDUneLongueur();
     void lectureArreteeApresLeBloc();
@@ -118,6 +122,80 @@ void TestLexique::comparerUneLigneSansNombre()
 {
     QVERIFY_THROWS_EXCEPTION(ErreurLigneLexique, ComparerLignes("CEDE", "4\tCEDE"));
     QVERIFY_THROWS_EXCEPTION(ErreurLigneLexique, ComparerLignes("4\tCEDE", "x\tCEDE"));
+}
+
+void TestLexique::decomposer_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<bool>("bienFormee");
+    QTest::addColumn<bool>("avecInconnu");
+    QTest::newRow("ordinaire") << QByteArray("4\tCEDE") << true << true;
+    QTest::newRow("mot vide") << QByteArray("0\t") << true << true;
+    QTest::newRow("huit lettres") << QByteArray("8\tABCDEFGH") << true << true;
+    QTest::newRow("dix-sept lettres") << QByteArray("17\tANTICONSTITUTION") + "N" << true << true;
+    QTest::newRow("« ? » admis") << QByteArray("5\tABC?E") << true << true;
+    QTest::newRow("« ? » refusé") << QByteArray("5\tABC?E") << false << false;
+    QTest::newRow("« > » après « ? »") << QByteArray("3\t?>A") << false << true;
+    QTest::newRow("« @ », juste avant A") << QByteArray("3\tA@B") << false << true;
+    QTest::newRow("« [ », juste après Z") << QByteArray("3\tZ[Z") << false << true;
+    QTest::newRow("minuscule en dernière place, mot long") << QByteArray("10\tABCDEFGHIj") << false << true;
+    QTest::newRow("minuscule au neuvième octet") << QByteArray("12\tABCDEFGHiJKL") << false << true;
+    QTest::newRow("octet accentué") << QByteArray("4\tC\xC3\xA9" "D") << false << true;
+    QTest::newRow("octet nul") << QByteArray("3\tA\0B", 6) << false << true;
+    QTest::newRow("longueur fausse") << QByteArray("3\tABCD") << false << true;
+    QTest::newRow("zéro en tête") << QByteArray("04\tCEDE") << false << true;
+    QTest::newRow("signe") << QByteArray("+4\tCEDE") << false << true;
+    QTest::newRow("sans tabulation") << QByteArray("4") << false << true;
+    QTest::newRow("CR restant") << QByteArray("4\tCED\r") << false << true;
+    QTest::newRow("hors de 32 bits") << QByteArray("2147483648\tA") << false << true;
+    QTest::newRow("onze chiffres") << QByteArray("00000000004\tCEDE") << false << true;
+}
+
+void TestLexique::decomposer()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(bool, bienFormee);
+    QFETCH(bool, avecInconnu);
+    LigneDecomposee d;
+    QCOMPARE(DecomposerLigne(ligne, avecInconnu, d), bienFormee);
+    if (bienFormee) {
+        QCOMPARE(d.mot.toByteArray(), IsolerMot(ligne).toByteArray());
+        QCOMPARE(d.nombre, qint32(d.mot.size()));
+    }
+}
+
+void TestLexique::decomposerCommeLaReference()
+{
+    // Des lignes tirées au hasard autour des bords (chiffres, tabulation, lettres, « ? », voisins de A et Z,
+    // longueurs de part et d'autre de huit) : la décomposition rapide dit ce que dit une lecture octet par
+    // octet, et range les lignes comme ComparerLignes.
+    QRandomGenerator hasard(20261220);
+    const QByteArray alphabet = "AZ?@[a0\t ";
+    std::vector<QByteArray> bonnes;
+    for (int i = 0; i < 20000; ++i) {
+        const int taille = int(hasard.bounded(19));
+        QByteArray mot;
+        for (int k = 0; k < taille; ++k)
+            mot += hasard.bounded(4) == 0 ? alphabet[hasard.bounded(int(alphabet.size()))]
+                                          : char('A' + hasard.bounded(26));
+        const int nombre = hasard.bounded(10) == 0 ? taille + 1 : taille;
+        const QByteArray ligne = QByteArray::number(nombre) + '\t' + mot;
+        const bool inconnu = hasard.bounded(2) == 0;
+        bool attendu = nombre == taille;
+        for (const char c : mot)
+            attendu = attendu && ((c >= 'A' && c <= 'Z') || (inconnu && c == '?'));
+        LigneDecomposee d;
+        QVERIFY2(DecomposerLigne(ligne, inconnu, d) == attendu, ligne.constData());
+        if (attendu)
+            bonnes.push_back(ligne);
+    }
+    for (std::size_t i = 1; i < bonnes.size(); ++i) {
+        LigneDecomposee a, b;
+        DecomposerLigne(bonnes[i - 1], true, a);
+        DecomposerLigne(bonnes[i], true, b);
+        QCOMPARE(ComparerDecomposees(a, b), ComparerLignes(bonnes[i - 1], bonnes[i]));
+        QCOMPARE(ComparerDecomposees(a, a), 0);
+    }
 }
 
 void TestLexique::blocDUneLongueur_data()

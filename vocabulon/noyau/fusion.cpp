@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -112,24 +111,6 @@ QString SansVerrou()
     return QStringLiteral("Le lexique ne peut être modifié que verrou tenu.");
 }
 
-// Les lignes du lexique, chacune strictement après la précédente dans l'ordre du lexique.
-class ControleOrdre {
-public:
-    bool suit(std::int32_t nombre, QByteArrayView mot)
-    {
-        const bool apres = premiere_ || nombre < nombre_ ||
-                           (nombre == nombre_ && QByteArrayView(mot_.data(), qsizetype(mot_.size())) < mot);
-        premiere_ = false;
-        nombre_ = nombre;
-        mot_.assign(mot.data(), std::size_t(mot.size()));
-        return apres;
-    }
-
-private:
-    bool premiere_ = true;
-    std::int32_t nombre_ = 0;
-    std::string mot_;
-};
 } // namespace
 
 void trier(std::vector<QByteArray> &tablo)
@@ -187,12 +168,15 @@ ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteAr
     }
     const QString &dossierCommun = verrou.dossier();
     // Rien n'entre dans le lexique commun qui gênerait ses lecteurs : tout est vérifié avant d'écrire.
+    // Chaque ligne n'est décomposée qu'une fois : son nombre et son mot servent à toutes ses comparaisons.
     resultat.erreur = VerifierLignes(triees);
-    ControleOrdre ordreDesLignes;
-    for (std::size_t i = 0; resultat.erreur.isEmpty() && i < triees.size(); ++i)
-        if (!ordreDesLignes.suit(N(triees[i]), W(triees[i])))
+    std::vector<LigneDecomposee> attente(triees.size());
+    for (std::size_t i = 0; resultat.erreur.isEmpty() && i < triees.size(); ++i) {
+        DecomposerLigne(triees[i], false, attente[i]);
+        if (i > 0 && ComparerDecomposees(attente[i - 1], attente[i]) >= 0)
             resultat.erreur =
                 QStringLiteral("Ligne %1 de la liste : les lignes ne sont pas triées.").arg(i + 1);
+    }
     if (!resultat.erreur.isEmpty())
         return resultat;
     // Un journal laissé en 0644 par un autre membre du groupe se recopie d'abord : le renommage ne demande
@@ -210,38 +194,33 @@ ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteAr
     const auto ecrireLexique = [&](QIODevice &nouveau) {
         LecteurLignes lecteur(ancien);
         TamponSortie tampon(nouveau);
-        // Chaque ligne n'est décomposée qu'une fois : son nombre et son mot servent à toutes ses
-        // comparaisons.
-        struct Decomposee {
-            std::int32_t nombre = 0;
-            QByteArrayView mot;
-        };
-        std::vector<Decomposee> attente;
-        attente.reserve(triees.size());
-        for (const QByteArray &l : triees)
-            attente.push_back({N(l), W(l)});
-        const auto comparer = [](const Decomposee &a, const Decomposee &b) {
-            if (a.nombre != b.nombre)
-                return a.nombre > b.nombre ? -1 : 1;
-            return a.mot < b.mot ? -1 : (b.mot < a.mot ? 1 : 0);
-        };
         std::size_t act = 0;
         QByteArrayView ligneOri;
-        Decomposee ori;
-        ControleOrdre ordre;
+        LigneDecomposee ori;
+        qsizetype debutDuMot = 0; // la place du mot dans sa ligne, pour le retrouver dans la précédente
         bool malFormee = false;
-        // Un lexique déjà de travers (ligne mal faite, désordre, fins de ligne CR seules) n'est pas
+        // Un lexique déjà de travers (ligne mal faite, désordre, doublon, fins de ligne CR seules) n'est pas
         // recopié : la fusion répandrait le dégât.
         const auto lireOri = [&] {
             if (!lecteur.suivante(ligneOri))
                 return false;
-            malFormee = !LigneBienFormee(ligneOri, true, ori.nombre) ||
-                        !ordre.suit(ori.nombre, ori.mot = IsolerMot(ligneOri));
-            return !malFormee;
+            LigneDecomposee avant = ori;
+            const qsizetype debutAvant = debutDuMot;
+            malFormee = !DecomposerLigne(ligneOri, true, ori);
+            if (!malFormee && lecteur.numero() > 1) {
+                avant.mot = lecteur.precedente().sliced(debutAvant);
+                malFormee = ComparerDecomposees(avant, ori) >= 0;
+            }
+            if (malFormee)
+                return false;
+            debutDuMot = ori.mot.data() - ligneOri.data();
+            return true;
         };
         bool resteOri = lireOri();
         while (resteOri || (!malFormee && act < triees.size())) {
-            const int ordreLigne = !resteOri ? 1 : act >= triees.size() ? -1 : comparer(ori, attente[act]);
+            const int ordreLigne = !resteOri              ? 1
+                                   : act >= triees.size() ? -1
+                                                          : ComparerDecomposees(ori, attente[act]);
             if (ordreLigne <= 0) {
                 if (ordreLigne == 0)
                     ++act; // déjà dans le lexique : ni réécrite, ni notée
@@ -366,6 +345,18 @@ bool LignesDuBloc(const QString &dossierCommun, const QByteArray &entete, std::v
     });
 }
 
+namespace {
+// La longueur d'une ligne et ses deux derniers octets, sur seize bits.
+std::size_t Empreinte(QByteArrayView ligne)
+{
+    const qsizetype n = ligne.size();
+    if (n < 2)
+        return std::size_t(n);
+    return (std::size_t(n & 0x3F) << 10) | (std::size_t(ligne[n - 1] & 0x1F) << 5) |
+           std::size_t(ligne[n - 2] & 0x1F);
+}
+} // namespace
+
 QString BilanRetour(qint64 retirees)
 {
     if (retirees == 0)
@@ -394,9 +385,14 @@ ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArra
         return resultat;
     std::unordered_set<std::string_view> aRetirer;
     aRetirer.reserve(lignes.size() + duJournal.size());
+    // Un premier crible sans hacher : la plupart des lignes du lexique n'ont l'empreinte d'aucune ligne à
+    // retirer.
+    std::vector<bool> empreintes(std::size_t(1) << 16);
     for (const std::vector<QByteArray> *source : {&lignes, &std::as_const(duJournal)})
-        for (const QByteArray &l : *source)
+        for (const QByteArray &l : *source) {
             aRetirer.insert(std::string_view(l.constData(), std::size_t(l.size())));
+            empreintes[Empreinte(l)] = true;
+        }
 
     QFile ancien;
     if (!OuvrirLexique(ancien, dossierCommun, resultat.erreur))
@@ -410,7 +406,8 @@ ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArra
             TamponSortie tampon(nouveau);
             QByteArrayView ligne;
             while (lecteur.suivante(ligne)) {
-                if (aRetirer.count(std::string_view(ligne.data(), std::size_t(ligne.size()))))
+                if (empreintes[Empreinte(ligne)] &&
+                    aRetirer.count(std::string_view(ligne.data(), std::size_t(ligne.size()))))
                     ++retirees;
                 else
                     tampon.ligne(ligne);
