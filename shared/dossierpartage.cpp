@@ -244,9 +244,14 @@ VerrouEcriture::Etat VerrouEcriture::essayer()
     int d = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
     if (d >= 0)
         ::fchmod(d, DroitsDuGroupe);
-    else if (errno == EEXIST)
-        d = OuvrirOrdinaire(chemin, O_RDWR, raison_);
-    else
+    else if (errno == EEXIST) {
+        int numero = 0;
+        d = OuvrirOrdinaire(chemin, O_RDWR, raison_, &numero);
+        if (d < 0 && numero == ENOENT) {
+            raison_.clear();
+            return Etat::Occupe; // ôté à l'instant : la prochaine tentative le recrée
+        }
+    } else
         raison_ = QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), RaisonSysteme(errno));
     if (d < 0)
         return Etat::Impossible;

@@ -1,5 +1,6 @@
 #include "appellexique.h"
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 #include "grilleessai.h"
 #include "modeemploi.h"
 #include "noyau/modeemploitexte.h"
@@ -10,12 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 } // namespace
 
 class TestAide : public QObject {

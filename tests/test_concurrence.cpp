@@ -5,6 +5,7 @@
 // allongent les courses (tests/torture/concurrence.sh).
 #include "dossierpartage.h"
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 #include "reglagesendurance.h"
 
 #include <QCoreApplication>
@@ -80,26 +81,6 @@ Mots Tirer(QRandomGenerator &hasard, int nombre, const Mots &exclus = {})
             mots.insert(mot);
     }
     return mots;
-}
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile::remove(chemin);
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(contenu), contenu.size());
-}
-
-int Droits(const QString &chemin)
-{
-    struct stat etat {};
-    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : -1;
 }
 
 // Le journal en blocs : chaque en-tête et ses lignes, dans l'ordre.

@@ -1,4 +1,5 @@
 #include "dossiers.h"
+#include "fichiersessai.h"
 #include "grilleessai.h"
 
 #include <QFile>
@@ -7,19 +8,6 @@
 namespace {
 const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
                            "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=3\r\nA,., ,B,O,.\r\n";
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 
 // La grille de l'exemple, tapée au clavier : A, noire, vide ; B, O, noire ; lignes en chiffres, colonnes en
 // lettres.

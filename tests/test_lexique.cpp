@@ -1,4 +1,5 @@
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 #include "lignelexique.h"
 
 #include <QBuffer>
@@ -28,11 +29,6 @@ QStringList Bloc(const QByteArray &contenu, int longueur, ErreurLecture *erreur 
     return mots;
 }
 
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
 } // namespace
 
 class TestLexique : public QObject {
@@ -140,7 +136,9 @@ void TestLexique::decomposer_data()
     QTest::newRow("« [ », juste après Z") << QByteArray("3\tZ[Z") << false << true;
     QTest::newRow("minuscule en dernière place, mot long") << QByteArray("10\tABCDEFGHIj") << false << true;
     QTest::newRow("minuscule au neuvième octet") << QByteArray("12\tABCDEFGHiJKL") << false << true;
-    QTest::newRow("octet accentué") << QByteArray("4\tC\xC3\xA9" "D") << false << true;
+    QTest::newRow("octet accentué") << QByteArray("4\tC\xC3\xA9"
+                                                  "D")
+                                    << false << true;
     QTest::newRow("octet nul") << QByteArray("3\tA\0B", 6) << false << true;
     QTest::newRow("longueur fausse") << QByteArray("3\tABCD") << false << true;
     QTest::newRow("zéro en tête") << QByteArray("04\tCEDE") << false << true;

@@ -2,6 +2,7 @@
 // planté dans le dossier commun (lien vers un fichier de root, lien cassé, tube) ; un lexique présent reste.
 #include "dossierpartage.h"
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,25 +17,6 @@
 #endif
 
 namespace {
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(contenu), contenu.size());
-}
-
-struct stat Etat(const QString &chemin)
-{
-    struct stat etat {};
-    ::lstat(QFile::encodeName(chemin).constData(), &etat);
-    return etat;
-}
 } // namespace
 
 class TestLexiqueDefaut : public QObject {

@@ -1,3 +1,5 @@
+#include "fichiersessai.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,18 +22,6 @@ Sortie Lancer(const QStringList &arguments)
             QString::fromUtf8(processus.readAllStandardError())};
 }
 
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
 } // namespace
 
 class TestOutilLexique : public QObject {

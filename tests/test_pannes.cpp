@@ -1,6 +1,7 @@
 // Pannes du disque pendant les écritures du lexique : un disque plein (fichiers limités en taille) ne
 // perd rien, et l'échec est dit.
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 #include "noyau/fusion.h"
 #include "verroutenu.h"
 
@@ -16,19 +17,6 @@
 namespace {
 // Une écriture courte (disque plein) laisse QFile sans erreur : la raison montrée est « Unknown error ».
 const QByteArray Entete = "--- 20/12/2026, 21:05 ---";
-
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(contenu), contenu.size());
-}
 
 // Un lexique trié de « n » lignes de huit lettres.
 QByteArray GrandLexique(int n)

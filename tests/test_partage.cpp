@@ -2,6 +2,7 @@
 // attendu, les fichiers créés restent modifiables par le groupe, et un seul écrivain tient le verrou.
 #include "dossierpartage.h"
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,25 +16,6 @@
 #endif
 
 namespace {
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
-void Ecrire(const QString &chemin, const QByteArray &contenu)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(contenu), contenu.size());
-}
-
-int Droits(const QString &chemin)
-{
-    struct stat etat {};
-    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : -1;
-}
-
 // Un dossier commun et, à côté, le fichier privé d'une victime que les noms plantés désignent.
 struct Dossier {
     QTemporaryDir temporaire;

@@ -4,6 +4,7 @@
 #include "dossiers.h"
 #include "feuilletravail.h"
 #include "fichierlexique.h"
+#include "fichiersessai.h"
 #include "menuapropos.h"
 #include "noyau/fusion.h"
 
@@ -293,12 +294,6 @@ void TestVocabulon::ajoutDUnVerbe()
 }
 
 namespace {
-QByteArray Lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
-}
-
 void DoubleCliquer(QListWidget *liste, int rang)
 {
     const QPoint point = liste->visualItemRect(liste->item(rang)).center();

@@ -1,0 +1,44 @@
+#pragma once
+
+// Les fichiers d'essai : les lire, les écrire, et lire leurs droits.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// Le contenu d'un fichier, « (absent) » s'il ne s'ouvre pas.
+inline QByteArray Lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+// Écrit le fichier à neuf, en entier ; ce qui portait ce nom avant (un lien compris) est ôté d'abord.
+inline void Ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile::remove(chemin);
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(contenu), contenu.size());
+}
+
+#ifdef Q_OS_UNIX
+// Ce que dit lstat du nom, sans suivre de lien.
+inline struct stat Etat(const QString &chemin)
+{
+    struct stat etat {};
+    ::lstat(QFile::encodeName(chemin).constData(), &etat);
+    return etat;
+}
+
+// Les droits du nom (0664…), -1 s'il n'existe pas.
+inline int Droits(const QString &chemin)
+{
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : -1;
+}
+#endif
