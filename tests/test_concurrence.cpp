@@ -371,7 +371,7 @@ void TestConcurrence::ecrivainsTuesEnCoursDeRoute()
         duree = chrono.elapsed();
         deja = Union(deja, liste);
     }
-    int tues = 0;
+    int tues = 0, faits = 0, coupes = 0;
     for (int tour = 0; tour < tours; ++tour) {
         const Mots liste = Tirer(hasard, 2000, deja);
         Ecrire(fichier("t.txt"), EnListe(liste));
@@ -390,6 +390,9 @@ void TestConcurrence::ecrivainsTuesEnCoursDeRoute()
                                 .arg(tour)));
         if (fait)
             deja = Union(deja, liste);
+        faits += int(fait);
+        const QByteArray journalApres = Lire(CheminJournal(commun()));
+        coupes += int(!journalApres.isEmpty() && journalApres != "(absent)" && !journalApres.endsWith('\n'));
         Mots notes;
         for (const Bloc &b : Blocs(Lire(CheminJournal(commun()))))
             notes = Union(notes, b.mots);
@@ -416,7 +419,10 @@ void TestConcurrence::ecrivainsTuesEnCoursDeRoute()
         QVERIFY2(retour.code == 0 || retour.code == 1, qPrintable(retour.dit()));
     }
     QVERIFY(Lire(CheminLexique(commun())) == EnLexique(base_));
-    qInfo("%d imports sur %d tués en cours de route (un import entier : %lld ms)", tues, tours, duree);
+    qInfo("%d imports sur %d tués en cours de route (un import entier : %lld ms) : %d l'ont été après la "
+          "mise en "
+          "place du lexique, %d en pleine ligne du journal",
+          tues, tours, duree, faits, coupes);
 }
 
 void TestConcurrence::sixImportsPuisUnRetour()
