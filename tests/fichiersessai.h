@@ -2,12 +2,14 @@
 
 // Les fichiers d'essai : les lire, les écrire, et lire leurs droits.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 // Le contenu d'un fichier, « (absent) » s'il ne s'ouvre pas.
@@ -40,5 +42,21 @@ inline int Droits(const QString &chemin)
 {
     struct stat etat {};
     return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? int(etat.st_mode & 07777) : -1;
+}
+
+// Ce qu'un autre membre du groupe peut poser sous un nom du dossier commun : « lien » (ou « lien cassé »)
+// vers « cible », « tube », « dossier », « dossier plein » ; sinon un fichier ordinaire, reste d'un
+// programme tué.
+inline void Planter(const QString &nom, const QString &sorte, const QString &cible = {})
+{
+    const QByteArray chemin = QFile::encodeName(nom);
+    if (sorte.startsWith(QLatin1String("lien")))
+        QVERIFY(::symlink(QFile::encodeName(cible).constData(), chemin.constData()) == 0);
+    else if (sorte == QLatin1String("tube"))
+        QVERIFY(::mkfifo(chemin.constData(), 0664) == 0);
+    else if (sorte.startsWith(QLatin1String("dossier")))
+        QVERIFY(QDir().mkpath(nom + (sorte == QLatin1String("dossier plein") ? "/dedans" : "")));
+    else
+        Ecrire(nom, "reste d'un programme tué\r\n");
 }
 #endif

@@ -535,13 +535,7 @@ void TestConcurrence::nomPlante()
     Ecrire(fichier("l.txt"), "chien\n");
     const QString chemin = commun() + QStringLiteral("MotsCroisés.") + nom;
     QFile::remove(chemin);
-    const QByteArray c = QFile::encodeName(chemin);
-    if (sorte == "lien")
-        QVERIFY(::symlink(QFile::encodeName(victime).constData(), c.constData()) == 0);
-    else if (sorte == "tube")
-        QVERIFY(::mkfifo(c.constData(), 0664) == 0);
-    else
-        QVERIFY(QDir().mkpath(chemin + (sorte == "dossier plein" ? "/dedans" : "")));
+    Planter(chemin, sorte, victime);
 
     QStringList arguments{"--dossier", commun(), commande};
     if (commande == "importer")

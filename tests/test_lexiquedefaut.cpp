@@ -56,22 +56,14 @@ void TestLexiqueDefaut::enRootRienNEstSuivi()
     Ecrire(victime, "root:secret\n");
     QVERIFY(::chmod(QFile::encodeName(victime).constData(), 0600) == 0);
     const QString cible = CheminLexique(commun);
-    const QByteArray c = QFile::encodeName(cible);
     const QByteArray present = "3\tRUE\r\n";
-    if (sorte == "lien")
-        QVERIFY(::symlink(QFile::encodeName(victime).constData(), c.constData()) == 0);
-    else if (sorte == "lien cassé")
-        QVERIFY(::symlink(QFile::encodeName(racine.path() + "/cree-par-root").constData(), c.constData()) ==
-                0);
-    else if (sorte == "tube")
-        QVERIFY(::mkfifo(c.constData(), 0664) == 0);
-    else if (sorte == "dossier")
-        QVERIFY(QDir().mkpath(cible));
-    else if (sorte == "lexique")
+    if (sorte == "lexique")
         Ecrire(cible, present);
+    else if (!sorte.isEmpty())
+        Planter(cible, sorte, sorte == "lien cassé" ? racine.path() + "/cree-par-root" : victime);
     // Les autres noms du dossier, plantés eux aussi : root n'y écrit pas.
     for (const QString &nom : {CheminTemporaire(commun), CheminJournal(commun), CheminVerrou(commun)})
-        QVERIFY(::symlink(QFile::encodeName(victime).constData(), QFile::encodeName(nom).constData()) == 0);
+        Planter(nom, QStringLiteral("lien"), victime);
     const QString liste = racine.path() + "/liste";
     Ecrire(liste, "chat\ncède\nrue\n");
 

@@ -30,20 +30,10 @@ struct Dossier {
         Ecrire(victime, secret);
         QFile::setPermissions(victime, QFile::ReadOwner | QFile::WriteOwner);
     }
-    // Pose sous « nom » ce que dit « sorte » : lien, lien cassé, tube, dossier, dossier plein, fichier.
+    // Pose sous « nom » ce que dit « sorte » ; les liens mènent au fichier de la victime, ou nulle part.
     void planter(const QString &nom, const QString &sorte) const
     {
-        const QByteArray chemin = QFile::encodeName(nom);
-        if (sorte == "lien")
-            QVERIFY(::symlink(QFile::encodeName(victime).constData(), chemin.constData()) == 0);
-        else if (sorte == "lien cassé")
-            QVERIFY(::symlink("/nulle/part", chemin.constData()) == 0);
-        else if (sorte == "tube")
-            QVERIFY(::mkfifo(chemin.constData(), 0664) == 0);
-        else if (sorte.startsWith("dossier"))
-            QVERIFY(QDir().mkpath(nom + (sorte == "dossier plein" ? "/dedans" : "")));
-        else
-            Ecrire(nom, "reste d'un programme tué\r\n");
+        Planter(nom, sorte, sorte == "lien cassé" ? QStringLiteral("/nulle/part") : victime);
     }
     void victimeIntacte() const
     {
