@@ -154,25 +154,28 @@ void TForm1::MenuOuvrirClick()
     }
     NommerLaFenetre();
 
+    // Un document refusé ne laisse ni son nom dans la légende, ni son nom pour le prochain enregistrement.
+    const auto refuser = [this](const QString &raison) {
+        dialogues_.rapporterErreur(NomFichier, raison);
+        NomFichier.clear();
+        setWindowTitle(QStringLiteral("Grille"));
+    };
     QFile fichier(NomFichier);
     if (QFileInfo(NomFichier).isDir() || !fichier.open(QIODevice::ReadOnly)) {
         const QString raison =
             QFileInfo(NomFichier).isDir() ? QStringLiteral("C'est un dossier.") : fichier.errorString();
-        dialogues_.rapporterErreur(NomFichier,
-                                   QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
+        refuser(QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
         return;
     }
     DocumentGrille document = DocumentAffiche();
     const ErreurDocument erreur = LireDocument(fichier, document);
     if (fichier.error() != QFileDevice::NoError) {
-        dialogues_.rapporterErreur(
-            NomFichier, QStringLiteral("La grille n'a pas pu être lue : %1").arg(fichier.errorString()));
+        refuser(QStringLiteral("La grille n'a pas pu être lue : %1").arg(fichier.errorString()));
         return;
     }
     fichier.close();
     if (erreur.existe()) {
-        dialogues_.rapporterErreur(
-            NomFichier, QStringLiteral("Ce fichier n'est pas une grille valable.\n%1").arg(erreur.texte()));
+        refuser(QStringLiteral("Ce fichier n'est pas une grille valable.\n%1").arg(erreur.texte()));
         return;
     }
     ConstruireDocument(document);

@@ -33,6 +33,7 @@ private slots:
     void uneSeuleCaseSansVirgule();
     void reelsAvecLeSeparateurDeLaLangue_data();
     void reelsAvecLeSeparateurDeLaLangue();
+    void chiffresDUneAutreEcritureRelus();
     void relectureDeLExemple();
     void clesDansUnAutreOrdreEtClesInconnues();
     void cleAbsenteGardeLaValeurDAvant();
@@ -71,6 +72,12 @@ void TestDocument::reelsAvecLeSeparateurDeLaLangue_data()
         << fr << 1234.0 << QByteArray("tempMG=1234\r\n") << 1234.0;
     QTest::newRow("quinze chiffres au plus")
         << QLocale::c() << (2.0 / 3.0) << QByteArray("tempMG=0.666666666666667\r\n") << 0.666666666666667;
+    // Les chiffres restent ceux de l'ASCII sous les langues qui en écrivent d'autres.
+    const QLocale arabe(QLocale::Arabic, QLocale::Egypt), persan(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("arabe, entier") << arabe << 80.0 << QByteArray("tempMG=80\r\n") << 80.0;
+    QTest::newRow("persan, entier") << persan << 10000.0 << QByteArray("tempMG=10000\r\n") << 10000.0;
+    QTest::newRow("arabe, fraction : séparateur de la langue")
+        << arabe << 80.5 << (QByteArray("tempMG=80") + arabe.decimalPoint().toUtf8() + "5\r\n") << 80.5;
 }
 
 void TestDocument::reelsAvecLeSeparateurDeLaLangue()
@@ -89,6 +96,32 @@ void TestDocument::reelsAvecLeSeparateurDeLaLangue()
     // Un point décimal venu d'une autre machine se lit aussi.
     QVERIFY(!LireDocument(QByteArray(contenu).replace("80,5", "80.5"), lu, locale).existe());
     QCOMPARE(lu.reglages.tempMG, relu);
+    // Et le document se relit sous toute autre langue.
+    for (const QLocale &ailleurs :
+         {QLocale::c(), QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)}) {
+        DocumentGrille autre;
+        const ErreurDocument e = LireDocument(contenu, autre, ailleurs);
+        QVERIFY2(!e.existe(), qPrintable(ailleurs.name() + " : " + e.texte()));
+        QCOMPARE(autre.reglages.tempMG, relu);
+    }
+    // Hors du séparateur décimal de la langue, les lignes des réglages ne portent que de l'ASCII.
+    const QByteArray reglages =
+        contenu.left(contenu.indexOf("ChifLigs")).replace(locale.decimalPoint().toUtf8(), ".");
+    for (const char c : reglages)
+        QVERIFY(static_cast<unsigned char>(c) < 0x80);
+}
+
+void TestDocument::chiffresDUneAutreEcritureRelus()
+{
+    // Un document écrit avant que les chiffres ne soient ceux de l'ASCII, sous une langue aux chiffres
+    // persans : il se relit partout.
+    const QByteArray ancien = QByteArray(Exemple).replace("tempMG=80", "tempMG=\xDB\xB8\xDB\xB0");
+    for (const QLocale &langue : {QLocale::c(), QLocale(QLocale::Persian, QLocale::Iran)}) {
+        DocumentGrille lu;
+        QVERIFY(!LireDocument(ancien, lu, langue).existe());
+        QCOMPARE(lu.reglages.tempMG, 80.0);
+    }
 }
 
 void TestDocument::relectureDeLExemple()

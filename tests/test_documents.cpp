@@ -267,7 +267,9 @@ void TestDocuments::documentsRefusesParLaFenetre()
     QVERIFY2(g.dialogues.erreurs.first().contains(chemin(nom)), qPrintable(g.dialogues.erreurs.first()));
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
     QVERIFY(!g.f->TableauCree);
-    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
+    // La légende ne nomme pas un document qui n'a pas pu s'ouvrir.
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
+    QVERIFY(g.f->NomFichier.isEmpty());
 
     // Le programme reste utilisable.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));

@@ -12,24 +12,41 @@ constexpr std::int32_t TCasMax = 200;
 constexpr std::int32_t TailleMaxPolice = 400;
 constexpr double MargeMax = 10000.0;
 
-QLocale SansSeparateurDeMilliers(QLocale locale)
-{
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    return locale;
-}
-
+// Les chiffres d'un document sont ceux de l'ASCII sous toutes les langues (un document écrit sous une
+// langue aux chiffres arabes orientaux doit se relire ailleurs) ; seul le séparateur décimal est celui de
+// la langue.
 QByteArray NombreReel(double v, const QLocale &locale)
 {
-    return SansSeparateurDeMilliers(locale).toString(v, 'g', 15).toUtf8();
+    QString texte = QLocale::c().toString(v, 'g', 15);
+    texte.replace(QLatin1Char('.'), locale.decimalPoint());
+    return texte.toUtf8();
 }
 
 bool LireReel(const QString &texte, double &valeur, const QLocale &locale)
 {
+    // Ramené à l'écriture du C : chiffres de n'importe quelle écriture, séparateur de la langue, point,
+    // virgule ou séparateur arabe ; un document n'a jamais de séparateur de milliers.
+    QString c;
+    const QString decimal = locale.decimalPoint();
+    const QString t = texte.trimmed();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar x = t.at(i);
+        if (x.isDigit())
+            c += QLatin1Char(char('0' + x.digitValue()));
+        else if (t.mid(i, decimal.size()) == decimal && !decimal.isEmpty()) {
+            c += QLatin1Char('.');
+            i += decimal.size() - 1;
+        } else if (x == QLatin1Char(',') || x == QChar(0x066B))
+            c += QLatin1Char('.');
+        else if (x == QChar(0x2212) || t.mid(i, locale.negativeSign().size()) == locale.negativeSign())
+            c += QLatin1Char('-');
+        else
+            c += x;
+    }
+    QLocale sansMilliers = QLocale::c();
+    sansMilliers.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double v = SansSeparateurDeMilliers(locale).toDouble(texte.trimmed(), &ok);
-    // Un document venu d'une machine réglée autrement porte un point décimal.
-    if (!ok)
-        v = SansSeparateurDeMilliers(QLocale::c()).toDouble(texte.trimmed(), &ok);
+    const double v = sansMilliers.toDouble(c, &ok);
     if (ok)
         valeur = v;
     return ok;
