@@ -139,6 +139,8 @@ private:
     void CreerMenus();
     enum class Sauvegarde { Faite, SansGrille, Abandonnee };
     Sauvegarde Enregistrer();
+    bool EcritureDirecteAcceptee();
+    bool EcrireEnPlace(const QByteArray &contenu, int &numero);
     bool DemanderSauvegardeSiModifiee();
     void AbandonnerGrille();
     void NommerLaFenetre();

@@ -2,11 +2,15 @@
 #include "grille.h"
 
 #include "dialogues.h"
+#include "dossierpartage.h"
+#include "erreurs.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 const QString FiltreQuadrillo = QStringLiteral("Fichiers Quadrillo|*.qdo");
@@ -87,17 +91,70 @@ TForm1::Sauvegarde TForm1::Enregistrer()
         NommerLaFenetre();
     }
     // Le nouveau contenu est écrit à part puis mis en place d'un coup : l'ancien document reste entier
-    // tant que le nouveau n'est pas complet.
+    // tant que le nouveau n'est pas complet. Chaque octet doit être écrit, vidé sur le disque et sans erreur
+    // avant la mise en place : un disque plein ne remplace jamais le document par un fichier vide ou coupé.
+    const QByteArray contenu = EcrireDocument(DocumentAffiche());
     QSaveFile fichier(NomFichier);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(EcrireDocument(DocumentAffiche())) < 0 ||
-        !fichier.commit()) {
-        dialogues_.rapporterErreur(
-            NomFichier,
-            QStringLiteral("La grille n'a pas pu être enregistrée : %1").arg(fichier.errorString()));
+    errno = 0;
+    bool ecrit = fichier.open(QIODevice::WriteOnly);
+    int numero = errno;
+    if (!ecrit && EcritureDirecteAcceptee()) {
+        ecrit = EcrireEnPlace(contenu, numero);
+    } else if (ecrit) {
+        errno = 0;
+        ecrit = fichier.write(contenu) == contenu.size() && fichier.flush() &&
+                fichier.error() == QFileDevice::NoError;
+        numero = errno;
+        if (!ecrit) {
+            fichier.cancelWriting();
+        } else {
+            errno = 0;
+            ecrit = fichier.commit();
+            numero = errno;
+        }
+    }
+    if (!ecrit) {
+        const QString raison = numero != 0
+                                   ? RaisonSysteme(numero)
+                                   : QStringLiteral("écriture incomplète, le disque est peut-être plein");
+        dialogues_.rapporterErreur(NomFichier,
+                                   QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nLe document "
+                                                  "garde son contenu d'avant ; la grille affichée n'est pas "
+                                                  "perdue.")
+                                       .arg(raison));
         return Sauvegarde::Abandonnee;
     }
     Modifications = false;
     return Sauvegarde::Faite;
+}
+
+// Écrit le document à sa place même, sans fichier à part : tout, puis la fin coupée, puis sur le disque.
+bool TForm1::EcrireEnPlace(const QByteArray &contenu, int &numero)
+{
+    QFile fichier(NomFichier);
+    errno = 0;
+    const bool ecrit = fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+                       fichier.write(contenu) == contenu.size() && fichier.resize(contenu.size()) &&
+                       MettreSurLeDisque(fichier) && fichier.error() == QFileDevice::NoError;
+    numero = errno;
+    return ecrit;
+}
+
+// Le dossier refuse un fichier temporaire mais le document lui-même peut s'écrire : l'écrire en place, sans
+// la sécurité d'un remplacement d'un seul coup, seulement si l'utilisateur le veut.
+bool TForm1::EcritureDirecteAcceptee()
+{
+    const QFileInfo document(NomFichier);
+    if (!document.exists() || !document.isWritable() || QFileInfo(document.absolutePath()).isWritable())
+        return false;
+    return dialogues_.question(
+               QStringLiteral("Enregistrement direct"),
+               QStringLiteral("Le dossier « %1 » n'accepte pas de nouveau fichier : la grille ne "
+                              "peut pas être écrite à part puis mise en place d'un coup. Le "
+                              "document lui-même peut être modifié.\n\nL'écrire directement "
+                              "dans le document ? Une panne pendant l'écriture le laisserait "
+                              "incomplet.")
+                   .arg(QDir::toNativeSeparators(document.absolutePath()))) == Dialogues::Reponse::Oui;
 }
 
 void TForm1::MenuEnregistrerClick()

@@ -1,5 +1,7 @@
 #include "dossierpartage.h"
 
+#include "erreurs.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -85,30 +87,6 @@ bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &che
 }
 #endif
 } // namespace
-
-QString RaisonSysteme(int numero)
-{
-    switch (numero) {
-    case ENOENT: return QStringLiteral("le fichier ou le dossier n'existe pas");
-    case EACCES:
-    case EPERM: return QStringLiteral("permission refusée");
-    case ENOSPC: return QStringLiteral("le disque est plein");
-#ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("le quota de disque est dépassé");
-#endif
-    case EROFS: return QStringLiteral("le disque est en lecture seule");
-    case EISDIR: return QStringLiteral("c'est un dossier");
-    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
-    case ELOOP: return QStringLiteral("c'est un lien symbolique");
-    case EEXIST: return QStringLiteral("le fichier existe déjà");
-    case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
-    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise");
-    case ENOTEMPTY: return QStringLiteral("le dossier n'est pas vide");
-    case EBUSY: return QStringLiteral("la ressource est occupée");
-    default: return QString::fromLocal8Bit(std::strerror(numero));
-    }
-}
 
 QString CheminVerrou(const QString &dossierCommun)
 {

@@ -37,9 +37,6 @@ bool Renommer(const QString &de, const QString &vers, QString &raison);
 bool MettreSurLeDisque(QFile &fichier);
 void MettreLeDossierSurLeDisque(const QString &dossier);
 
-// La raison d'un échec du système, en français pour les cas courants.
-QString RaisonSysteme(int numero);
-
 // Nom du verrou des écrivains, dans le dossier commun.
 QString CheminVerrou(const QString &dossierCommun);
 

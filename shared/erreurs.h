@@ -18,3 +18,6 @@ private:
 
 // Texte du rapport d'erreur : le fichier en cause puis la raison donnée par le système.
 QString TexteErreur(const QString &fichier, const QString &raison);
+
+// La raison d'un échec du système (errno), en français pour les cas courants.
+QString RaisonSysteme(int numero);

@@ -1,3 +1,4 @@
+#include "disqueplein.h"
 #include "dossiers.h"
 #include "fichiersessai.h"
 #include "grilleessai.h"
@@ -31,6 +32,10 @@ private slots:
     void remplacerSansDemander();
     void enregistrerSousAnnuleNeChangeRien();
     void echecDEnregistrementGardeLesModifications();
+    void disquePleinGardeLeDocument_data();
+    void disquePleinGardeLeDocument();
+    void dossierSansNouveauFichier_data();
+    void dossierSansNouveauFichier();
     void questionDesModifications_data();
     void questionDesModifications();
     void ouvrirAnnuleLaisseSansGrille();
@@ -130,6 +135,103 @@ void TestDocuments::echecDEnregistrementGardeLesModifications()
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY(g.dialogues.erreurs.first().contains(chemin("dossier-absent/grille.qdo")));
     QVERIFY(g.f->Modifications);
+}
+
+void TestDocuments::disquePleinGardeLeDocument_data()
+{
+    QTest::addColumn<bool>("petitDisque");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("disque en mémoire plein") << true << "le disque est plein";
+    QTest::newRow("écriture coupée en chemin") << false << "le fichier dépasse la taille permise";
+}
+
+void TestDocuments::disquePleinGardeLeDocument()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, petitDisque);
+    QFETCH(QString, raison);
+    PetitDisque disque(chemin("disque"), 64 * 1024);
+    if (petitDisque && !disque.monte)
+        QSKIP("monter un disque en mémoire demande d'être root");
+    const QString document = chemin("disque/grille.qdo");
+    GrilleEssai g(30, 30);
+    g.taper("BON");
+    g.dialogues.nomsDeFichiers.enqueue(document);
+    g.f->MenuEnregistrer->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    const QByteArray bon = Lire(document);
+    QVERIFY(bon.contains("B,O,N"));
+
+    g.taper("PERDU");
+    {
+        std::unique_ptr<DisqueLimite> limite;
+        if (petitDisque)
+            disque.remplir();
+        else
+            limite = std::make_unique<DisqueLimite>(1000); // le document en fait près de 2 000
+        g.f->MenuEnregistrer->trigger();
+    }
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
+    QVERIFY(g.dialogues.erreurs.first().contains(document));
+    QVERIFY(Lire(document) == bon);
+    QCOMPARE(QDir(chemin("disque")).entryList(QDir::Files),
+             (QStringList{"grille.qdo", "plein"}).mid(0, petitDisque ? 2 : 1));
+    // La grille reste modifiée : Quitter pose la question, et « Annuler » garde la fenêtre.
+    QVERIFY(g.f->Modifications);
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
+    QVERIFY(!g.f->close());
+    QCOMPARE(g.dialogues.questions.size(), 1);
+    QCOMPARE(g.contenu(0, 7), QStringLiteral("BONPERDU"));
+#else
+    QSKIP("disques et limites POSIX");
+#endif
+}
+
+void TestDocuments::dossierSansNouveauFichier_data()
+{
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("écriture directe acceptée") << true;
+    QTest::newRow("écriture directe refusée") << false;
+}
+
+void TestDocuments::dossierSansNouveauFichier()
+{
+#ifdef Q_OS_UNIX
+    // Un dossier qui n'accepte plus de fichier (pas même de root : immuable) ; le document, lui, s'écrit.
+    QFETCH(bool, accepte);
+    const QString fige = chemin("fige");
+    QVERIFY(QDir().mkpath(fige));
+    Ecrire(fige + "/grille.qdo", "ancien contenu\r\n");
+    const bool root = ::geteuid() == 0;
+    if (root && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), fige}) != 0)
+        QSKIP("chattr indisponible");
+    if (!root)
+        QFile::setPermissions(fige, QFile::ReadOwner | QFile::ExeOwner);
+    GrilleEssai g(2, 2);
+    g.taper("OK");
+    g.dialogues.reponses.enqueue(accepte ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(fige + "/grille.qdo");
+    g.f->MenuEnregistrer->trigger();
+    const QByteArray apres = Lire(fige + "/grille.qdo");
+    if (root)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), fige});
+    else
+        QFile::setPermissions(fige, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(g.dialogues.questions.size(), 1);
+    QVERIFY(g.dialogues.questions.first().startsWith(QStringLiteral("Enregistrement direct|")));
+    if (accepte) {
+        QVERIFY(g.dialogues.erreurs.isEmpty());
+        QVERIFY(apres.endsWith("O,K, , \r\n"));
+        QVERIFY(!g.f->Modifications);
+    } else {
+        QCOMPARE(g.dialogues.erreurs.size(), 1);
+        QCOMPARE(apres, QByteArray("ancien contenu\r\n"));
+        QVERIFY(g.f->Modifications);
+    }
+#else
+    QSKIP("droits POSIX");
+#endif
 }
 
 void TestDocuments::questionDesModifications_data()

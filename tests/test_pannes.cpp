@@ -1,5 +1,6 @@
 // Pannes du disque pendant les écritures du lexique : un disque plein (fichiers limités en taille) ne
 // perd rien, et l'échec est dit.
+#include "disqueplein.h"
 #include "fichierlexique.h"
 #include "fichiersessai.h"
 #include "noyau/fusion.h"
@@ -8,11 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 // Une écriture courte (disque plein) laisse QFile sans erreur : la raison montrée est « Unknown error ».
@@ -31,27 +27,6 @@ QByteArray GrandLexique(int n)
     return s;
 }
 
-#ifdef Q_OS_UNIX
-// Le temps d'un cas, aucun fichier ne peut dépasser « taille » octets : comme un disque plein. SIGXFSZ
-// ignoré, l'écriture de trop échoue (EFBIG) au lieu de tuer le programme.
-struct DisqueLimite {
-    rlimit avant{};
-    void (*signalAvant)(int) = nullptr;
-    explicit DisqueLimite(rlim_t taille)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant);
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = avant;
-        limite.rlim_cur = taille;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DisqueLimite()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
-};
-#endif
 } // namespace
 
 class TestPannes : public QObject {
