@@ -2,6 +2,7 @@
 
 #include "dialogues.h"
 #include "fichierlexique.h"
+#include "noyau/preferences.h"
 #include "recherchemasque.h"
 
 #include <QEvent>
@@ -82,9 +83,12 @@ void TForm3::FormActivate()
     }
     const QByteArray masque = Msk.toLatin1();
     QStringList trouves;
-    const ErreurLecture erreur = ChercherMasque(lexique, masque, [&](QByteArrayView mot) {
-        trouves.append(QString::fromLatin1(mot.data(), mot.size()));
-    });
+    // Aucune zone n'est plus longue que le plus grand document : une ligne plus longue n'est pas un mot
+    // qu'on puisse placer, et n'est jamais lue en entier.
+    const ErreurLecture erreur = ChercherMasque(
+        lexique, masque,
+        [&](QByteArrayView mot) { trouves.append(QString::fromLatin1(mot.data(), mot.size())); },
+        LongueurMaxLigneAide);
     lexique.close();
     mots_->setStringList(trouves);
     if (erreur.existe()) {

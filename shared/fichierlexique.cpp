@@ -6,12 +6,6 @@
 #include <QFileInfo>
 #include <cstring>
 
-namespace {
-// Une ligne plus longue que ceci n'est pas une ligne de lexique : on s'arrête plutôt que d'épuiser la
-// mémoire.
-constexpr qsizetype TailleMaxLigne = 64 << 20;
-} // namespace
-
 QString CheminLexique(const QString &dossierCommun)
 {
     return dossierCommun + QStringLiteral("MotsCroisés.txt");
@@ -32,10 +26,18 @@ QString ErreurLecture::texte() const
     return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(raison) : raison;
 }
 
-LecteurLignes::LecteurLignes(QIODevice &source, qsizetype tailleTampon)
+LecteurLignes::LecteurLignes(QIODevice &source, qsizetype tailleTampon, qsizetype longueurMax)
     : source_(source)
     , tampon_(tailleTampon, Qt::Uninitialized)
+    , longueurMax_(longueurMax)
 {
+}
+
+bool LecteurLignes::tropLongue()
+{
+    erreur_ = {numero_ + 1,
+               QStringLiteral("ligne démesurément longue (plus de %1 octets).").arg(longueurMax_)};
+    return false;
 }
 
 bool LecteurLignes::remplir()
@@ -50,12 +52,12 @@ bool LecteurLignes::remplir()
     if (numero_ > 0)
         derniere_.debut -= garde;
     fin_ = reste;
+    // La ligne entamée dépasse déjà la longueur permise : inutile d'en lire davantage.
+    if (fin_ - debut_ > longueurMax_ + 1)
+        return tropLongue();
     if (fin_ == tampon_.size()) {
-        if (tampon_.size() >= TailleMaxLigne) {
-            erreur_ = {numero_ + 1,
-                       QStringLiteral("ligne démesurément longue (plus de %1 octets).").arg(TailleMaxLigne)};
-            return false;
-        }
+        if (tampon_.size() >= TailleMaxLigne)
+            return tropLongue();
         tampon_.resize(tampon_.size() * 2);
     }
     const qint64 lus = source_.read(tampon_.data() + fin_, tampon_.size() - fin_);

@@ -26,11 +26,18 @@ struct ErreurLecture {
     QString texte() const;
 };
 
+// Une ligne plus longue que ceci n'est pas une ligne de lexique : on s'arrête plutôt que d'épuiser la
+// mémoire.
+constexpr qsizetype TailleMaxLigne = 64 << 20;
+
 // Lit un fichier ligne à ligne dans un grand tampon réutilisé : CR LF, LF seul, dernière ligne sans fin.
 // Une ligne rendue reste valable jusqu'à l'appel suivant.
 class LecteurLignes {
 public:
-    explicit LecteurLignes(QIODevice &source, qsizetype tailleTampon = 1 << 20);
+    // Une ligne plus longue que « longueurMax » arrête la lecture sur une erreur qui la nomme, dès qu'elle
+    // dépasse : elle n'est jamais gardée entière.
+    explicit LecteurLignes(QIODevice &source, qsizetype tailleTampon = 1 << 20,
+                           qsizetype longueurMax = TailleMaxLigne);
     // Faux à la fin du fichier ou sur une erreur.
     bool suivante(QByteArrayView &ligne)
     {
@@ -40,6 +47,8 @@ public:
             if (saut || (finDuFichier_ && fin_ > debut_)) {
                 const char *finLigne = saut ? static_cast<const char *>(saut) : tampon_.constData() + fin_;
                 qsizetype longueur = finLigne - debut;
+                if (longueur > longueurMax_ + 1)
+                    return tropLongue();
                 precedente_ = derniere_;
                 derniere_ = {debut_, longueur};
                 debut_ += longueur + (saut ? 1 : 0);
@@ -64,6 +73,7 @@ public:
 
 private:
     bool remplir();
+    bool tropLongue();
 
     struct Place {
         qsizetype debut = 0;
@@ -79,6 +89,7 @@ private:
     qint64 numero_ = 0;
     qint64 octetsLus_ = 0;
     ErreurLecture erreur_;
+    qsizetype longueurMax_;
 };
 
 // La marque d'ordre des octets UTF-8 qui ouvre parfois un fichier n'appartient pas à sa première ligne.
@@ -106,9 +117,11 @@ inline bool LireLongueur(QByteArrayView ligne, std::int32_t &nombre)
 
 // Parcourt le bloc des mots d'une longueur : « traiter(mot) » pour chacun, tant qu'il rend vrai.
 // La lecture s'arrête à la première ligne d'une autre longueur après le bloc.
-template <class Traiter> ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&traiter)
+template <class Traiter>
+ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&traiter,
+                       qsizetype longueurMaxLigne = TailleMaxLigne)
 {
-    LecteurLignes lecteur(lexique);
+    LecteurLignes lecteur(lexique, 1 << 20, longueurMaxLigne);
     QByteArrayView ligne;
     bool dansLeBloc = false;
     while (lecteur.suivante(ligne)) {

@@ -19,16 +19,21 @@ inline bool MotConvientAuMasque(QByteArrayView mot, QByteArrayView masque, qsize
 }
 
 // Parcourt le bloc de la longueur du masque et rend, dans l'ordre du fichier, chaque mot qui lui convient.
+// Une ligne plus longue que « longueurMaxLigne » arrête la recherche sur une erreur qui la nomme.
 template <class Ajouter>
-ErreurLecture ChercherMasque(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter)
+ErreurLecture ChercherMasque(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter,
+                             qsizetype longueurMaxLigne = TailleMaxLigne)
 {
     qsizetype lettres = 0;
     for (const char c : masque)
         if (c != ' ')
             ++lettres;
-    return LireBloc(lexique, std::int32_t(masque.size()), [&](QByteArrayView mot) {
-        if (MotConvientAuMasque(mot, masque, lettres))
-            ajouter(mot);
-        return true;
-    });
+    return LireBloc(
+        lexique, std::int32_t(masque.size()),
+        [&](QByteArrayView mot) {
+            if (MotConvientAuMasque(mot, masque, lettres))
+                ajouter(mot);
+            return true;
+        },
+        longueurMaxLigne);
 }

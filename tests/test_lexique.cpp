@@ -1,6 +1,7 @@
 #include "fichierlexique.h"
 #include "fichiersessai.h"
 #include "lignelexique.h"
+#include "recherchemasque.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -48,6 +49,7 @@ private slots:
     void finsDeLigne_data();
     void finsDeLigne();
     void lignesPlusLonguesQueLeTampon();
+    void ligneDemesureeRefuseeSansEtreLue();
     void remplacementComplet();
     void remplacementAbandonneLaisseLAncien();
     void lexiqueJamaisAbsentPendantLeRemplacement();
@@ -272,6 +274,22 @@ void TestLexique::lignesPlusLonguesQueLeTampon()
     QCOMPARE(lignes, 51);
     QVERIFY(!lecteur.erreur().existe());
     QCOMPARE(lecteur.octetsLus(), qint64(contenu.size()));
+}
+
+void TestLexique::ligneDemesureeRefuseeSansEtreLue()
+{
+    // Soixante millions d'octets dans le bloc de quatre lettres : la recherche s'arrête sur la ligne en
+    // cause, sans l'avoir gardée (guère plus que le tampon lu).
+    QByteArray contenu = "5\tCHATS\r\n4\t" + QByteArray(60 << 20, 'A') + "\r\n4\tCHAT\r\n";
+    QBuffer tampon(&contenu);
+    tampon.open(QIODevice::ReadOnly);
+    QStringList mots;
+    const ErreurLecture erreur = ChercherMasque(
+        tampon, "C  T", [&](QByteArrayView mot) { mots << QString::fromLatin1(mot); }, 111);
+    QCOMPARE(erreur.ligne, qint64(2));
+    QVERIFY2(erreur.raison.contains(QStringLiteral("démesurément longue")), qPrintable(erreur.raison));
+    QVERIFY(tampon.pos() <= 2 << 20);
+    QVERIFY(mots.isEmpty());
 }
 
 void TestLexique::remplacementComplet()

@@ -6,6 +6,11 @@
 // Bornes de la taille d'une grille : au-delà de 30, la fenêtre ne tient plus sur un écran courant.
 constexpr std::int32_t NbMinLignesColonnes = 1;
 constexpr std::int32_t NbMaxLignesColonnes = 30;
+// Un document peut en porter davantage (le format n'a pas de borne, et d'autres programmes en écrivent) ;
+// au-delà de cent, ce n'est plus une grille de mots croisés.
+constexpr std::int32_t NbMaxLignesColonnesDocument = 100;
+// La plus longue ligne du lexique qu'une zone puisse demander : la longueur, la tabulation, le mot.
+constexpr qsizetype LongueurMaxLigneAide = 10 + 1 + NbMaxLignesColonnesDocument;
 
 // Ce que la boîte "Préférences" retient d'un affichage à l'autre pendant toute la session.
 struct EtatPreferences {
