@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTimer>
 
 TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     : QDialog(proprietaire)
@@ -71,6 +72,12 @@ bool TForm3::event(QEvent *evenement)
 
 void TForm3::FormActivate()
 {
+    // La fenêtre redevient active parce que sa propre boîte d'erreur s'est fermée : ce n'est pas une
+    // activation de l'utilisateur, et chercher de nouveau rouvrirait la boîte, sans fin.
+    if (apresSaBoite_) {
+        apresSaBoite_ = false;
+        return;
+    }
     txtNbMots->setText(QStringLiteral("0"));
     if (DossierU.isEmpty() || Msk.isEmpty())
         return;
@@ -78,7 +85,7 @@ void TForm3::FormActivate()
     QFile lexique;
     QString raison;
     if (!OuvrirLexique(lexique, DossierU, raison)) {
-        dialogues_.rapporterErreur(CheminLexique(DossierU), raison);
+        SignalerUneFois(raison);
         return;
     }
     const QByteArray masque = Msk.toLatin1();
@@ -93,11 +100,24 @@ void TForm3::FormActivate()
     mots_->setStringList(trouves);
     if (erreur.existe()) {
         // Les mots lus avant la ligne fautive restent dans la liste ; le compte reste à 0.
-        dialogues_.rapporterErreur(CheminLexique(DossierU),
-                                   QStringLiteral("Le lexique est mal formé. %1").arg(erreur.texte()));
+        SignalerUneFois(QStringLiteral("Le lexique est mal formé. %1").arg(erreur.texte()));
         return;
     }
     txtNbMots->setText(QString::number(trouves.size()));
+}
+
+// Un lexique illisible ou mal formé est dit une fois par appel de l'aide ; la fenêtre reste utilisable, liste
+// vide, « Annuler » et la croix la ferment.
+void TForm3::SignalerUneFois(const QString &raison)
+{
+    if (erreurSignalee_)
+        return;
+    erreurSignalee_ = true;
+    dialogues_.rapporterErreur(CheminLexique(DossierU), raison);
+    // L'activation qui suit la fermeture de la boîte arrive aussitôt ; sans elle (plateforme qui ne réactive
+    // rien), la prochaine vraie activation n'est pas perdue.
+    apresSaBoite_ = true;
+    QTimer::singleShot(500, this, [this] { apresSaBoite_ = false; });
 }
 
 void TForm3::lstLexiqueClick(const QString &ligne)

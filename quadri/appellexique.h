@@ -40,10 +40,13 @@ private:
     void lstLexiqueDblClick();
     void btOkClick();
     void btAnnulerClick();
+    void SignalerUneFois(const QString &raison);
 
     Dialogues &dialogues_;
     QStringListModel *mots_;
     QString Msk;
     QString DossierU;
     QString MotChoisi;
+    bool erreurSignalee_ = false;
+    bool apresSaBoite_ = false;
 };

@@ -223,6 +223,18 @@ void TestAideLexique::lexiqueAbsent()
     QVERIFY(a.f.MotsListes().isEmpty());
     QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("0"));
     QVERIFY(a.f.isVisible());
+    // Revenir dans l'aide cherche de nouveau, sans redire l'erreur : une boîte par appel de l'aide.
+    QTest::qWait(600);
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
+    a.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    QCOMPARE(a.dialogues.erreurs.size(), 1);
+    QTest::mouseClick(a.f.btAnnuler, Qt::LeftButton);
+    QVERIFY(!a.f.isVisible());
+    QCOMPARE(a.f.result(), int(ResultatAnnuler));
 }
 
 void TestAideLexique::ligneFautiveGardeLesMotsLus()
