@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QResizeEvent>
@@ -141,16 +142,48 @@ void TForm1::MenuLexiqueClick()
         dialogues_.message(QStringLiteral("L'aplication Vocabulon.exe est absente ; Désolé !"));
         return;
     }
-    // Lancé sans argument ni interpréteur ; la grille attend sa fin sans rien traiter, comme prévu.
-    QProcess vocabulon;
-    vocabulon.setProgram(programme);
-    vocabulon.setProcessChannelMode(QProcess::ForwardedChannels);
-    vocabulon.start();
-    if (!vocabulon.waitForStarted(-1)) {
-        dialogues_.rapporterErreur(programme, vocabulon.errorString());
+    if (vocabulon_)
+        return;
+    // Lancé sans argument ni interpréteur. La grille attend sa fin sans bloquer : elle se repeint et répond
+    // au bureau, mais refuse toute saisie tant que vocabulon est ouvert.
+    vocabulon_ = new QProcess(this);
+    vocabulon_->setProgram(programme);
+    vocabulon_->setProcessChannelMode(QProcess::ForwardedChannels);
+    vocabulon_->start();
+    if (!vocabulon_->waitForStarted(30000)) {
+        dialogues_.rapporterErreur(programme, vocabulon_->errorString());
+        delete vocabulon_;
+        vocabulon_ = nullptr;
         return;
     }
-    vocabulon.waitForFinished(-1);
+    connect(vocabulon_, &QProcess::finished, this, &TForm1::FinDeVocabulon);
+    MontrerAttenteDeVocabulon(true);
+}
+
+bool TForm1::VocabulonOuvert() const
+{
+    return vocabulon_ != nullptr;
+}
+
+void TForm1::FinDeVocabulon()
+{
+    vocabulon_->deleteLater();
+    vocabulon_ = nullptr;
+    MontrerAttenteDeVocabulon(false);
+}
+
+void TForm1::MontrerAttenteDeVocabulon(bool attente)
+{
+    menuBar()->setEnabled(!attente);
+    if (!lbAttente_) {
+        lbAttente_ = new QLabel(QStringLiteral("Vocabulon est ouvert : la grille attend qu'il soit fermé."),
+                                centralWidget());
+        lbAttente_->setObjectName(QStringLiteral("lbAttente"));
+    }
+    // Dans le vide sous la grille, sans rien changer à la fenêtre.
+    lbAttente_->adjustSize();
+    lbAttente_->move(8, centralWidget()->height() - lbAttente_->height() - 6);
+    lbAttente_->setVisible(attente);
 }
 
 void TForm1::LireResolutionEcran()

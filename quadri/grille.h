@@ -18,7 +18,9 @@
 
 class Dialogues;
 class QAction;
+class QLabel;
 class QMenu;
+class QProcess;
 class QPainter;
 class TForm1;
 
@@ -57,6 +59,8 @@ public:
     void MenuGrilleCompleteClick();
     void ImprimerLaGrille(bool AvecLeslettres);
     void MenuLexiqueClick();
+    // Vrai pendant que l'éditeur du lexique lancé depuis le menu est ouvert.
+    bool VocabulonOuvert() const;
     void FormCloseQuery(bool &CanClose);
     void NommerFichier();
     bool NommerFichierOuvrir();
@@ -156,10 +160,14 @@ private:
     TCase &Active() { return *tabCase[static_cast<std::size_t>(CaseActive)]; }
 
     void SignalerStockage(const QString &erreur);
+    void FinDeVocabulon();
+    void MontrerAttenteDeVocabulon(bool attente);
 
     Dialogues &dialogues_;
     StockageTouches stockage_;
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
+    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    QLabel *lbAttente_ = nullptr;
     OrienType flecheAEffacer_ = flDroite;
 };

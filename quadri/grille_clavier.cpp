@@ -33,6 +33,11 @@ bool TForm1::event(QEvent *evenement)
 
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
+    // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
+    if (VocabulonOuvert()) {
+        evenement->accept();
+        return;
+    }
     std::uint16_t Key = CodeDeTouche(*evenement);
     Qt::KeyboardModifiers Shift = evenement->modifiers();
     // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
@@ -143,7 +148,7 @@ void TForm1::CasGeneral(std::uint16_t Key)
 
 void TForm1::CaseMouseDown(ImageCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (!TableauCree || !Sender)
+    if (!TableauCree || !Sender || VocabulonOuvert())
         return;
     bool lu = false;
     const int numero = Sender->objectName().mid(8).toInt(&lu);

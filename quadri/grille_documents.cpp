@@ -254,6 +254,13 @@ void TForm1::FormCloseQuery(bool &CanClose)
 
 void TForm1::closeEvent(QCloseEvent *evenement)
 {
+    // Fermer la grille fermerait aussi vocabulon, et la liste de mots qu'il attend de fusionner.
+    if (VocabulonOuvert()) {
+        dialogues_.message(
+            QStringLiteral("Vocabulon est ouvert : fermez-le d'abord, la grille attend qu'il le soit."));
+        evenement->ignore();
+        return;
+    }
     bool CanClose = true;
     FormCloseQuery(CanClose);
     if (CanClose)

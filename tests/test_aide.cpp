@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@ private slots:
     void fenetreAPropos();
     void vocabulonAbsent();
     void vocabulonLanceAjouteUnMot();
+    void pendantVocabulonLaGrilleSePeintEtAttend();
 };
 
 void TestAide::modeEmploi()
@@ -115,6 +117,7 @@ void TestAide::vocabulonLanceAjouteUnMot()
     g.touche(Qt::Key_Delete);
     g.cliquer(0);
     g.f->MenuLexique->trigger();
+    QTRY_VERIFY(!g.f->VocabulonOuvert());
     qputenv("QUADRI_DOSSIER_COMMUN", avant);
     QVERIFY(g.dialogues.messages.isEmpty() && g.dialogues.erreurs.isEmpty());
     QFile arguments(commun + "arguments");
@@ -130,6 +133,58 @@ void TestAide::vocabulonLanceAjouteUnMot()
     });
     g.touche(Qt::Key_Insert);
     QCOMPARE(listes, QStringList{"CHAT"});
+}
+
+namespace {
+// Compte les peintures d'un contrôle.
+struct CompteurDePeintures : QObject {
+    int peintures = 0;
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        peintures += evenement->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
+{
+    // Un éditeur du lexique de remplacement qui reste ouvert jusqu'à ce qu'on le ferme (le fichier « fin »).
+    QTemporaryDir programmes;
+    const QString fin = programmes.filePath("fin");
+    const QString vocabulon = programmes.filePath("vocabulon");
+    Ecrire(vocabulon, "#!/bin/sh\nwhile [ ! -e \"" + fin.toUtf8() + "\" ]; do sleep 0.05; done\n");
+    QFile::setPermissions(vocabulon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GrilleEssai g(3, 3);
+    g.f->DossierApplication = programmes.path() + "/";
+    g.taper("A");
+    CompteurDePeintures compteur;
+    g.f->centralWidget()->installEventFilter(&compteur);
+
+    g.f->MenuLexique->trigger();
+    // La commande rend la main tout de suite : la fenêtre se peint, ses minuteries tournent.
+    QVERIFY(g.f->VocabulonOuvert());
+    auto *attente = g.f->findChild<QLabel *>(QStringLiteral("lbAttente"));
+    QVERIFY(attente && attente->isVisible());
+    QVERIFY(attente->text().startsWith(QStringLiteral("Vocabulon est ouvert")));
+    QVERIFY(!g.f->menuBar()->isEnabled());
+    g.f->centralWidget()->update();
+    QTRY_VERIFY(compteur.peintures > 0);
+    // Aucune saisie n'est prise, la fenêtre ne se ferme pas.
+    g.taper("BC");
+    g.touche(Qt::Key_Delete);
+    g.cliquer(8);
+    QCOMPARE(g.contenu(0, 2), QStringLiteral("A  "));
+    QCOMPARE(g.f->CaseActive, 1);
+    QVERIFY(!g.f->close());
+    QCOMPARE(g.dialogues.messages.size(), 1);
+
+    Ecrire(fin, "");
+    QTRY_VERIFY(!g.f->VocabulonOuvert());
+    QVERIFY(!attente->isVisible());
+    QVERIFY(g.f->menuBar()->isEnabled());
+    g.taper("B");
+    QCOMPARE(g.contenu(0, 2), QStringLiteral("AB "));
 }
 
 QTEST_MAIN(TestAide)
