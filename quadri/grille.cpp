@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,8 +22,9 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     , stockage_(stockage)
 {
     setWindowTitle(QStringLiteral("Grille"));
-    setCentralWidget(new ZoneDessin(this));
-    Panel1 = new QWidget(centralWidget());
+    zone_ = new ZoneDessin(this);
+    setCentralWidget(zone_);
+    Panel1 = new QWidget(zone_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
     Panel1->setAutoFillBackground(true);
@@ -176,13 +178,14 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
 {
     menuBar()->setEnabled(!attente);
     if (!lbAttente_) {
-        lbAttente_ = new QLabel(QStringLiteral("Vocabulon est ouvert : la grille attend qu'il soit fermé."),
-                                centralWidget());
+        lbAttente_ =
+            new QLabel(QStringLiteral("Vocabulon est ouvert : la grille attend qu'il soit fermé."), this);
         lbAttente_->setObjectName(QStringLiteral("lbAttente"));
     }
     // Dans le vide sous la grille, sans rien changer à la fenêtre.
     lbAttente_->adjustSize();
-    lbAttente_->move(8, centralWidget()->height() - lbAttente_->height() - 6);
+    lbAttente_->move(8, height() - lbAttente_->height() - 6);
+    lbAttente_->raise();
     lbAttente_->setVisible(attente);
 }
 
@@ -233,16 +236,70 @@ void TForm1::FormResize()
 {
     if (!TableauCree)
         return;
-    const QSize tenue(Geo.LargeurFrame, Geo.HauteurFrame);
+    // La taille de la grille, jamais plus que l'écran : au-delà, la grille défile dans la fenêtre.
+    const QSize tenue = QSize(Geo.LargeurFrame, Geo.HauteurFrame).boundedTo(placeDeLaFenetre_);
     setFixedSize(tenue);
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
     if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
         resize(tenue);
 }
 
+// Le bord et la barre de titre que le gestionnaire de fenêtres ajoute, au moins ceux d'usage tant qu'il ne
+// les a pas encore dits.
+QSize TForm1::CadreDuBureau() const
+{
+    const QSize cadre = frameGeometry().size() - geometry().size();
+    return {std::max(cadre.width(), 8), std::max(cadre.height(), 32)};
+}
+
+QSize TForm1::PlaceDeLaFenetre() const
+{
+    const QScreen *ecran = screen();
+    if (!ecran)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return ecran->availableGeometry().size() - CadreDuBureau();
+}
+
+// La lettre d'une case rapetissée rapetisse avec elle, et tient dedans.
+std::int32_t TForm1::TaillePoliceALEcran() const
+{
+    if (Geo.reduction >= 1.0)
+        return TaillePolice;
+    const std::int32_t reduite = std::max(1, static_cast<std::int32_t>(TaillePolice * Geo.reduction + 0.5));
+    return std::min(reduite, std::max<std::int32_t>(1, Geo.tCasEcran * 3 / 4));
+}
+
+// Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
+void TForm1::Defiler(bool defile)
+{
+    if (defile && !defilement_) {
+        takeCentralWidget();
+        defilement_ = new QScrollArea;
+        defilement_->setObjectName(QStringLiteral("defilement"));
+        // La fenêtre garde le clavier : les flèches changent le sens d'écriture, elles ne font pas défiler.
+        defilement_->setFocusPolicy(Qt::NoFocus);
+        defilement_->setFrameShape(QFrame::NoFrame);
+        defilement_->setWidget(zone_);
+        setCentralWidget(defilement_);
+    } else if (!defile && defilement_) {
+        takeCentralWidget();
+        defilement_->takeWidget();
+        delete defilement_;
+        defilement_ = nullptr;
+        setCentralWidget(zone_);
+        zone_->setMinimumSize(0, 0);
+        zone_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (defilement_)
+        zone_->setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame - menuBar()->sizeHint().height());
+}
+
 void TForm1::CreerGrille()
 {
-    Geo = CalculerGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm);
+    placeDeLaFenetre_ = PlaceDeLaFenetre();
+    Geo = AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm,
+                           placeDeLaFenetre_.width(), placeDeLaFenetre_.height());
+    Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() || Geo.HauteurFrame > placeDeLaFenetre_.height());
     tabCase.clear();
     tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
     Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);
@@ -254,7 +311,7 @@ void TForm1::CreerGrille()
             connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
             cellule->SetOrientation(flDroite);
             cellule->SetPolice(NomPolice);
-            cellule->SetTaillePolice(TaillePolice);
+            cellule->SetTaillePolice(TaillePoliceALEcran());
             tabCase[static_cast<std::size_t>(n)] = std::move(cellule);
         }
     }
@@ -263,7 +320,25 @@ void TForm1::CreerGrille()
     TableauCree = true;
     ActualiserCommandes();
     FormResize();
+    GarderALEcran();
     FormPaint();
+}
+
+// Une grille agrandie ne déborde pas de l'écran : la fenêtre revient dedans, sans bouger si elle y tient.
+void TForm1::GarderALEcran()
+{
+    const QScreen *ecran = screen();
+    if (!ecran)
+        return;
+    const QRect place = ecran->availableGeometry();
+    const QRect cadre(frameGeometry().topLeft(), size() + CadreDuBureau());
+    if (place.contains(cadre))
+        return;
+    const int x =
+        std::clamp(cadre.x(), place.left(), std::max(place.left(), place.right() + 1 - cadre.width()));
+    const int y =
+        std::clamp(cadre.y(), place.top(), std::max(place.top(), place.bottom() + 1 - cadre.height()));
+    move(x, y);
 }
 
 void TForm1::MenuNouveauClick()

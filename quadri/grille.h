@@ -21,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProcess;
+class QScrollArea;
 class QPainter;
 class TForm1;
 
@@ -72,7 +73,8 @@ public:
     void CollapseMot(const QString &Mot);
     // Ce que peint la surface autour de la grille.
     void PeindreAutourDeLaGrille(QPainter &peintre);
-    static QFont PoliceEtiquettes();
+    // La police des numéros ; une grille rapetissée pour tenir à l'écran les rapetisse avec elle.
+    static QFont PoliceEtiquettes(double echelle = 1.0);
 
     // Menus
     QMenu *MenuFichier;
@@ -161,13 +163,22 @@ private:
 
     void SignalerStockage(const QString &erreur);
     void FinDeVocabulon();
+    QSize CadreDuBureau() const;
+    QSize PlaceDeLaFenetre() const;
+    std::int32_t TaillePoliceALEcran() const;
+    void Defiler(bool defile);
+    void GarderALEcran();
+    double EchelleEtiquettes() const;
     void MontrerAttenteDeVocabulon(bool attente);
 
     Dialogues &dialogues_;
     StockageTouches stockage_;
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
-    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    ZoneDessin *zone_ = nullptr;
+    QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
+    QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
+    QProcess *vocabulon_ = nullptr;     // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QLabel *lbAttente_ = nullptr;
     OrienType flecheAEffacer_ = flDroite;
 };

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollArea>
 
 ZoneDessin::ZoneDessin(TForm1 *fenetre)
     : QWidget(fenetre)
@@ -17,18 +18,27 @@ void ZoneDessin::paintEvent(QPaintEvent *)
     fenetre_->PeindreAutourDeLaGrille(peintre);
 }
 
-QFont TForm1::PoliceEtiquettes()
+QFont TForm1::PoliceEtiquettes(double echelle)
 {
-    QFont police(QStringLiteral("Arial"), 15);
+    QFont police(QStringLiteral("Arial"), echelle >= 1.0 ? 15 : std::max(6, int(15 * echelle + 0.5)));
     police.setBold(false);
     return police;
+}
+
+// Les numéros suivent des cases rapetissées, par rapport à une case ordinaire de 30 pixels ; jamais plus
+// grands que d'ordinaire.
+double TForm1::EchelleEtiquettes() const
+{
+    if (Geo.reduction >= 1.0)
+        return 1.0;
+    return std::min(1.0, Geo.tCasEcran / double(MettreAEchelle(30, pixelsPerMm / PixelsParMmReference)));
 }
 
 void TForm1::CalculerDessin()
 {
     if (!TableauCree)
         return;
-    const QFontMetrics mesure(PoliceEtiquettes(), centralWidget());
+    const QFontMetrics mesure(PoliceEtiquettes(EchelleEtiquettes()), zone_);
     Etiquettes = PlacerEtiquettes(Geo, NbLigs, NbCols, ChifLigs, ChifCols, [&](const QString &texte) {
         return QSize(mesure.horizontalAdvance(texte), mesure.height());
     });
@@ -41,7 +51,10 @@ void TForm1::CalculerDessin()
 void TForm1::FormPaint()
 {
     CalculerDessin();
-    centralWidget()->update();
+    zone_->update();
+    // Une grille qui défile montre toujours la case active.
+    if (defilement_ && TableauCree)
+        defilement_->ensureWidgetVisible(Active().Img, Geo.tCasEcran, Geo.tCasEcran);
 }
 
 void TForm1::DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const
@@ -54,7 +67,7 @@ void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
     if (!TableauCree)
         return;
     CalculerDessin();
-    const QFont police = PoliceEtiquettes();
+    const QFont police = PoliceEtiquettes(EchelleEtiquettes());
     const QFontMetrics mesure(police, peintre.device());
     peintre.setFont(police);
     peintre.setPen(QColor(0, 0, 0));

@@ -53,7 +53,8 @@ void TForm1::AbandonnerGrille()
     ActualiserCommandes();
     setMinimumSize(0, 0);
     setMaximumSize(TailleLibre, TailleLibre);
-    centralWidget()->update();
+    Defiler(false);
+    zone_->update();
 }
 
 // Vrai quand la commande peut continuer. Qui répond « Oui » veut garder sa grille : si elle n'a pas pu

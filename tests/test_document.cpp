@@ -218,7 +218,7 @@ void TestDocument::documentsHostiles_data()
     QTest::newRow("lignes immenses") << avec("NbLigs=2", "NbLigs=100000000") << 1 << "Le nombre de lignes";
     QTest::newRow("lignes négatives") << avec("NbLigs=2", "NbLigs=-3") << 1 << "Le nombre de lignes";
     QTest::newRow("zéro colonne") << avec("NbCols=3", "NbCols=0") << 2 << "Le nombre de colonnes";
-    QTest::newRow("31 colonnes") << avec("NbCols=3", "NbCols=31") << 2 << "Le nombre de colonnes";
+    QTest::newRow("101 colonnes") << avec("NbCols=3", "NbCols=101") << 2 << "Le nombre de colonnes";
     QTest::newRow("entier hors de 32 bits")
         << avec("NbLigs=2", "NbLigs=99999999999") << 1 << "« 99999999999 »";
     QTest::newRow("style 9") << avec("ChifLigs=1", "ChifLigs=9") << 8 << "Le chiffrage des lignes";

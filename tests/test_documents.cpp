@@ -4,6 +4,9 @@
 #include "grilleessai.h"
 
 #include <QFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -42,6 +45,9 @@ private slots:
     void ouvrirApresNonNeCompteAucuneModification();
     void documentsRefusesParLaFenetre_data();
     void documentsRefusesParLaFenetre();
+    void documentsDeToutesTailles_data();
+    void documentsDeToutesTailles();
+    void documentDemesureDefileEtSuitLaCase();
     void documentDeLaLigneDeCommandeOuvertUneFois();
     void dossierCommunAuDemarrage();
 
@@ -378,6 +384,89 @@ void TestDocuments::documentsRefusesParLaFenetre()
     g.f->MenuNouveau->trigger();
     QVERIFY(g.f->TableauCree);
     QCOMPARE(g.f->tabCase.size(), std::size_t(25));
+}
+
+namespace {
+// Un document de « lignes » × « colonnes » cases vides, ses autres réglages au choix.
+QByteArray Document(int lignes, int colonnes, int tCas = 30, int police = 22, int marge = 80)
+{
+    QByteArray d =
+        QStringLiteral("NbLigs=%1\r\nNbCols=%2\r\nNomPolice=Arial\r\nTaillePolice=%3\r\nTCas=%4\r\n"
+                       "tempMG=%5\r\ntempMH=%5\r\nChifLigs=1\r\nChifCols=1\r\n")
+            .arg(lignes)
+            .arg(colonnes)
+            .arg(police)
+            .arg(tCas)
+            .arg(marge)
+            .toLatin1();
+    for (int k = 0; k < lignes * colonnes; ++k)
+        d += k ? ", " : "A";
+    return d + "\r\n";
+}
+} // namespace
+
+void TestDocuments::documentsDeToutesTailles_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("cases");
+    QTest::newRow("2 Ko hostiles : 30 x 30, cases de 200, police de 400, marges de 10 000")
+        << Document(30, 30, 200, 400, 10000) << 900;
+    QTest::newRow("31 x 31, comme en écrivent d'autres programmes") << Document(31, 31) << 961;
+    QTest::newRow("40 lignes x 25 colonnes") << Document(40, 25) << 1000;
+}
+
+void TestDocuments::documentsDeToutesTailles()
+{
+    // Tout document que le format permet s'ouvre, et la fenêtre tient toujours dans l'écran.
+    QFETCH(QByteArray, contenu);
+    QFETCH(int, cases);
+    Ecrire(chemin("grand.qdo"), contenu);
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("grand.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
+    QVERIFY(g.f->TableauCree);
+    QCOMPARE(g.f->tabCase.size(), std::size_t(cases));
+    const QSize ecran = g.f->screen()->availableGeometry().size();
+    QVERIFY2(g.f->width() <= ecran.width() && g.f->height() <= ecran.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(g.f->width()).arg(g.f->height())));
+    QVERIFY(g.f->Geo.tCasEcran >= TCasEcranLisible);
+    QCOMPARE(g.c(0).Img->image().width(), g.f->Geo.tCasEcran);
+    QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("A"));
+    QVERIFY(!g.f->findChild<QScrollArea *>());
+    // Les réglages du document restent les siens : enregistré, il est récrit tel quel.
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(Lire(chemin("grand.qdo")), contenu);
+}
+
+void TestDocuments::documentDemesureDefileEtSuitLaCase()
+{
+    // Cent lignes de cent cases ne tiennent sur aucun écran, même à la plus petite case lisible : la grille
+    // défile dans une fenêtre à la taille de l'écran, et montre toujours la case active.
+    Ecrire(chemin("cent.qdo"), Document(100, 100));
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("cent.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.f->TableauCree);
+    QCOMPARE(g.f->Geo.tCasEcran, TCasEcranLisible);
+    auto *defilement = g.f->findChild<QScrollArea *>();
+    QVERIFY(defilement);
+    const QSize ecran = g.f->screen()->availableGeometry().size();
+    QVERIFY(g.f->width() <= ecran.width() && g.f->height() <= ecran.height());
+    // Le clavier reste à la grille : Tab descend ligne après ligne, et la vue suit.
+    QTRY_VERIFY(defilement->verticalScrollBar()->maximum() > 0);
+    for (int i = 0; i < 99; ++i)
+        g.touche(Qt::Key_Tab);
+    QCOMPARE(g.f->CaseActive, 99 * 100);
+    QVERIFY(defilement->verticalScrollBar()->value() > 0);
+    g.taper("Z");
+    QCOMPARE(g.c(99 * 100).GetAfficher(), QStringLiteral("Z"));
+    // Une grille ordinaire rouvre la fenêtre sans défilement.
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("10", "10"));
+    g.f->MenuNouveau->trigger();
+    QVERIFY(!g.f->findChild<QScrollArea *>());
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
 }
 
 void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()

@@ -8,6 +8,8 @@ private slots:
     void dimensionsALEcran_data();
     void dimensionsALEcran();
     void moitiesArrondiesVersLeBas();
+    void ajusteeALaPlace_data();
+    void ajusteeALaPlace();
 };
 
 void TestGeometrie::dimensionsALEcran_data()
@@ -68,6 +70,55 @@ void TestGeometrie::moitiesArrondiesVersLeBas()
     QCOMPARE(MettreAEchelle(60, k), 75);
     // À 96 ppp le facteur est à peine sous 1, ce que l'arrondi efface.
     QCOMPARE(MettreAEchelle(30, (96.0 / 25.4) / PixelsParMmReference), 30);
+}
+
+void TestGeometrie::ajusteeALaPlace_data()
+{
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<int>("tCas");
+    QTest::addColumn<double>("marge");
+    QTest::addColumn<int>("caseAttendue");
+    QTest::addColumn<bool>("tient");
+    // Une place de 1272 × 992 : un écran de 1280 × 1024 moins le bord et la barre de titre.
+    QTest::newRow("20 x 20 : tel que le document le dit") << 20 << 20 << 30 << 80.0 << 30 << true;
+    QTest::newRow("marges démesurées : ramenées à celles d'une grille neuve")
+        << 5 << 5 << 30 << 5000.0 << 30 << true;
+    QTest::newRow("30 x 30, cases de 200, marges de 10 000 : tout rapetisse")
+        << 30 << 30 << 200 << 10000.0 << 28 << true;
+    QTest::newRow("40 lignes x 25 colonnes : cases plus petites") << 40 << 25 << 30 << 80.0 << 20 << true;
+    QTest::newRow("100 x 100 : la plus petite case lisible, et la grille défile")
+        << 100 << 100 << 30 << 80.0 << TCasEcranLisible << false;
+    QTest::newRow("cases déjà plus petites que le lisible : gardées")
+        << 100 << 100 << 8 << 80.0 << 8 << false;
+}
+
+void TestGeometrie::ajusteeALaPlace()
+{
+    QFETCH(int, lignes);
+    QFETCH(int, colonnes);
+    QFETCH(int, tCas);
+    QFETCH(double, marge);
+    QFETCH(int, caseAttendue);
+    QFETCH(bool, tient);
+    const DonneesGrille document{lignes, colonnes, tCas, marge, marge / 2};
+    const double ppmm = 96.0 / 25.4;
+    const GeometrieGrille g = AjusterGeometrie(document, ppmm, 1272, 992);
+    QCOMPARE(g.tCasEcran, caseAttendue);
+    QCOMPARE(g.LargeurFrame <= 1272 && g.HauteurFrame <= 992, tient);
+    const GeometrieGrille demandee = CalculerGeometrie(document, ppmm);
+    QCOMPARE(g.reduction, double(caseAttendue) / demandee.tCasEcran);
+    if (demandee.LargeurFrame <= 1272 && demandee.HauteurFrame <= 992) {
+        QCOMPARE(g.mG, demandee.mG);
+        QCOMPARE(g.LargeurFrame, demandee.LargeurFrame);
+        QCOMPARE(g.HauteurFrame, demandee.HauteurFrame);
+    } else {
+        QVERIFY(g.mG <= 80 && g.mH <= 40);
+    }
+    // La grille reste une grille : la dernière case touche la bordure du cadre, la flèche loge dans la marge.
+    QCOMPARE(g.xCase(colonnes - 1) + g.tCasEcran + g.tLG, g.tLig);
+    QCOMPARE(g.yCase(lignes - 1) + g.tCasEcran + g.tLG, g.tCol);
+    QVERIFY(g.RectFleche.Left >= 0 && g.RectFleche.Top >= 0);
 }
 
 QTEST_APPLESS_MAIN(TestGeometrie)

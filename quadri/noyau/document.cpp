@@ -114,12 +114,14 @@ ErreurDocument HorsBornes(int ligne, const QString &quoi, std::int32_t minimum, 
 
 ErreurDocument VerifierReglages(const ReglagesGrille &r, const int (&lignes)[9])
 {
-    if (r.NbLigs < NbMinLignesColonnes || r.NbLigs > NbMaxLignesColonnes)
+    // Un document peut dépasser la grille la plus grande que propose « Nouveau » : d'autres programmes en
+    // écrivent de telles.
+    if (r.NbLigs < NbMinLignesColonnes || r.NbLigs > NbMaxLignesColonnesDocument)
         return HorsBornes(lignes[0], QStringLiteral("Le nombre de lignes"), NbMinLignesColonnes,
-                          NbMaxLignesColonnes, r.NbLigs);
-    if (r.NbCols < NbMinLignesColonnes || r.NbCols > NbMaxLignesColonnes)
+                          NbMaxLignesColonnesDocument, r.NbLigs);
+    if (r.NbCols < NbMinLignesColonnes || r.NbCols > NbMaxLignesColonnesDocument)
         return HorsBornes(lignes[1], QStringLiteral("Le nombre de colonnes"), NbMinLignesColonnes,
-                          NbMaxLignesColonnes, r.NbCols);
+                          NbMaxLignesColonnesDocument, r.NbCols);
     if (r.TaillePolice < 1 || r.TaillePolice > TailleMaxPolice)
         return HorsBornes(lignes[3], QStringLiteral("La taille de la police"), 1, TailleMaxPolice,
                           r.TaillePolice);

@@ -1,9 +1,33 @@
 #include "geometrie.h"
 
+#include <algorithm>
+
 std::int32_t MettreAEchelle(double v, double k)
 {
     return static_cast<std::int32_t>(v * k + 0.5);
 }
+
+namespace {
+// Tout ce qui suit des longueurs à l'écran de la case et des marges.
+void Disposer(GeometrieGrille &g, const DonneesGrille &d)
+{
+    g.tLig = (d.NbCols - 1) * g.tLF + 2 * g.tLG + d.NbCols * g.tCasEcran;
+    g.tCol = (d.NbLigs - 1) * g.tLF + 2 * g.tLG + d.NbLigs * g.tCasEcran;
+
+    g.RectFleche.Top = g.mH - g.tCasEcran;
+    g.RectFleche.Left = g.mG - g.tCasEcran;
+    g.RectFleche.Bottom = g.RectFleche.Top + g.tCasEcran;
+    g.RectFleche.Right = g.RectFleche.Left + g.tCasEcran;
+
+    g.HauteurFrame = g.mH + g.tCol + g.videBas;
+    g.LargeurFrame = g.mG + g.tLig + g.videDroite;
+}
+
+bool Tient(const GeometrieGrille &g, std::int32_t largeurMax, std::int32_t hauteurMax)
+{
+    return g.LargeurFrame <= largeurMax && g.HauteurFrame <= hauteurMax;
+}
+} // namespace
 
 GeometrieGrille CalculerGeometrie(const DonneesGrille &d, double pixelsPerMm)
 {
@@ -18,16 +42,35 @@ GeometrieGrille CalculerGeometrie(const DonneesGrille &d, double pixelsPerMm)
     g.tGapCol = MettreAEchelle(1, k);
     g.videDroite = MettreAEchelle(60, k);
     g.videBas = MettreAEchelle(70, k);
+    Disposer(g, d);
+    return g;
+}
 
-    g.tLig = (d.NbCols - 1) * g.tLF + 2 * g.tLG + d.NbCols * g.tCasEcran;
-    g.tCol = (d.NbLigs - 1) * g.tLF + 2 * g.tLG + d.NbLigs * g.tCasEcran;
-
-    g.RectFleche.Top = g.mH - g.tCasEcran;
-    g.RectFleche.Left = g.mG - g.tCasEcran;
-    g.RectFleche.Bottom = g.RectFleche.Top + g.tCasEcran;
-    g.RectFleche.Right = g.RectFleche.Left + g.tCasEcran;
-
-    g.HauteurFrame = g.mH + g.tCol + g.videBas;
-    g.LargeurFrame = g.mG + g.tLig + g.videDroite;
+GeometrieGrille AjusterGeometrie(const DonneesGrille &d, double pixelsPerMm, std::int32_t largeurMax,
+                                 std::int32_t hauteurMax)
+{
+    GeometrieGrille g = CalculerGeometrie(d, pixelsPerMm);
+    if (Tient(g, largeurMax, hauteurMax))
+        return g;
+    // Les marges d'une grille neuve suffisent aux numéros : au-delà, elles ne font que pousser la grille hors
+    // de l'écran.
+    const double k = pixelsPerMm / PixelsParMmReference;
+    g.mG = std::min(g.mG, MettreAEchelle(80.0, k));
+    g.mH = std::min(g.mH, MettreAEchelle(40.0, k));
+    Disposer(g, d);
+    if (Tient(g, largeurMax, hauteurMax))
+        return g;
+    // Puis la plus grande case qui fasse tout tenir, sans descendre sous le lisible.
+    const std::int32_t demandee = g.tCasEcran;
+    const auto casePour = [&](std::int32_t place, std::int32_t marges, std::int32_t nombre) {
+        return (place - marges - 2 * g.tLG - (nombre - 1) * g.tLF) / nombre;
+    };
+    const std::int32_t enLargeur = casePour(largeurMax, g.mG + g.videDroite, d.NbCols);
+    const std::int32_t enHauteur = casePour(hauteurMax, g.mH + g.videBas, d.NbLigs);
+    g.tCasEcran = std::max(std::min({demandee, enLargeur, enHauteur}), std::min(demandee, TCasEcranLisible));
+    // La flèche du coin loge dans la marge, au-dessus et à gauche de la grille.
+    g.tCasEcran = std::max(1, std::min({g.tCasEcran, std::max(g.mG, 1), std::max(g.mH, 1)}));
+    g.reduction = double(g.tCasEcran) / double(std::max(demandee, 1));
+    Disposer(g, d);
     return g;
 }

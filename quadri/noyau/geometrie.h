@@ -32,6 +32,8 @@ struct GeometrieGrille {
     std::int32_t LargeurFrame = 0;
     std::int32_t HauteurFrame = 0;
     Rectangle RectFleche;
+    // Le rapport de la case à l'écran à celle que le document demande : 1 quand la grille tient à sa taille.
+    double reduction = 1.0;
 
     // Coin haut gauche de la case (Lig, Col) dans le cadre.
     std::int32_t xCase(std::int32_t Col) const { return tLG + Col * (tCasEcran + tLF); }
@@ -43,3 +45,13 @@ std::int32_t MettreAEchelle(double v, double k);
 
 // La géométrie ne dépend que du document et de la résolution de l'écran.
 GeometrieGrille CalculerGeometrie(const DonneesGrille &donnees, double pixelsPerMm);
+
+// La plus petite case qui se lise encore, en pixels.
+constexpr std::int32_t TCasEcranLisible = 16;
+
+// La géométrie de la grille dans la place que l'écran lui laisse (largeur et hauteur de la fenêtre au plus) :
+// celle du document quand elle y tient. Sinon, des marges plus grandes que celles d'une grille neuve
+// reviennent à celles-ci, puis les cases rapetissent pour que tout tienne, sans passer sous
+// TCasEcranLisible ; à cette taille, une grille qui ne tient toujours pas dépasse la place (elle défilera).
+GeometrieGrille AjusterGeometrie(const DonneesGrille &donnees, double pixelsPerMm, std::int32_t largeurMax,
+                                 std::int32_t hauteurMax);
