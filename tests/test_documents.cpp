@@ -4,6 +4,7 @@
 #include "grilleessai.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +46,7 @@ private slots:
     void ouvrirApresNonNeCompteAucuneModification();
     void documentsRefusesParLaFenetre_data();
     void documentsRefusesParLaFenetre();
+    void allerRetourSousUneLangueAuxChiffresArabes();
     void documentsDeToutesTailles_data();
     void documentsDeToutesTailles();
     void documentDemesureDefileEtSuitLaCase();
@@ -404,6 +406,29 @@ QByteArray Document(int lignes, int colonnes, int tCas = 30, int police = 22, in
     return d + "\r\n";
 }
 } // namespace
+
+void TestDocuments::allerRetourSousUneLangueAuxChiffresArabes()
+{
+    // Enregistré sous une langue qui écrit ses nombres en chiffres arabes orientaux, le document garde les
+    // chiffres de l'ASCII et se rouvre sous une autre langue.
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    {
+        GrilleEssai g(2, 3, 0, 2);
+        TaperExemple(g);
+        g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
+        g.f->MenuEnregistrer->trigger();
+    }
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(Lire(chemin("arabe.qdo")), Exemple);
+    GrilleEssai g(5, 5);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QLocale::setDefault(avant);
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->tempMG, 80.0);
+    QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
+}
 
 void TestDocuments::documentsDeToutesTailles_data()
 {
