@@ -41,6 +41,17 @@ struct Aide {
         return f.lstLexique->visualRect(f.lstLexique->model()->index(rang, 0)).center();
     }
     void cliquer(int rang) { QTest::mouseClick(f.lstLexique->viewport(), Qt::LeftButton, {}, ligne(rang)); }
+    // Une autre fenêtre passe devant, puis l'aide redevient active.
+    bool reactiver()
+    {
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        if (!QTest::qWaitForWindowActive(&autre))
+            return false;
+        f.activateWindow();
+        return QTest::qWaitForWindowActive(&f);
+    }
     void doubleCliquer(int rang)
     {
         cliquer(rang);
@@ -201,12 +212,7 @@ void TestAideLexique::reactivationGardeLeMotChoisi()
     Dossier d;
     Aide a(QStringLiteral("C A "), d.chemin());
     a.cliquer(1);
-    QWidget autre;
-    autre.show();
-    autre.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&autre));
-    a.f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    QVERIFY(a.reactiver());
     // La liste est refaite, sans ligne choisie ; le mot choisi reste.
     QCOMPARE(a.f.MotsListes().size(), 4);
     QVERIFY(a.f.lstLexique->selectionModel()->selectedIndexes().isEmpty());
@@ -225,12 +231,7 @@ void TestAideLexique::lexiqueAbsent()
     QVERIFY(a.f.isVisible());
     // Revenir dans l'aide cherche de nouveau, sans redire l'erreur : une boîte par appel de l'aide.
     QTest::qWait(600);
-    QWidget autre;
-    autre.show();
-    autre.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&autre));
-    a.f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    QVERIFY(a.reactiver());
     QCOMPARE(a.dialogues.erreurs.size(), 1);
     QTest::mouseClick(a.f.btAnnuler, Qt::LeftButton);
     QVERIFY(!a.f.isVisible());

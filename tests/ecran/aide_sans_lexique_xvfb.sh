@@ -14,12 +14,7 @@ QUADRI_DOSSIER_COMMUN="$vide/" QT_QPA_PLATFORM=xcb "$quadri" &
 pid=$!
 
 grille=$(attendre_fenetre "Grille")
-xdotool mousemove --window "$grille" 28 8 click 1      # menu "Fichier"
-sleep 0.5
-xdotool mousemove --window "$grille" 55 29 click 1     # "Nouveau"
-preferences=$(attendre_fenetre "Préférences")
-xdotool mousemove --window "$preferences" 110 165 click 1   # "Ok"
-attendre_taille "$grille" "769x739"
+nouvelle_grille "$grille"
 xdotool windowfocus --sync "$grille"
 xdotool key c
 sleep 0.3

@@ -29,3 +29,14 @@ sombres() {
 
 capturer() { [ -n "$captures" ] && import -window root "$captures/$1.png" || true; }
 
+
+# « Fichier › Nouveau » puis « Ok » : une grille de 20 × 20 (769 × 739 à 96 points par pouce).
+nouvelle_grille() { # identifiant de la fenêtre « Grille »
+    xdotool mousemove --window "$1" 28 8 click 1      # menu "Fichier"
+    sleep 0.5
+    xdotool mousemove --window "$1" 55 29 click 1     # "Nouveau"
+    local preferences
+    preferences=$(attendre_fenetre "Préférences")
+    xdotool mousemove --window "$preferences" 110 165 click 1   # "Ok"
+    attendre_taille "$1" "769x739"
+}

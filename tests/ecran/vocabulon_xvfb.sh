@@ -15,12 +15,7 @@ QUADRI_DOSSIER_COMMUN="$commun/" QT_QPA_PLATFORM=xcb "$quadri" &
 pid=$!
 
 grille=$(attendre_fenetre "Grille")
-xdotool mousemove --window "$grille" 28 8 click 1      # menu "Fichier"
-sleep 0.5
-xdotool mousemove --window "$grille" 55 29 click 1     # "Nouveau"
-preferences=$(attendre_fenetre "Préférences")
-xdotool mousemove --window "$preferences" 110 165 click 1   # "Ok"
-attendre_taille "$grille" "769x739"
+nouvelle_grille "$grille"
 xdotool windowfocus --sync "$grille"
 xdotool key --delay 80 m o t
 sleep 0.5
