@@ -40,7 +40,8 @@ int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextS
                      QTextStream &erreurs)
 {
     QByteArray masque;
-    for (const QChar c : saisie) {
+    // Une lettre accentuée tapée en deux temps (e puis l'accent) compte pour une lettre.
+    for (const QChar c : saisie.normalized(QString::NormalizationForm_C)) {
         if (c == QLatin1Char('?') || c == QLatin1Char('.')) {
             masque += ' ';
             continue;

@@ -242,6 +242,9 @@ void TForm1::FormResize()
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
     if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
         resize(tenue);
+    // Le gestionnaire de fenêtres place une fenêtre qui change de taille quand il le veut : à chaque fois,
+    // elle revient dans l'écran si elle en déborde.
+    GarderALEcran();
 }
 
 // Le bord et la barre de titre que le gestionnaire de fenêtres ajoute, au moins ceux d'usage tant qu'il ne
@@ -320,7 +323,6 @@ void TForm1::CreerGrille()
     TableauCree = true;
     ActualiserCommandes();
     FormResize();
-    GarderALEcran();
     FormPaint();
 }
 

@@ -5,8 +5,11 @@
 
 bool IsolerNum(QByteArrayView Ligne, std::int32_t &nombre)
 {
+    // Sans tabulation, la ligne n'a pas de longueur : « 5 » seul n'en est pas une.
     const qsizetype fin = Ligne.indexOf('\t');
-    const QByteArrayView texte = fin < 0 ? Ligne : Ligne.first(fin);
+    if (fin < 0)
+        return false;
+    const QByteArrayView texte = Ligne.first(fin);
     qsizetype i = 0;
     bool negatif = false;
     if (!texte.isEmpty() && (texte[0] == '+' || texte[0] == '-')) {

@@ -11,7 +11,8 @@
 // Une ligne du lexique : la longueur du mot en décimal, une tabulation, le mot normalisé.
 // Les lignes sont des octets : aucune conversion ni allocation pour les lire.
 
-// Le nombre écrit avant la première tabulation, s'il est un entier décimal (signe admis) sur 32 bits.
+// Le nombre écrit avant la première tabulation, s'il est un entier décimal (signe admis) sur 32 bits ;
+// faux pour une ligne sans tabulation.
 bool IsolerNum(QByteArrayView Ligne, std::int32_t &nombre);
 
 // Tout ce qui suit la première tabulation ; la ligne entière quand elle n'en a pas.

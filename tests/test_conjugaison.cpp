@@ -1,4 +1,5 @@
 #include "noyau/conjugaison.h"
+#include "noyau/tableconjugaison.h"
 
 #include <QTest>
 
@@ -15,6 +16,11 @@ private slots:
     void messages();
     void verbeQuiNeVaPasAuModele_data();
     void verbeQuiNeVaPasAuModele();
+    void casseEtAccentsNeComptentPas_data();
+    void casseEtAccentsNeComptentPas();
+    void formesEntieresDUnAutreVerbe_data();
+    void formesEntieresDUnAutreVerbe();
+    void lesVerbesDesModelesGardentLeursFormes();
     void particularites();
 };
 
@@ -69,8 +75,16 @@ void TestConjugaison::motsSimples_data()
                                    << "12\tPORTEMONNAIE";
     QTest::newRow("apostrophe") << "aujourd'hui"
                                 << "10\tAUJOURDHUI";
-    QTest::newRow("apostrophe typographique gardée") << "aujourd\u2019hui"
-                                                     << "11\tAUJOURD?HUI";
+    QTest::newRow("apostrophe typographique") << "aujourd\u2019hui"
+                                              << "10\tAUJOURDHUI";
+    QTest::newRow("apostrophe des modificateurs") << "aujourd\u02BChui"
+                                                  << "10\tAUJOURDHUI";
+    QTest::newRow("trait d'union d'Unicode et insécable") << "porte\u2010mon\u2011naie"
+                                                          << "12\tPORTEMONNAIE";
+    QTest::newRow("accent tapé en deux temps") << "ce\u0300de"
+                                               << "4\tCEDE";
+    QTest::newRow("majuscule accentuée en deux temps") << "E\u0301LAN"
+                                                       << "4\tELAN";
     QTest::newRow("rien que des séparateurs") << " - ' "
                                               << "0\t";
     QTest::newRow("ligature") << "œuvre"
@@ -111,17 +125,133 @@ void TestConjugaison::messages()
 void TestConjugaison::verbeQuiNeVaPasAuModele_data()
 {
     QTest::addColumn<QString>("saisie");
-    QTest::newRow("voyelle absente : chanter/11") << "chanter/11";
-    QTest::newRow("plus court que la terminaison") << "r/59";
-    QTest::newRow("rien devant la lettre doublée") << "er/16";
+    QTest::addColumn<QString>("message");
+    const QString forme = QStringLiteral("ne se conjugue pas sur le modèle");
+    QTest::newRow("voyelle absente : chanter/11") << "chanter/11" << forme;
+    QTest::newRow("rien devant la lettre doublée") << "er/16" << forme;
+    // La terminaison du verbe n'est pas celle du modèle : rien n'est ajouté.
+    QTest::newRow("finir/3") << "finir/3"
+                             << "« finir » ne se termine pas comme « chanter », le verbe du modèle 3.";
+    QTest::newRow("faire/20") << "faire/20"
+                              << "« faire » ne se termine pas comme « aller », le verbe du modèle 20.";
+    QTest::newRow("plus court que la terminaison")
+        << "r/59"
+        << "« r » ne se termine pas comme « rendre », le verbe du modèle 59.";
+    // La seconde conjugaison d'un modèle refuse au nom du modèle tapé.
+    QTest::newRow("chanter/6 : payer se termine en -yer")
+        << "chanter/6"
+        << "« chanter » ne se termine pas comme « payer », le verbe du modèle 6.";
 }
 
 void TestConjugaison::verbeQuiNeVaPasAuModele()
 {
     QFETCH(QString, saisie);
+    QFETCH(QString, message);
     const ResultatAjout r = AnalyserAjout(saisie);
     QVERIFY(r.lignes.isEmpty());
-    QVERIFY2(r.message.contains(QStringLiteral("ne se conjugue pas sur le modèle")), qPrintable(r.message));
+    QVERIFY2(r.message.contains(message), qPrintable(r.message));
+}
+
+void TestConjugaison::casseEtAccentsNeComptentPas_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("ceder/11") << "ceder/11"
+                              << "céder/11";
+    QTest::newRow("CÉDER/11") << "CÉDER/11"
+                              << "céder/11";
+    QTest::newRow("SEMER/12") << "SEMER/12"
+                              << "semer/12";
+    QTest::newRow("acquerir/27") << "acquerir/27"
+                                 << "acquérir/27";
+    QTest::newRow("céder en deux temps") << "ce\u0301der/11"
+                                         << "céder/11";
+}
+
+void TestConjugaison::casseEtAccentsNeComptentPas()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QString, reference);
+    const ResultatAjout r = AnalyserAjout(saisie);
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QCOMPARE(r.lignes, AnalyserAjout(reference).lignes);
+}
+
+void TestConjugaison::formesEntieresDUnAutreVerbe_data()
+{
+    // Participe passé (m. s., f. s., m. p., f. p.) et deux formes conjuguées, cellules 1 et 15.
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QStringList>("participes");
+    QTest::addColumn<QStringList>("formes");
+    const auto ligne = [](const char *saisie, const char *participe, const QStringList &formes) {
+        const QString p = QString::fromLatin1(participe);
+        QTest::addRow("%s", saisie) << QString::fromUtf8(saisie)
+                                    << QStringList{p, p + "E", p.endsWith(QLatin1Char('S')) ? p : p + "S",
+                                                   p + "ES"}
+                                    << formes;
+    };
+    // Les verbes du modèle 23 changent comme ouvrir, sans en prendre les lettres.
+    ligne("offrir/23", "OFFERT", {"OFFRE", "OFFRIT"});
+    ligne("couvrir/23", "COUVERT", {"COUVRE", "COUVRIT"});
+    ligne("découvrir/23", "DECOUVERT", {"DECOUVRE", "DECOUVRIT"});
+    ligne("recouvrir/23", "RECOUVERT", {"RECOUVRE", "RECOUVRIT"});
+    ligne("souffrir/23", "SOUFFERT", {"SOUFFRE", "SOUFFRIT"});
+    ligne("rouvrir/23", "ROUVERT", {"ROUVRE", "ROUVRIT"});
+    ligne("entrouvrir/23", "ENTROUVERT", {"ENTROUVRE", "ENTROUVRIT"});
+    ligne("OUVRIR/23", "OUVERT", {"OUVRE", "OUVRIT"});
+    // Douze autres modèles, sur d'autres verbes que le leur.
+    ligne("aimer/3", "AIME", {"AIME", "AIMA"});
+    ligne("espérer/11", "ESPERE", {"ESPERE", "ESPERA"});
+    ligne("mener/12", "MENE", {"MENE", "MENA"});
+    ligne("appeler/16", "APPELE", {"APPELLE", "APPELA"});
+    ligne("geler/17", "GELE", {"GELE", "GELA"});
+    ligne("choisir/21", "CHOISI", {"CHOISIS", "CHOISIT"});
+    ligne("tenir/28", "TENU", {"TIENS", "TINT"});
+    ligne("parcourir/33", "PARCOURU", {"PARCOURS", "PARCOURUT"});
+    ligne("apercevoir/39", "APERCU", {"APERCOIS", "APERCUT"});
+    ligne("apprendre/61", "APPRIS", {"APPRENDS", "APPRIT"});
+    ligne("connaître/71", "CONNU", {"CONNAIS", "CONNUT"});
+    ligne("décrire/79", "DECRIT", {"DECRIS", "DECRIVIT"});
+}
+
+void TestConjugaison::formesEntieresDUnAutreVerbe()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QStringList, participes);
+    QFETCH(QStringList, formes);
+    const qsizetype barre = saisie.indexOf('/');
+    const QString verbe = saisie.left(barre);
+    const int modele = saisie.mid(barre + 1).toInt();
+    QStringList obtenus;
+    for (int cellule = 47; cellule <= 50; ++cellule)
+        obtenus << QString::fromLatin1(FormeNormalisee(verbe, modele, cellule));
+    QCOMPARE(obtenus, participes);
+    QCOMPARE((QStringList{QString::fromLatin1(FormeNormalisee(verbe, modele, 1)),
+                          QString::fromLatin1(FormeNormalisee(verbe, modele, 15))}),
+             formes);
+    QVERIFY(AnalyserAjout(saisie).message.isEmpty());
+}
+
+void TestConjugaison::lesVerbesDesModelesGardentLeursFormes()
+{
+    // Mourir et pleuvoir, dont les formes entières sont les leurs, ne changent pas ; repleuvoir suit
+    // pleuvoir.
+    QCOMPARE(FormeNormalisee(QStringLiteral("mourir"), 30, 1), QByteArray("MEURS"));
+    QCOMPARE(FormeNormalisee(QStringLiteral("mourir"), 30, 48), QByteArray("MORTE"));
+    QCOMPARE(FormeNormalisee(QStringLiteral("pleuvoir"), 54, 15), QByteArray("PLUT"));
+    QCOMPARE(FormeNormalisee(QStringLiteral("pleuvoir"), 54, 47), QByteArray("PLU"));
+    QCOMPARE(FormeNormalisee(QStringLiteral("repleuvoir"), 54, 15), QByteArray("REPLUT"));
+    QCOMPARE(FormeNormalisee(QStringLiteral("repleuvoir"), 54, 47), QByteArray("REPLU"));
+    // Chaque verbe de modèle va à son propre modèle.
+    for (int modele = PremierModele; modele <= DernierModele; ++modele) {
+        const QString verbe = QString::fromUtf8(VerbeDuModele[std::size_t(modele - PremierModele)]);
+        const ResultatAjout r = Aboutir(verbe, modele);
+        QVERIFY2(r.message.isEmpty(),
+                 qPrintable(QStringLiteral("%1/%2 : %3").arg(verbe).arg(modele).arg(r.message)));
+    }
+    QVERIFY(ModelesDeConjugaison().startsWith(QStringLiteral("3 chanter, 4 baisser, 5 pleurer")));
+    QVERIFY(ModelesDeConjugaison().contains(QStringLiteral("11 céder")));
+    QVERIFY(ModelesDeConjugaison().endsWith(QStringLiteral("95 frire")));
 }
 
 void TestConjugaison::particularites()
@@ -130,8 +260,6 @@ void TestConjugaison::particularites()
     QCOMPARE(AnalyserAjout(QStringLiteral("payer/6")).lignes.count(QStringLiteral("5\tPAYER")), 2);
     // Cellule vide du modèle 32 : le radical nu, « il vêt ».
     QCOMPARE(AnalyserAjout(QStringLiteral("vêtir/32")).lignes.at(3), QStringLiteral("3\tVET"));
-    // Le verbe n'est pas comparé au modèle : le radical se coupe au nombre de lettres.
-    QCOMPARE(AnalyserAjout(QStringLiteral("finir/3")).lignes.mid(0, 2), (QStringList{"5\tFINIR", "4\tFINE"}));
     QVERIFY(AnalyserAjout(QString()).lignes.isEmpty());
 }
 

@@ -64,6 +64,7 @@ void TestLexique::isoler_data()
     QTest::newRow("ligne ordinaire") << QByteArray("4\tCEDE") << true << 4 << QByteArray("CEDE");
     QTest::newRow("deux tabulations") << QByteArray("5\tAB\tCD") << true << 5 << QByteArray("AB\tCD");
     QTest::newRow("sans tabulation") << QByteArray("CEDE") << false << 0 << QByteArray("CEDE");
+    QTest::newRow("nombre seul, sans tabulation") << QByteArray("5") << false << 0 << QByteArray("5");
     QTest::newRow("zéro et mot vide") << QByteArray("0\t") << true << 0 << QByteArray("");
     QTest::newRow("ligne vide") << QByteArray("") << false << 0 << QByteArray("");
     QTest::newRow("nombre écrit avec un signe")

@@ -74,6 +74,14 @@ void TestNormalisation::memeResultatDepuisLUtf8_data()
     QTest::newRow("hors du plan de base") << QByteArray("x\xF0\x9F\x98\x80y");
     QTest::newRow("table entière") << alphabet.toUtf8();
     QTest::newRow("Ĩ et ĩ") << QByteArray("Ĩĩ");
+    // Accents tapés en deux temps, sosies de l'apostrophe et du trait d'union, caractères que la composition
+    // change (le signe kelvin devient K) : les deux voies s'accordent.
+    QTest::newRow("accents en deux temps") << QByteArray("ce\xCC\x80"
+                                                         "de E\xCC\x81lan");
+    QTest::newRow("Ĩ en deux temps") << QByteArray("I\xCC\x83");
+    QTest::newRow("sosies") << QByteArray(
+        "l\xE2\x80\x99\xC3\xA9lan aujourd\xCA\xBChui porte\xE2\x80\x90monnaie");
+    QTest::newRow("signe kelvin") << QByteArray("\xE2\x84\xAA");
 }
 
 void TestNormalisation::memeResultatDepuisLUtf8()
@@ -101,6 +109,8 @@ void TestNormalisation::verification_data()
     QTest::newRow("plus long que tout") << "anticonstitutionnellement" << false;
     QTest::newRow("seulement des espaces, tirets, apostrophes : le mot vide") << " -' " << true;
     QTest::newRow("bloc en fin de fichier") << "or" << true;
+    QTest::newRow("cède, accent tapé en deux temps") << "ce\u0300de" << true;
+    QTest::newRow("l’île, apostrophe typographique") << "l\u2019île" << true;
 }
 
 void TestNormalisation::verification()
@@ -143,7 +153,9 @@ void TestNormalisation::verificationSansLexiqueOuLexiqueAbime()
 void TestNormalisation::importationDUneListe()
 {
     QByteArray liste = "\xEF\xBB\xBF"
-                       "élan\r\nÉlan\r\naujourd'hui\r\n1er\r\n\r\nc-à-d\r\nNoël\r\nzèbre\nœuvre\nCAD";
+                       "élan\r\nÉlan\r\naujourd'hui\r\n1er\r\n\r\nc-à-d\r\nNoël\r\nzèbre\nœuvre\nCAD\n"
+                       "l\xE2\x80\x99"
+                       "e\xCC\x81lan";
     QBuffer entree(&liste);
     entree.open(QIODevice::ReadOnly);
     MotsEnMemoire mots;
@@ -156,9 +168,10 @@ void TestNormalisation::importationDUneListe()
     QBuffer sortie(&ecrit);
     sortie.open(QIODevice::WriteOnly);
     QVERIFY(EcrireLexique(sortie, mots));
-    QCOMPARE(ecrit,
-             QByteArray("10\tAUJOURDHUI\r\n6\tOEUVRE\r\n5\tZEBRE\r\n4\tELAN\r\n4\tNOEL\r\n3\tCAD\r\n"));
-    QCOMPARE(bilan.lus, 10);
+    // « l’élan », apostrophe typographique et accent en deux temps, entre comme « l'élan ».
+    QCOMPARE(ecrit, QByteArray("10\tAUJOURDHUI\r\n6\tOEUVRE\r\n5\tLELAN\r\n5\tZEBRE\r\n4\tELAN\r\n4\tNOEL\r\n"
+                               "3\tCAD\r\n"));
+    QCOMPARE(bilan.lus, 11);
     QCOMPARE(bilan.ecartes, 2);  // « 1er » et la ligne vide
     QCOMPARE(bilan.doublons, 2); // « Élan » et « CAD » après « c-à-d »
     QCOMPARE(dernierePosition, qint64(liste.size()));

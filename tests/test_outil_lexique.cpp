@@ -73,6 +73,11 @@ void TestOutilLexique::verifier_data()
     QTest::newRow("présent") << "ÊTRE" << 0 << "« ÊTRE » (ETRE) est dans le lexique.";
     QTest::newRow("présent, apostrophe") << "l'île" << 0 << "« l'île » (LILE) est dans le lexique.";
     QTest::newRow("absent") << "cime" << 1 << "« cime » (CIME) n'est pas dans le lexique.";
+    // L'apostrophe typographique et les accents tapés en deux temps comptent comme les autres.
+    QTest::newRow("apostrophe typographique")
+        << "aujourd\u2019hui" << 0 << "« aujourd\u2019hui » (AUJOURDHUI) est dans le lexique.";
+    QTest::newRow("accent en deux temps")
+        << "ce\u0300de" << 0 << "« ce\u0300de » (CEDE) est dans le lexique.";
 }
 
 void TestOutilLexique::verifier()
@@ -81,7 +86,7 @@ void TestOutilLexique::verifier()
     QFETCH(int, code);
     QFETCH(QString, texte);
     QTemporaryDir dossier;
-    Ecrire(dossier.filePath("MotsCroisés.txt"), "4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n");
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "10\tAUJOURDHUI\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n");
     const Sortie s = Lancer({"--dossier", dossier.path(), "verifier", mot});
     QCOMPARE(s.code, code);
     QCOMPARE(s.texte.trimmed(), texte);
@@ -129,6 +134,22 @@ void TestOutilLexique::conjuguer()
     const Sortie faux = Lancer({"conjuguer", "jeter/x"});
     QCOMPARE(faux.code, 2);
     QVERIFY(faux.erreurs.contains(QStringLiteral("Le numéro de conjugaison doit être numérique")));
+
+    // Offrir change comme ouvrir sans en prendre les lettres.
+    const QStringList offrir = Lancer({"conjuguer", "offrir/23"}).texte.split('\n', Qt::SkipEmptyParts);
+    for (const char *participe : {"6\tOFFERT", "7\tOFFERTE", "7\tOFFERTS", "8\tOFFERTES"})
+        QVERIFY2(offrir.contains(QString::fromLatin1(participe)), participe);
+    QVERIFY(!offrir.join('\n').contains(QStringLiteral("OUVERT")));
+    QVERIFY(Lancer({"conjuguer", "rouvrir/23"}).texte.contains(QStringLiteral("7\tROUVERT\n")));
+    // Un verbe qui ne finit pas comme son modèle : sortie 2, le message, aucune ligne.
+    const Sortie finir = Lancer({"conjuguer", "finir/3"});
+    QCOMPARE(finir.code, 2);
+    QVERIFY(finir.texte.isEmpty());
+    QVERIFY2(finir.erreurs.contains(
+                 QStringLiteral("« finir » ne se termine pas comme « chanter », le verbe du modèle 3.")),
+             qPrintable(finir.erreurs));
+    // Sans accent, le même verbe.
+    QCOMPARE(Lancer({"conjuguer", "ceder/11"}).texte, Lancer({"conjuguer", "céder/11"}).texte);
 }
 
 void TestOutilLexique::erreurs_data()

@@ -75,6 +75,8 @@ private slots:
     void lexiqueAbsentRapporte_data();
     void lexiqueAbsentRapporte();
     void ajoutDUnVerbe();
+    void plusieursLignesCollees();
+    void modelesDansLInfoBulle();
     void cycleAjoutFusionRetour();
     void ligneFautiveRienNEstEcrit();
     void annulerPuisFusionnerEcritUnBlocVide();
@@ -207,6 +209,11 @@ void TestVocabulon::controleDUnMot_data()
                             << "Le not n'est pas dans le lexique";
     QTest::newRow("plus long que tout") << "magnifique"
                                         << "Le not n'est pas dans le lexique";
+    // Tapés autrement, les mêmes mots.
+    QTest::newRow("l’île, apostrophe typographique") << "l\u2019île"
+                                                     << "Mot trouvé";
+    QTest::newRow("cède, accent en deux temps") << "ce\u0300de"
+                                                << "Mot trouvé";
 }
 
 void TestVocabulon::controleDUnMot()
@@ -301,6 +308,39 @@ void DoubleCliquer(QListWidget *liste, int rang)
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, point);
 }
 } // namespace
+
+void TestVocabulon::plusieursLignesCollees()
+{
+    // Des lignes collées d'un coup dans « Mot à ajouter » : chacune à part, dans l'ordre.
+    Vocabulon v;
+    v.f.txtAjouter->setText(QStringLiteral("chat\r\naujourd\u2019hui\n\nfinir/21\nchien"));
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    QVERIFY(v.dialogues.messages.isEmpty());
+    const QStringList memo = v.f.Memo1->toPlainText().split('\n');
+    QCOMPARE(memo.first(), QStringLiteral("4\tCHAT"));
+    QCOMPARE(memo.at(1), QStringLiteral("10\tAUJOURDHUI"));
+    QCOMPARE(memo.at(2), QStringLiteral("5\tFINIR"));
+    QCOMPARE(memo.last(), QStringLiteral("5\tCHIEN"));
+    QVERIFY(v.f.txtAjouter->text().isEmpty());
+    // Une ligne refusée arrête là : les précédentes sont ajoutées, elle reste dans la zone avec la suite.
+    v.f.Memo1->clear();
+    v.f.txtAjouter->setText(QStringLiteral("rue\nfinir/3\nchien"));
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUE"));
+    QCOMPARE(v.f.txtAjouter->text(), QStringLiteral("finir/3\nchien"));
+    QCOMPARE(
+        v.dialogues.messages,
+        QStringList{"« finir/3 » : « finir » ne se termine pas comme « chanter », le verbe du modèle 3."});
+}
+
+void TestVocabulon::modelesDansLInfoBulle()
+{
+    Vocabulon v;
+    const QString bulle = v.f.txtAjouter->toolTip();
+    for (const char *modele : {"3 chanter", "11 céder", "16 jeter", "23 ouvrir", "51 asseoir", "95 frire"})
+        QVERIFY2(bulle.contains(QString::fromUtf8(modele)), modele);
+    QVERIFY(!bulle.contains(QStringLiteral("96 ")));
+}
 
 void TestVocabulon::cycleAjoutFusionRetour()
 {

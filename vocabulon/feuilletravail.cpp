@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QFrame *NouveauPanneau(QWidget *parent, const QRect &place, const QColor &couleur)
@@ -74,6 +75,11 @@ void TForm1::CreerControles()
     Label3 = NouvelleEtiquette(Panel2, QStringLiteral("Ajout de mots"), QRect(256, 8, 0, 0), 19);
     Label4 = NouvelleEtiquette(Panel2, QStringLiteral("Mot à ajouter :"), QRect(24, 41, 0, 0));
     txtAjouter = NouvelleZone(Panel2, QRect(13, 55, 403, 23));
+    // Le numéro d'un modèle se choisit sans grammaire à portée de main : chaque modèle et son verbe.
+    txtAjouter->setToolTip(
+        QStringLiteral("<p>Un mot, ou un verbe à l'infinitif suivi de « / » et du numéro de son "
+                       "modèle de conjugaison :</p><p>%1</p>")
+            .arg(ModelesDeConjugaison()));
     btAjouter = NouveauBouton(Panel2, QStringLiteral("Go"), QRect(424, 54, 31, 24));
     Memo1 = new QPlainTextEdit(Panel2);
     Memo1->setGeometry(13, 83, 339, 407);
@@ -196,13 +202,26 @@ void TForm1::btAjouterClick()
 {
     if (txtAjouter->text().isEmpty())
         return;
-    const ResultatAjout resultat = AnalyserAjout(txtAjouter->text());
-    if (!resultat.message.isEmpty()) {
-        // La saisie reste dans la zone, pour être corrigée.
-        dialogues_.message(resultat.message);
-        return;
+    // Plusieurs lignes collées d'un coup : chacune est un mot ou un verbe à part, dans l'ordre. Une ligne
+    // refusée reste dans la zone avec celles qui la suivent, pour être corrigée.
+    const QStringList saisies = txtAjouter->text().split(
+        QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+")), Qt::SkipEmptyParts);
+    QStringList ajoutees;
+    for (qsizetype i = 0; i < saisies.size(); ++i) {
+        const ResultatAjout resultat = AnalyserAjout(saisies.at(i));
+        if (!resultat.message.isEmpty()) {
+            if (!ajoutees.isEmpty())
+                Memo1->appendPlainText(ajoutees.join(QLatin1Char('\n')));
+            txtAjouter->setText(saisies.mid(i).join(QLatin1Char('\n')));
+            dialogues_.message(saisies.size() > 1
+                                   ? QStringLiteral("« %1 » : %2").arg(saisies.at(i), resultat.message)
+                                   : resultat.message);
+            return;
+        }
+        ajoutees += resultat.lignes;
     }
-    Memo1->appendPlainText(resultat.lignes.join(QLatin1Char('\n')));
+    if (!ajoutees.isEmpty())
+        Memo1->appendPlainText(ajoutees.join(QLatin1Char('\n')));
     txtAjouter->clear();
     txtAjouter->setFocus();
 }

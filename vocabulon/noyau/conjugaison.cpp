@@ -4,6 +4,7 @@
 #include "tableconjugaison.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace {
 // Les longueurs et les positions comptent des caractères (points de code), pas des octets.
@@ -42,52 +43,97 @@ QString LigneDuLexique(const QString &forme)
     return QString::number(des.size()) + QLatin1Char('\t') + QString::fromLatin1(des);
 }
 
+QString NomDuModele(int modele)
+{
+    return QString::fromUtf8(VerbeDuModele[std::size_t(modele - PremierModele)]);
+}
+
 QString NeConvientPas(const QString &verbe, int modele)
 {
-    return QStringLiteral(
-               "Le verbe « %1 » ne se conjugue pas sur le modèle %2 : sa terminaison ne convient pas.")
+    return QStringLiteral("Le verbe « %1 » ne se conjugue pas sur le modèle %2 (« %3 ») : sa terminaison ne "
+                          "convient pas.")
         .arg(verbe)
+        .arg(modele)
+        .arg(NomDuModele(modele));
+}
+
+QString NeSeTerminePasComme(const QString &verbe, int modele)
+{
+    return QStringLiteral("« %1 » ne se termine pas comme « %2 », le verbe du modèle %3.")
+        .arg(verbe, NomDuModele(modele))
         .arg(modele);
+}
+
+// Les lettres comparées telles que le lexique les garde : ni casse ni accent ne comptent.
+QByteArray Lettres(const Texte &t)
+{
+    return Majusculer(EnChaine(t));
 }
 
 // Le radical et ce qu'il garde pour les cellules : découpé selon le motif de l'infinitif.
 struct Decoupe {
+    enum class Refus { Aucun, Terminaison, Forme };
+    Texte verbe;     // le verbe tapé
+    Texte verbeType; // le verbe du modèle, qui donne le sens des formes entières
     Texte radical;
     Texte term2; // la lettre doublée, ou ce qui suit la voyelle qui change
-    bool valable = false;
+    Refus refus = Refus::Forme;
+    bool valable() const { return refus == Refus::Aucun; }
 };
 
-Decoupe Decouper(const Texte &verbe, const Texte &motif)
+Decoupe Decouper(const Texte &verbe, const Texte &motif, const Texte &verbeType)
 {
     Decoupe d;
+    d.verbe = verbe;
+    d.verbeType = verbeType;
     const bool parenthese = motif.contains(uint('('));
     const bool crochet = motif.contains(uint('['));
+    // La terminaison du motif, ses marques ôtées : le verbe doit finir par elle, aux accents et à la casse
+    // près, sans quoi ses formes ne voudraient rien dire (finir sur chanter).
+    const Texte fin = parenthese ? Apres(motif, uint(')')) : crochet ? Apres(motif, uint(']')) : motif;
+    if (verbe.size() < fin.size() || !Lettres(verbe).endsWith(Lettres(fin))) {
+        d.refus = Decoupe::Refus::Terminaison;
+        return d;
+    }
     if (!parenthese) {
-        const Texte fin = crochet ? Apres(motif, uint(']')) : motif;
         const qsizetype longueur = verbe.size() - fin.size();
         if (longueur < (crochet ? 1 : 0))
             return d;
         d.radical = verbe.first(longueur);
         if (crochet)
             d.term2 = Texte{verbe.at(longueur - 1)};
-        d.valable = true;
+        d.refus = Decoupe::Refus::Aucun;
         return d;
     }
     const Texte term1 = Avant(motif, uint('('));
-    const Texte fin = Apres(motif, uint(')'));
-    if (verbe.size() < fin.size())
-        return d;
     const Texte radical = verbe.first(verbe.size() - fin.size());
-    // La dernière occurrence de la voyelle qui change ; il n'y en a peut-être aucune.
+    // La dernière occurrence de la voyelle qui change, comparée en lettres du lexique (cède se tape aussi
+    // CÉDER ou ceder) ; il n'y en a peut-être aucune.
+    const QByteArray voyelle = Lettres(term1);
     qsizetype ind = radical.size() - term1.size();
-    while (ind >= 0 && radical.mid(ind, term1.size()) != term1)
+    while (ind >= 0 && Lettres(radical.mid(ind, term1.size())) != voyelle)
         --ind;
     if (ind < 0 || term1.isEmpty())
         return d;
     d.term2 = radical.mid(ind + term1.size());
     d.radical = radical.first(ind);
-    d.valable = true;
+    d.refus = Decoupe::Refus::Aucun;
     return d;
+}
+
+// Une forme entière est celle du verbe du modèle ; pour un autre verbe, le même changement : ce que la forme
+// partage au début avec le verbe du modèle reste, le verbe tapé perd autant de lettres finales que le verbe
+// du modèle, puis reçoit le reste de la forme (ouvrir, ouvert : offrir, offert).
+Texte FormeEntiere(const Decoupe &d, const Texte &entiere)
+{
+    qsizetype commun = 0;
+    while (commun < d.verbeType.size() && commun < entiere.size() &&
+           d.verbeType.at(commun) == entiere.at(commun))
+        ++commun;
+    const qsizetype perdues = d.verbeType.size() - commun;
+    if (d.verbe.size() < perdues)
+        return entiere;
+    return d.verbe.first(d.verbe.size() - perdues) + entiere.mid(commun);
 }
 
 // La forme d'une cellule, ou rien quand elle commence par « - ».
@@ -96,7 +142,7 @@ bool Forme(const Decoupe &d, const Texte &cellule, Texte &forme)
     if (!cellule.isEmpty() && cellule.first() == uint('-'))
         return false;
     if (!cellule.isEmpty() && cellule.first() == uint('#')) {
-        forme = cellule.mid(1);
+        forme = FormeEntiere(d, cellule.mid(1));
         return true;
     }
     forme = d.radical;
@@ -111,6 +157,13 @@ bool Forme(const Decoupe &d, const Texte &cellule, Texte &forme)
         forme += cellule;
     }
     return true;
+}
+
+Decoupe DecouperSelon(const QString &verbe, int NumConjug)
+{
+    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
+    return Decouper(EnCaracteres(verbe), EnCaracteres(modele[0]),
+                    EnCaracteres(VerbeDuModele[std::size_t(NumConjug - PremierModele)]));
 }
 
 bool ModeleConnu(int modele)
@@ -135,7 +188,9 @@ int ConjugBis(int modele)
     }
 }
 
-ResultatAjout Aboutir(const QString &verbe, int NumConjug)
+namespace {
+// Le verbe développé sur une ligne de la table ; un refus nomme le modèle que l'utilisateur a tapé.
+ResultatAjout Developper(const QString &verbe, int NumConjug, int modeleTape)
 {
     ResultatAjout resultat;
     if (!ModeleConnu(NumConjug)) {
@@ -143,10 +198,13 @@ ResultatAjout Aboutir(const QString &verbe, int NumConjug)
         return resultat;
     }
     const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
-    const Texte lettres = EnCaracteres(verbe);
-    const Decoupe d = Decouper(lettres, EnCaracteres(modele[0]));
-    if (!d.valable) {
-        resultat.message = NeConvientPas(verbe, NumConjug);
+    const Decoupe d = DecouperSelon(verbe, NumConjug);
+    if (d.refus == Decoupe::Refus::Terminaison) {
+        resultat.message = NeSeTerminePasComme(verbe, modeleTape);
+        return resultat;
+    }
+    if (!d.valable()) {
+        resultat.message = NeConvientPas(verbe, modeleTape);
         return resultat;
     }
     QString infinitif = verbe;
@@ -162,17 +220,31 @@ ResultatAjout Aboutir(const QString &verbe, int NumConjug)
     }
     return resultat;
 }
+} // namespace
+
+ResultatAjout Aboutir(const QString &verbe, int NumConjug)
+{
+    return Developper(verbe, NumConjug, NumConjug);
+}
 
 QByteArray FormeNormalisee(const QString &verbe, int NumConjug, int cellule)
 {
     if (!ModeleConnu(NumConjug) || cellule < 1 || cellule >= NbCellules)
         return {};
     const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
-    const Decoupe d = Decouper(EnCaracteres(verbe), EnCaracteres(modele[0]));
+    const Decoupe d = DecouperSelon(verbe, NumConjug);
     Texte forme;
-    if (!d.valable || !Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
+    if (!d.valable() || !Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
         return {};
     return Majusculer(EnChaine(forme));
+}
+
+QString ModelesDeConjugaison()
+{
+    QStringList modeles;
+    for (int m = PremierModele; m <= DernierModeleTape; ++m)
+        modeles << QStringLiteral("%1 %2").arg(m).arg(NomDuModele(m));
+    return modeles.join(QStringLiteral(", "));
 }
 
 ResultatAjout AnalyserAjout(const QString &saisie)
@@ -207,7 +279,7 @@ ResultatAjout AnalyserAjout(const QString &saisie)
     }
     resultat = Aboutir(verbe, numConjug);
     if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
-        const ResultatAjout second = Aboutir(verbe, bis);
+        const ResultatAjout second = Developper(verbe, bis, numConjug);
         if (!second.message.isEmpty())
             return {{}, second.message};
         resultat.lignes += second.lignes;

@@ -12,7 +12,9 @@ struct ResultatAjout {
 };
 
 // Les lignes d'un verbe selon un modèle (3 à 104) : l'infinitif puis chaque forme des cellules 1 à 50,
-// doublons compris, chacune normalisée. Un verbe qui ne va pas au modèle donne un message et aucune ligne.
+// doublons compris, chacune normalisée. Un verbe qui ne va pas au modèle (sa terminaison n'est pas celle du
+// modèle, sa voyelle ne change pas comme le veut le modèle) donne un message et aucune ligne. Une forme
+// entière de la table est celle du verbe du modèle ; un autre verbe y subit le même changement.
 ResultatAjout Aboutir(const QString &verbe, int NumConjug);
 
 // Toute l'entrée : espaces, traits d'union et apostrophes ôtés ; un mot seul, ou « verbe/numéro » avec
@@ -25,3 +27,6 @@ QByteArray FormeNormalisee(const QString &verbe, int NumConjug, int cellule);
 
 // La seconde conjugaison d'un modèle, 0 s'il n'en a pas.
 int ConjugBis(int modele);
+
+// « 3 chanter, 4 baisser, … » : les modèles qu'on peut taper, chacun avec son verbe.
+QString ModelesDeConjugaison();

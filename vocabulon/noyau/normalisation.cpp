@@ -49,6 +49,20 @@ const Index &IndexAlphabet()
 }
 } // namespace
 
+namespace {
+// Ce qui compte pour une apostrophe ou un trait d'union : l'apostrophe typographique et celle des
+// modificateurs, le trait d'union et le trait d'union insécable d'Unicode.
+constexpr char16_t Separateurs[] = {u' ', u'-', u'\'', u'\u2019', u'\u02BC', u'\u2010', u'\u2011'};
+
+bool EstSeparateur(char32_t u)
+{
+    for (const char16_t s : Separateurs)
+        if (u == s)
+            return true;
+    return false;
+}
+} // namespace
+
 QByteArray Majusculer(const QString &MotDonne)
 {
     static_assert(majuscule.size() == 113);
@@ -113,21 +127,25 @@ void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie)
             continue;
         }
         o += suite + 1;
-        if (u >= 0x10000) {
-            // Hors du plan multilingue de base : deux unités UTF-16, donc deux inconnues.
-            *p++ = '?';
-            *p++ = '?';
-        } else {
-            ajouter(u);
+        if (EstSeparateur(u))
+            continue;
+        if (u >= 0x300) {
+            // Un accent combinant, ou un caractère que la composition peut changer : ce mot-là passe par les
+            // chaînes, qui la font. Les mots français n'en ont presque jamais.
+            sortie.truncate(depart);
+            sortie += Majusculer(NettoyerSaisie(QString::fromUtf8(mot.data(), mot.size())));
+            return;
         }
+        ajouter(u);
     }
     sortie.truncate(p - sortie.constData());
 }
 
 QString NettoyerSaisie(QString texte)
 {
-    texte.remove(QLatin1Char(' '));
-    texte.remove(QLatin1Char('-'));
-    texte.remove(QLatin1Char('\''));
+    // Une lettre accentuée tapée en deux temps (e puis l'accent, comme la donnent certains claviers et le
+    // texte collé) devient d'abord la lettre accentuée.
+    texte = texte.normalized(QString::NormalizationForm_C);
+    texte.removeIf([](QChar c) { return EstSeparateur(c.unicode()); });
     return texte;
 }

@@ -3,7 +3,8 @@
 // Un bloc par modèle, dans l'ordre des cellules : motif de l'infinitif ; présent ; imparfait ;
 // passé simple ; futur ; conditionnel ; subjonctif présent ; subjonctif imparfait ;
 // impératif ; participe présent ; participe passé (m. s., f. s., m. p., f. p.).
-// « - » : pas de forme ; « # » : forme entière ; « X(…)Y » : voyelle changeante ; « […]Y » : consonne doublée.
+// « - » : pas de forme ; « # » : forme entière ; « X(…)Y » : voyelle changeante ; « […]Y » : consonne
+// doublée.
 // clang-format off
 const std::array<ModeleConjugaison, DernierModele - PremierModele + 1> conjug = {{
     // 3 chanter
@@ -1272,3 +1273,20 @@ const std::array<ModeleConjugaison, DernierModele - PremierModele + 1> conjug = 
       "-", "-", "-", "-"}},
 }};
 // clang-format on
+
+// Le verbe qui donne son nom à chaque modèle, du modèle 3 au modèle 104 : ses formes sont celles de la ligne.
+const std::array<const char *, DernierModele - PremierModele + 1> VerbeDuModele = {
+    "chanter",    "baisser",  "pleurer",  "payer",      "essuyer",   "créer",   "placer",  "manger",
+    "céder",      "semer",    "rapiécer", "acquiescer", "siéger",    "jeter",   "acheter", "dépecer",
+    "envoyer",    "aller",    "finir",    "haïr",       "ouvrir",    "fuir",    "dormir",  "mentir",
+    "acquérir",   "venir",    "cueillir", "mourir",     "partir",    "vêtir",   "courir",  "faillir",
+    "défaillir",  "bouillir", "saillir",  "ouïr",       "recevoir",  "devoir",  "mouvoir", "émouvoir",
+    "vouloir",    "pouvoir",  "savoir",   "valoir",     "prévaloir", "voir",    "prévoir", "pourvoir",
+    "asseoir",    "surseoir", "seoir",    "pleuvoir",   "falloir",   "échoir",  "déchoir", "choir",
+    "rendre",     "rompre",   "prendre",  "craindre",   "battre",    "mettre",  "moudre",  "coudre",
+    "absoudre",   "résoudre", "suivre",   "vivre",      "paraître",  "naître",  "croître", "accroître",
+    "rire",       "conclure", "nuire",    "conduire",   "écrire",    "suffire", "confire", "dire",
+    "contredire", "maudire",  "bruire",   "lire",       "croire",    "boire",   "faire",   "plaire",
+    "taire",      "extraire", "clore",    "vaincre",    "frire",     "asseoir", "payer",   "faillir",
+    "ouïr",       "pouvoir",  "choir",    "vouloir",    "seoir",     "échoir",
+};

@@ -18,3 +18,6 @@ using ModeleConjugaison = std::array<const char *, NbCellules>;
 
 // Rang = numéro du modèle − 3.
 extern const std::array<ModeleConjugaison, DernierModele - PremierModele + 1> conjug;
+
+// Le verbe type de chaque modèle (« chanter » pour le modèle 3) ; rang = numéro du modèle − 3.
+extern const std::array<const char *, DernierModele - PremierModele + 1> VerbeDuModele;
