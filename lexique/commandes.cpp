@@ -1,6 +1,7 @@
 #include "commandes.h"
 
 #include "dossierpartage.h"
+#include "erreurs.h"
 #include "fichierlexique.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -154,8 +156,9 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
 {
     const QString lexique = CheminLexique(dossierCommun);
     QFile liste(cheminListe);
+    errno = 0;
     if (!liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        erreurs << "lexique : " << cheminListe << " : " << liste.errorString() << Qt::endl;
+        erreurs << "lexique : " << cheminListe << " : " << RaisonFichier(liste, errno) << Qt::endl;
         return SortieErreur;
     }
     MotsEnMemoire mots;

@@ -153,7 +153,8 @@ void TForm1::MenuLexiqueClick()
     vocabulon_->setProcessChannelMode(QProcess::ForwardedChannels);
     vocabulon_->start();
     if (!vocabulon_->waitForStarted(30000)) {
-        dialogues_.rapporterErreur(programme, vocabulon_->errorString());
+        dialogues_.rapporterErreur(programme, QStringLiteral("vocabulon n'a pas pu démarrer : le fichier n'est "
+                                                             "peut-être pas un programme, ou pas exécutable."));
         delete vocabulon_;
         vocabulon_ = nullptr;
         return;

@@ -219,16 +219,18 @@ void TForm1::MenuOuvrirClick()
         setWindowTitle(QStringLiteral("Grille"));
     };
     QFile fichier(NomFichier);
+    errno = 0;
     if (QFileInfo(NomFichier).isDir() || !fichier.open(QIODevice::ReadOnly)) {
-        const QString raison =
-            QFileInfo(NomFichier).isDir() ? QStringLiteral("C'est un dossier.") : fichier.errorString();
+        const QString raison = QFileInfo(NomFichier).isDir() ? QStringLiteral("C'est un dossier.")
+                                                             : RaisonFichier(fichier, errno);
         refuser(QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
         return;
     }
     DocumentGrille document = DocumentAffiche();
+    errno = 0;
     const ErreurDocument erreur = LireDocument(fichier, document);
     if (fichier.error() != QFileDevice::NoError) {
-        refuser(QStringLiteral("La grille n'a pas pu être lue : %1").arg(fichier.errorString()));
+        refuser(QStringLiteral("La grille n'a pas pu être lue : %1").arg(RaisonFichier(fichier, errno)));
         return;
     }
     fichier.close();

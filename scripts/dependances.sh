@@ -6,7 +6,7 @@ set -euo pipefail
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-liberation fontconfig
   wfrench
   xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs

@@ -4,7 +4,20 @@
 #include "erreurs.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
+
+bool ChargerTraductionFrancaise()
+{
+    // Le programme parle français quelle que soit la langue du système : les textes de Qt aussi.
+    static QTranslator traduction;
+    if (!traduction.isEmpty())
+        return true;
+    if (!traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&traduction);
+}
 
 Application::Application(int &argc, char **argv, Dialogues &dialogues)
     : QApplication(argc, argv)
@@ -12,6 +25,7 @@ Application::Application(int &argc, char **argv, Dialogues &dialogues)
 {
     // Les fenêtres sont dessinées pour une police de 9 points : les libellés tiennent ainsi à leur place.
     setFont(QFont(QStringLiteral("Arial"), 9));
+    ChargerTraductionFrancaise();
 }
 
 bool Application::notify(QObject *destinataire, QEvent *evenement)

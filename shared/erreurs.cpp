@@ -1,5 +1,6 @@
 #include "erreurs.h"
 
+#include <QFileDevice>
 #include <cerrno>
 #include <cstring>
 
@@ -39,4 +40,11 @@ QString RaisonSysteme(int numero)
     case EBUSY: return QStringLiteral("la ressource est occupée");
     default: return QString::fromLocal8Bit(std::strerror(numero));
     }
+}
+
+QString RaisonFichier(const QFileDevice &fichier, int numero)
+{
+    if (numero != 0)
+        return RaisonSysteme(numero);
+    return fichier.errorString();
 }

@@ -21,3 +21,8 @@ QString TexteErreur(const QString &fichier, const QString &raison);
 
 // La raison d'un échec du système (errno), en français pour les cas courants.
 QString RaisonSysteme(int numero);
+
+class QFileDevice;
+// La raison du dernier échec d'un fichier, en français : celle du système (« errno » relevé juste après
+// l'échec) quand on la connaît, sinon celle de Qt.
+QString RaisonFichier(const QFileDevice &fichier, int numero);

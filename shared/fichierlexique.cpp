@@ -1,9 +1,11 @@
 #include "fichierlexique.h"
 
 #include "dossierpartage.h"
+#include "erreurs.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 
 QString CheminLexique(const QString &dossierCommun)
@@ -60,9 +62,11 @@ bool LecteurLignes::remplir()
             return tropLongue();
         tampon_.resize(tampon_.size() * 2);
     }
+    errno = 0;
     const qint64 lus = source_.read(tampon_.data() + fin_, tampon_.size() - fin_);
     if (lus < 0) {
-        erreur_ = {numero_ + 1, QStringLiteral("lecture impossible : %1").arg(source_.errorString())};
+        erreur_ = {numero_ + 1, QStringLiteral("lecture impossible : %1")
+                                    .arg(errno != 0 ? RaisonSysteme(errno) : source_.errorString())};
         return false;
     }
     if (lus == 0)
@@ -95,7 +99,10 @@ bool TamponSortie::terminer()
 
 QString RaisonEcriture(const QFileDevice &fichier)
 {
-    // Qt rend parfois « Unknown error » pour une écriture refusée faute de place.
+    // La raison du système, relevée juste après l'écriture en échec ; Qt rend parfois « Unknown error » pour
+    // une écriture refusée faute de place.
+    if (errno != 0)
+        return RaisonSysteme(errno);
     const QString raison = fichier.errorString();
     if (fichier.error() != QFileDevice::NoError && !raison.isEmpty() &&
         raison != QLatin1String("Unknown error"))
@@ -119,6 +126,7 @@ QString RemplacerFichier(const QString &cible, const QString &temporaire,
     QString raison;
     if (!CreerANeuf(fichier, temporaire, raison))
         return raison;
+    errno = 0;
     const bool ecrit = ecrire(fichier) && MettreSurLeDisque(fichier);
     const QString raisonEcriture = RaisonEcriture(fichier);
     fichier.close();

@@ -3,10 +3,16 @@
 #include "dossiers.h"
 #include "erreurs.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <memory>
 
 class TestCommun : public QObject {
     Q_OBJECT
@@ -23,6 +29,9 @@ private slots:
     void dossierCommun_data();
     void dossierCommun();
     void dossierCommunInutilisable();
+    void boitesDeQtEnFrancais();
+    void raisonsDuSystemeEnFrancais_data();
+    void raisonsDuSystemeEnFrancais();
 
 private:
     DialoguesScriptes &dialogues_;
@@ -102,6 +111,47 @@ void TestCommun::dossierCommunInutilisable()
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.close();
     QVERIFY(ProblemeDossierCommun(temporaire.filePath("fichier")).contains(QStringLiteral("pas un dossier")));
+}
+
+void TestCommun::boitesDeQtEnFrancais()
+{
+    // L'application charge la traduction française de Qt : ses boutons et ses menus parlent français.
+    QVERIFY(ChargerTraductionFrancaise());
+    QDialogButtonBox boutons(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+    QCOMPARE(boutons.button(QDialogButtonBox::Save)->text().remove('&'), QStringLiteral("Enregistrer"));
+    QCOMPARE(boutons.button(QDialogButtonBox::Open)->text().remove('&'), QStringLiteral("Ouvrir"));
+    QLineEdit zone;
+    std::unique_ptr<QMenu> menu(zone.createStandardContextMenu());
+    QStringList textes;
+    for (QAction *a : menu->actions())
+        textes << a->text().remove('&').section('\t', 0, 0);
+    QVERIFY2(textes.contains(QStringLiteral("Coller")) && textes.contains(QStringLiteral("Copier")),
+             qPrintable(textes.join(" | ")));
+}
+
+void TestCommun::raisonsDuSystemeEnFrancais_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("absent") << ENOENT << "le fichier ou le dossier n'existe pas";
+    QTest::newRow("permission") << EACCES << "permission refusée";
+    QTest::newRow("disque plein") << ENOSPC << "le disque est plein";
+    QTest::newRow("lecture seule") << EROFS << "le disque est en lecture seule";
+    QTest::newRow("dossier") << EISDIR << "c'est un dossier";
+    QTest::newRow("nom trop long") << ENAMETOOLONG << "le nom est trop long";
+}
+
+void TestCommun::raisonsDuSystemeEnFrancais()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, raison);
+    QCOMPARE(RaisonSysteme(numero), raison);
+    // Jusque dans le message d'un fichier qui manque.
+    QFile absent(QStringLiteral("/nulle/part/grille.qdo"));
+    errno = 0;
+    QVERIFY(!absent.open(QIODevice::ReadOnly));
+    QCOMPARE(RaisonFichier(absent, errno), QStringLiteral("le fichier ou le dossier n'existe pas"));
 }
 
 int main(int argc, char *argv[])

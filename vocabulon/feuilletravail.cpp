@@ -5,6 +5,7 @@
 #include "dialogues.h"
 #include "dossierpartage.h"
 #include "dossiers.h"
+#include "erreurs.h"
 #include "fichierlexique.h"
 #include "menuapropos.h"
 #include "noyau/conjugaison.h"
@@ -13,6 +14,7 @@
 #include "noyau/verification.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <QDateTime>
 #include <QFile>
 #include <QFrame>
@@ -348,8 +350,9 @@ void TForm1::MenuImporterClick()
     if (chemin.isEmpty())
         return;
     QFile liste(chemin);
+    errno = 0;
     if (!liste.open(QIODevice::ReadOnly)) {
-        dialogues_.rapporterErreur(chemin, liste.errorString());
+        dialogues_.rapporterErreur(chemin, RaisonFichier(liste, errno));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -18,7 +18,7 @@ attendre() { # où chercher, ce qui doit y être
         manque=1
     fi
 }
-for dependance in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation wfrench; do
+for dependance in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation wfrench; do
     attendre "$infos" "$dependance"
 done
 attendre "$infos" "postinst"

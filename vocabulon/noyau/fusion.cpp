@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <cerrno>
 #include <string_view>
 #include <unordered_set>
 
@@ -255,6 +256,7 @@ ResultatFusion Fusionner(const VerrouEcriture &verrou, const std::vector<QByteAr
             return false;
         }
         tailleAvant = journal.size();
+        errno = 0;
         TamponSortie bloc(journal, 1 << 16);
         // Un en-tête commence toujours une ligne : une dernière ligne restée sans fin (fusion tuée en
         // pleine écriture, journal retouché à la main) reçoit d'abord la sienne.
