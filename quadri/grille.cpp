@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
@@ -41,25 +42,54 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
 
 TForm1::~TForm1()
 {
+    // L'historique se vide en disparaissant : la fenêtre, à demi détruite, ne doit plus l'entendre.
+    delete historique_;
+    historique_ = nullptr;
     // Les cases avant le cadre qui porte leurs images.
     tabCase.clear();
 }
 
 void TForm1::CreerMenus()
 {
-    MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    // Alt et la lettre soulignée ouvrent chaque menu ; les commandes d'usage ont leurs raccourcis.
+    MenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     MenuNouveau = MenuFichier->addAction(QStringLiteral("Nouveau"));
+    MenuNouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
+    MenuOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     MenuEnregistrer = MenuFichier->addAction(QStringLiteral("Enregistrer"));
+    MenuEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuEnregsitrerSous = MenuFichier->addAction(QStringLiteral("Enregsitrer sous"));
+    MenuEnregsitrerSous->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MenuImprimer = MenuFichier->addMenu(QStringLiteral("Imprimer"));
     MenuGrilleVide = MenuImprimer->addAction(QStringLiteral("Grille vide et cases noires"));
+    MenuGrilleVide->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     MenuGrilleComplete = MenuImprimer->addAction(QStringLiteral("Grille complétée"));
+    MenuGrilleComplete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuApercu = MenuFichier->addMenu(QStringLiteral("Aperçu avant impression"));
+    MenuApercuVide = MenuApercu->addAction(QStringLiteral("Grille vide et cases noires"));
+    MenuApercuComplete = MenuApercu->addAction(QStringLiteral("Grille complétée"));
     Separator1 = MenuFichier->addSeparator();
     MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
+    MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MenuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    // Chaque saisie qui change une case se défait et se refait.
+    historique_ = new QUndoStack(this);
+    MenuEdition = menuBar()->addMenu(QStringLiteral("É&dition"));
+    MenuAnnulerSaisie = MenuEdition->addAction(QStringLiteral("Annuler"));
+    MenuAnnulerSaisie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuRetablir = MenuEdition->addAction(QStringLiteral("Rétablir"));
+    MenuRetablir->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(MenuAnnulerSaisie, &QAction::triggered, historique_, &QUndoStack::undo);
+    connect(MenuRetablir, &QAction::triggered, historique_, &QUndoStack::redo);
+    connect(historique_, &QUndoStack::indexChanged, this, &TForm1::ActualiserCommandes);
+    // Revenir à l'état enregistré rend la grille non modifiée ; s'en éloigner la modifie.
+    connect(historique_, &QUndoStack::cleanChanged, this, [this](bool propre) { Modifications = !propre; });
+
+    MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
+    MenuApropos->setShortcut(QKeySequence(Qt::Key_F1));
     MenuParamClavier = MenuAide->addAction(QStringLiteral("Paramétrer le clavier"));
     MenuLexique = MenuAide->addAction(QStringLiteral("Maintenance du lexique"));
 
@@ -72,6 +102,8 @@ void TForm1::CreerMenus()
     connect(MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
     connect(MenuGrilleVide, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
     connect(MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
+    connect(MenuApercuVide, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
+    connect(MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
     ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
 }
@@ -153,8 +185,9 @@ void TForm1::MenuLexiqueClick()
     vocabulon_->setProcessChannelMode(QProcess::ForwardedChannels);
     vocabulon_->start();
     if (!vocabulon_->waitForStarted(30000)) {
-        dialogues_.rapporterErreur(programme, QStringLiteral("vocabulon n'a pas pu démarrer : le fichier n'est "
-                                                             "peut-être pas un programme, ou pas exécutable."));
+        dialogues_.rapporterErreur(programme,
+                                   QStringLiteral("vocabulon n'a pas pu démarrer : le fichier n'est "
+                                                  "peut-être pas un programme, ou pas exécutable."));
         delete vocabulon_;
         vocabulon_ = nullptr;
         return;
@@ -177,7 +210,14 @@ void TForm1::FinDeVocabulon()
 
 void TForm1::MontrerAttenteDeVocabulon(bool attente)
 {
+    // Les raccourcis des commandes restent actifs sous une barre de menus éteinte : les commandes
+    // s'éteignent.
     menuBar()->setEnabled(!attente);
+    for (QMenu *menu : {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAide})
+        for (QAction *commande : menu->actions())
+            commande->setEnabled(!attente);
+    if (!attente)
+        ActualiserCommandes();
     if (!lbAttente_) {
         lbAttente_ =
             new QLabel(QStringLiteral("Vocabulon est ouvert : la grille attend qu'il soit fermé."), this);
@@ -248,12 +288,14 @@ void TForm1::FormResize()
     GarderALEcran();
 }
 
-// Le bord et la barre de titre que le gestionnaire de fenêtres ajoute, au moins ceux d'usage tant qu'il ne
-// les a pas encore dits.
-QSize TForm1::CadreDuBureau() const
+// Le bord et la barre de titre que le gestionnaire de fenêtres ajoute autour de la fenêtre ; tant qu'il ne
+// les a pas dits, ceux d'usage.
+QMargins TForm1::BordDuBureau() const
 {
-    const QSize cadre = frameGeometry().size() - geometry().size();
-    return {std::max(cadre.width(), 8), std::max(cadre.height(), 32)};
+    const QRect cadre = frameGeometry(), fenetre = geometry();
+    const QMargins connu(fenetre.left() - cadre.left(), fenetre.top() - cadre.top(),
+                         cadre.right() - fenetre.right(), cadre.bottom() - fenetre.bottom());
+    return connu.top() > 0 ? connu : QMargins(4, 28, 4, 4);
 }
 
 QSize TForm1::PlaceDeLaFenetre() const
@@ -261,7 +303,8 @@ QSize TForm1::PlaceDeLaFenetre() const
     const QScreen *ecran = screen();
     if (!ecran)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return ecran->availableGeometry().size() - CadreDuBureau();
+    const QMargins bord = BordDuBureau();
+    return ecran->availableGeometry().size() - QSize(bord.left() + bord.right(), bord.top() + bord.bottom());
 }
 
 // La lettre d'une case rapetissée rapetisse avec elle, et tient dedans.
@@ -322,26 +365,34 @@ void TForm1::CreerGrille()
     CaseActive = 0;
     OrienActuelle = flDroite;
     TableauCree = true;
+    // Une grille neuve ou ouverte commence sans histoire.
+    historique_->clear();
     ActualiserCommandes();
     FormResize();
+    // Le gestionnaire de fenêtres applique la nouvelle taille quand il le veut, et la place parfois à sa
+    // façon : on revérifie un peu plus tard que la fenêtre tient dans l'écran.
+    for (const int delai : {100, 400, 1000})
+        QTimer::singleShot(delai, this, &TForm1::GarderALEcran);
     FormPaint();
 }
 
-// Une grille agrandie ne déborde pas de l'écran : la fenêtre revient dedans, sans bouger si elle y tient.
+// Une grille agrandie ne déborde pas de l'écran : la fenêtre, bord et barre de titre compris, revient dedans,
+// sans bouger si elle y tient. Tout se compte sur la fenêtre sans son bord, que Qt place sûrement.
 void TForm1::GarderALEcran()
 {
     const QScreen *ecran = screen();
-    if (!ecran)
+    if (!ecran || !windowHandle())
         return;
-    const QRect place = ecran->availableGeometry();
-    const QRect cadre(frameGeometry().topLeft(), size() + CadreDuBureau());
-    if (place.contains(cadre))
+    const QMargins bord = BordDuBureau();
+    const QRect place = ecran->availableGeometry().marginsRemoved(bord);
+    const QRect fenetre = geometry();
+    if (place.contains(fenetre))
         return;
     const int x =
-        std::clamp(cadre.x(), place.left(), std::max(place.left(), place.right() + 1 - cadre.width()));
+        std::clamp(fenetre.x(), place.left(), std::max(place.left(), place.right() + 1 - fenetre.width()));
     const int y =
-        std::clamp(cadre.y(), place.top(), std::max(place.top(), place.bottom() + 1 - cadre.height()));
-    move(x, y);
+        std::clamp(fenetre.y(), place.top(), std::max(place.top(), place.bottom() + 1 - fenetre.height()));
+    windowHandle()->setPosition(x, y);
 }
 
 void TForm1::MenuNouveauClick()

@@ -5,6 +5,7 @@
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
 #include "noyau/geometrie.h"
+#include "noyau/historique.h"
 #include "noyau/preferences.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
@@ -21,6 +22,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProcess;
+class QPrinter;
+class QUndoStack;
 class QScrollArea;
 class QPainter;
 class TForm1;
@@ -59,6 +62,9 @@ public:
     void MenuGrilleVideClick();
     void MenuGrilleCompleteClick();
     void ImprimerLaGrille(bool AvecLeslettres);
+    void ApercuDeLaGrille(bool AvecLeslettres);
+    // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
+    QUndoStack *Historique() const { return historique_; }
     void MenuLexiqueClick();
     // Vrai pendant que l'éditeur du lexique lancé depuis le menu est ouvert.
     bool VocabulonOuvert() const;
@@ -87,6 +93,12 @@ public:
     QAction *MenuGrilleComplete;
     QAction *Separator1;
     QAction *MenuQuitter;
+    QMenu *MenuApercu;
+    QAction *MenuApercuVide;
+    QAction *MenuApercuComplete;
+    QMenu *MenuEdition;
+    QAction *MenuAnnulerSaisie;
+    QAction *MenuRetablir;
     QMenu *MenuAide;
     QAction *MenuApropos;
     QAction *MenuParamClavier;
@@ -163,7 +175,12 @@ private:
 
     void SignalerStockage(const QString &erreur);
     void FinDeVocabulon();
-    QSize CadreDuBureau() const;
+    std::vector<EtatCase> Instantane() const;
+    void Appliquer(const Modification &modification, bool refaire);
+    void NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant);
+    void PreparerImprimante(QPrinter &imprimante) const;
+    bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
+    QMargins BordDuBureau() const;
     QSize PlaceDeLaFenetre() const;
     std::int32_t TaillePoliceALEcran() const;
     void Defiler(bool defile);
@@ -178,7 +195,8 @@ private:
     ZoneDessin *zone_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
     QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
-    QProcess *vocabulon_ = nullptr;     // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    QProcess *vocabulon_ = nullptr;
+    QUndoStack *historique_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QLabel *lbAttente_ = nullptr;
     OrienType flecheAEffacer_ = flDroite;
 };

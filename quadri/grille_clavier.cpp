@@ -52,6 +52,9 @@ void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
     if (!TableauCree || Shift.testFlag(Qt::ShiftModifier))
         return;
     Key = TraduireTouche(Key, Carte);
+    // Ce que la touche change dans la grille entre dans l'historique, d'un seul pas (un mot placé compris).
+    const std::vector<EtatCase> avant = Instantane();
+    const std::int32_t caseActiveAvant = CaseActive;
     Active().Set_Cursor(TCase::TCursorOff);
     switch (Key) {
     case 9: Tabulation(); break;
@@ -59,6 +62,7 @@ void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
     case 45: AideLexique(); break;
     default: CasGeneral(Key); break;
     }
+    NoterSaisie(avant, caseActiveAvant);
 }
 
 void TForm1::Tabulation()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUndoStack>
 #include <cerrno>
 
 namespace {
@@ -125,6 +126,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
                                        .arg(raison));
         return Sauvegarde::Abandonnee;
     }
+    historique_->setClean();
     Modifications = false;
     return Sauvegarde::Faite;
 }

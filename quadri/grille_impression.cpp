@@ -4,14 +4,21 @@
 #include "dialogues.h"
 #include "peindremiseenpage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QUndoStack>
 #include <QPrinter>
 
-// Sans grille, il n'y a rien à imprimer : les deux commandes attendent qu'une grille existe.
+// Sans grille, il n'y a rien à imprimer ni à défaire ; pendant que vocabulon est ouvert, rien ne se fait.
 void TForm1::ActualiserCommandes()
 {
-    MenuGrilleVide->setEnabled(TableauCree);
-    MenuGrilleComplete->setEnabled(TableauCree);
+    const bool actif = !VocabulonOuvert();
+    for (QAction *commande : {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete})
+        commande->setEnabled(TableauCree && actif);
+    MenuAnnulerSaisie->setEnabled(TableauCree && actif && historique_->canUndo());
+    MenuRetablir->setEnabled(TableauCree && actif && historique_->canRedo());
 }
 
 void TForm1::MenuGrilleVideClick()
@@ -24,22 +31,55 @@ void TForm1::MenuGrilleCompleteClick()
     ImprimerLaGrille(true);
 }
 
-void TForm1::ImprimerLaGrille(bool AvecLeslettres)
+// Un fichier PDF porte le nom du document et son titre.
+void TForm1::PreparerImprimante(QPrinter &imprimante) const
 {
-    if (!TableauCree)
-        return;
-    QPrinter imprimante(QPrinter::HighResolution);
-    QPrintDialog Pdl(&imprimante, this);
-    if (dialogues_.executer(Pdl) != ResultatOk)
-        return;
+    const QFileInfo document(NomFichier);
+    const QString titre = NomFichier.isEmpty() ? QStringLiteral("Grille") : document.completeBaseName();
+    imprimante.setDocName(titre);
+    imprimante.setOutputFileName((NomFichier.isEmpty() ? QDir::home().filePath(titre)
+                                                       : document.absolutePath() + QLatin1Char('/') + titre) +
+                                 QStringLiteral(".pdf"));
+    // Le fichier proposé ne s'écrit que si l'utilisateur choisit l'impression dans un fichier.
+    imprimante.setOutputFormat(QPrinter::NativeFormat);
+}
+
+bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
+{
     GrilleAImprimer grille{NbLigs, NbCols, {}, {}, ChifLigs, ChifCols, NomFichier};
     for (const auto &c : tabCase) {
         grille.textes.push_back(c->GetAfficher());
         grille.noires.push_back(c->GetFixe());
     }
-    if (!ImprimerMiseEnPage(imprimante, grille, AvecLeslettres)) {
+    return ImprimerMiseEnPage(imprimante, grille, AvecLeslettres);
+}
+
+void TForm1::ImprimerLaGrille(bool AvecLeslettres)
+{
+    if (!TableauCree)
+        return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    PreparerImprimante(imprimante);
+    QPrintDialog Pdl(&imprimante, this);
+    if (dialogues_.executer(Pdl) != ResultatOk)
+        return;
+    if (!PeindreLaGrille(imprimante, AvecLeslettres)) {
         const QString cible =
             imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
         dialogues_.rapporterErreur(cible, QStringLiteral("L'impression de la grille n'a pas pu se faire."));
     }
+}
+
+// La page telle qu'elle s'imprimera, par la même mise en page.
+void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
+{
+    if (!TableauCree)
+        return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    PreparerImprimante(imprimante);
+    QPrintPreviewDialog apercu(&imprimante, this);
+    apercu.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+    connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
+            [this, AvecLeslettres](QPrinter *page) { PeindreLaGrille(*page, AvecLeslettres); });
+    dialogues_.executer(apercu);
 }

@@ -24,7 +24,7 @@ QStringList Libelles(const QList<QAction *> &actions)
 {
     QStringList libelles;
     for (QAction *a : actions)
-        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
     return libelles;
 }
 
@@ -70,16 +70,24 @@ void TestGrille::barreDeMenus()
 {
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
-    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Aide"}));
-    QCOMPARE(
-        Libelles(f.MenuFichier->actions()),
-        (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer", "-", "Quitter"}));
+    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Aide"}));
+    QCOMPARE(Libelles(f.MenuFichier->actions()),
+             (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
+                          "Aperçu avant impression", "-", "Quitter"}));
     QCOMPARE(Libelles(f.MenuImprimer->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
+    QCOMPARE(Libelles(f.MenuApercu->actions()),
+             (QStringList{"Grille vide et cases noires", "Grille complétée"}));
+    QCOMPARE(Libelles(f.MenuEdition->actions()), (QStringList{"Annuler", "Rétablir"}));
     QCOMPARE(Libelles(f.MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
+    // Alt et une lettre ouvrent chaque menu.
+    QCOMPARE(f.MenuFichier->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(f.MenuEdition->title(), QStringLiteral("É&dition"));
+    QCOMPARE(f.MenuAide->title(), QStringLiteral("&Aide"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
-    for (QAction *a : {f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide, f.MenuGrilleComplete})
+    for (QAction *a : {f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide, f.MenuGrilleComplete,
+                       f.MenuApercuVide, f.MenuApercuComplete, f.MenuAnnulerSaisie, f.MenuRetablir})
         a->trigger();
     QVERIFY(!f.TableauCree);
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

@@ -31,7 +31,7 @@ QStringList Libelles(const QList<QAction *> &actions)
 {
     QStringList libelles;
     for (QAction *a : actions)
-        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        libelles << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
     return libelles;
 }
 

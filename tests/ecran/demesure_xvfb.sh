@@ -25,12 +25,18 @@ for nom in demesure haute cent; do
     QT_QPA_PLATFORM=xcb "$quadri" "$dossier/$nom.qdo" &
     pid=$!
     fenetre=$(attendre_fenetre "Grille $nom")
-    sleep 1
+    sleep 1.5
     capturer "$nom"
-    eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+    # La fenêtre et le cadre que le gestionnaire de fenêtres met autour (bord, barre de titre).
+    infos=$(xwininfo -id "$fenetre")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$infos")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$infos")
+    L=$(sed -n 's/.*Width: *//p' <<<"$infos")
+    H=$(sed -n 's/.*Height: *//p' <<<"$infos")
+    read -r bg bd bh bb < <(xprop -id "$fenetre" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    echo "$nom : fenêtre de ${WIDTH} × ${HEIGHT} en ($X, $Y), $((rss / 1024)) Mo en mémoire"
-    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+    echo "$nom : fenêtre de $L × $H en ($X, $Y), cadre de ($((X - bg)), $((Y - bh))) à ($((X + L + bd)), $((Y + H + bb))), $((rss / 1024)) Mo en mémoire"
+    [ $((X - bg)) -ge 0 ] && [ $((Y - bh)) -ge 0 ] && [ $((X + L + bd)) -le 1280 ] && [ $((Y + H + bb)) -le 1024 ] ||
         { echo "la fenêtre de « $nom » sort de l'écran" >&2; exit 1; }
     kill $pid
     wait $pid 2>/dev/null || true
