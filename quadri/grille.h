@@ -146,6 +146,7 @@ protected:
     bool event(QEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
+    void keyReleaseEvent(QKeyEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
 
@@ -177,6 +178,8 @@ private:
     void FinDeVocabulon();
     std::vector<EtatCase> Instantane() const;
     void Appliquer(const Modification &modification, bool refaire);
+    bool EstUnRaccourci(const QKeyEvent &touche) const;
+    void LacherModificateurEnAttente();
     void NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant);
     void PreparerImprimante(QPrinter &imprimante) const;
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
@@ -196,7 +199,10 @@ private:
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
     QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
     QProcess *vocabulon_ = nullptr;
-    QUndoStack *historique_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    QUndoStack *historique_ = nullptr;
+    std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
+    Qt::KeyboardModifiers
+        modificateursEnAttente_; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QLabel *lbAttente_ = nullptr;
     OrienType flecheAEffacer_ = flDroite;
 };

@@ -8,6 +8,7 @@
 #include "touchesqt.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace {
 bool EstVide(const TCase &c)
@@ -16,10 +17,32 @@ bool EstVide(const TCase &c)
 }
 } // namespace
 
+bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
+{
+    // Les raccourcis des commandes, actives ou non, et Alt avec la lettre soulignée d'un menu.
+    const QKeySequence appui(touche.keyCombination());
+    for (const QAction *commande : findChildren<QAction *>())
+        for (const QKeySequence &raccourci : commande->shortcuts())
+            if (raccourci == appui)
+                return true;
+    if (touche.modifiers() == Qt::AltModifier && !touche.text().isEmpty())
+        for (const QAction *menu : menuBar()->actions()) {
+            const QString titre = menu->text();
+            const qsizetype et = titre.indexOf(QLatin1Char('&'));
+            if (et >= 0 && et + 1 < titre.size() &&
+                titre.at(et + 1).toLower() == touche.text().at(0).toLower())
+                return true;
+        }
+    return false;
+}
+
 bool TForm1::event(QEvent *evenement)
 {
     if (evenement->type() == QEvent::WindowActivate)
         FormActivate();
+    // Ctrl ou Alt qui ouvre un raccourci n'est pas la touche Ctrl ou Alt seule : elle n'avance pas.
+    if (evenement->type() == QEvent::ShortcutOverride && EstUnRaccourci(*static_cast<QKeyEvent *>(evenement)))
+        modificateurEnAttente_ = 0;
     // Aucune case ne prend le focus : Tab va à la grille, pas au contrôle suivant.
     if (evenement->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(evenement);
@@ -31,6 +54,14 @@ bool TForm1::event(QEvent *evenement)
     return QMainWindow::event(evenement);
 }
 
+namespace {
+bool EstUnModificateur(int touche)
+{
+    return touche == Qt::Key_Shift || touche == Qt::Key_Control || touche == Qt::Key_Alt ||
+           touche == Qt::Key_Meta || touche == Qt::Key_AltGr;
+}
+} // namespace
+
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
@@ -38,13 +69,44 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
         evenement->accept();
         return;
     }
+    evenement->accept();
+    // Ctrl et Alt seules avancent d'une case, comme toute touche sans rôle, mais pas quand elles
+    // commencent un raccourci : leur appui attend la touche qui suit, ou leur relâchement.
+    if (evenement->key() == Qt::Key_Control || evenement->key() == Qt::Key_Alt) {
+        modificateurEnAttente_ = CodeDeTouche(*evenement);
+        modificateursEnAttente_ = evenement->modifiers();
+        return;
+    }
+    // Un raccourci d'une commande éteinte (rien à annuler) n'écrit rien dans la grille.
+    if (EstUnRaccourci(*evenement)) {
+        modificateurEnAttente_ = 0;
+        return;
+    }
+    if (!EstUnModificateur(evenement->key()))
+        LacherModificateurEnAttente();
     std::uint16_t Key = CodeDeTouche(*evenement);
     Qt::KeyboardModifiers Shift = evenement->modifiers();
     // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
     if (evenement->key() == Qt::Key_Shift)
         Shift |= Qt::ShiftModifier;
     FormKeyDown(Key, Shift);
-    evenement->accept();
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *evenement)
+{
+    if (evenement->key() == Qt::Key_Control || evenement->key() == Qt::Key_Alt)
+        LacherModificateurEnAttente();
+    QMainWindow::keyReleaseEvent(evenement);
+}
+
+// L'appui de Ctrl ou d'Alt, seule, prend effet maintenant.
+void TForm1::LacherModificateurEnAttente()
+{
+    if (modificateurEnAttente_ == 0 || VocabulonOuvert())
+        return;
+    std::uint16_t Key = modificateurEnAttente_;
+    modificateurEnAttente_ = 0;
+    FormKeyDown(Key, modificateursEnAttente_);
 }
 
 void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
