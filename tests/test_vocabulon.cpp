@@ -9,6 +9,7 @@
 #include "noyau/fusion.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,7 +85,11 @@ private slots:
     void lexiqueOccupeOnAbandonne();
     void lexiqueOccupeParLesVraiesBoites();
     void importerUneListe();
+    void importerUnNomSansExtensionParLaVraieBoite();
     void effacerEtQuitter();
+    void motsEnAttenteNeSePerdentPas_data();
+    void motsEnAttenteNeSePerdentPas();
+    void motsFusionnesOuRetiresDuLexique();
     void fenetreAPropos();
 };
 
@@ -234,16 +239,21 @@ void TestVocabulon::entreeVaALaDerniereZoneTapee()
     QVERIFY(v.f.btAjouter->isDefault() && !v.f.btGoChercher->isDefault());
     v.f.txtRechercher->setText(QStringLiteral("cède"));
     QCOMPARE(v.f.BoutonParDefaut(), v.f.btGoChercher);
-    // Entrée dans la zone d'ajout déclenche pourtant le bouton de la dernière zone tapée : la recherche.
+    // Entrée dans une zone déclenche le « Go » de cette zone, quelle que soit la dernière tapée.
     QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
-    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Mot trouvé"));
-    QTest::keyClicks(v.f.txtAjouter, "s");
-    QCOMPARE(v.f.BoutonParDefaut(), v.f.btAjouter);
-    v.f.lbResultatRecherche->clear();
-    QTest::keyClick(v.f.txtRechercher, Qt::Key_Return);
+    QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tMOT"));
     QCOMPARE(v.f.lbResultatRecherche->text(), QString());
+    QTest::keyClick(v.f.txtRechercher, Qt::Key_Return);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Mot trouvé"));
+    // Ailleurs, le bouton de la dernière zone tapée.
+    v.f.lbResultatRecherche->clear();
+    v.f.txtRechercher->setText(QStringLiteral("or"));
+    v.f.btFusionner->setFocus();
+    QTest::keyClick(&v.f, Qt::Key_Return);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Mot trouvé"));
     // Une recherche vide ne fait rien.
     v.f.txtRechercher->clear();
+    v.f.lbResultatRecherche->clear();
     QTest::mouseClick(v.f.btGoChercher, Qt::LeftButton);
     QCOMPARE(v.f.lbResultatRecherche->text(), QString());
 }
@@ -509,16 +519,113 @@ void TestVocabulon::importerUneListe()
         v.dialogues.messages.first().contains(QStringLiteral("écartés (mot vide ou caractère inconnu) : 1")));
 }
 
+void TestVocabulon::importerUnNomSansExtensionParLaVraieBoite()
+{
+    // Le nom tapé dans la vraie boîte s'ouvre tel quel, sans « .txt » ajouté (comme /usr/share/dict/french).
+    QTemporaryDir dossier;
+    const QString liste = dossier.filePath("french");
+    Ecrire(liste, "zèbre\n");
+    DialoguesReels dialogues(QStringLiteral("Vocabulon"));
+    TForm1 f(dialogues);
+    f.DossierCommun = dossier.path() + "/";
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QString titre;
+    QTimer attente;
+    attente.setInterval(50);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        attente.stop();
+        titre = boite->windowTitle();
+        // Ce que ferait l'utilisateur : taper le nom dans la zone du nom, puis Entrée.
+        auto *nom = boite->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!nom) {
+            boite->reject();
+            return;
+        }
+        nom->setText(liste);
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+    attente.start();
+    f.MenuImporter->trigger();
+    QCOMPARE(titre, QStringLiteral("Importer une liste de mots"));
+    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("5\tZEBRE"));
+}
+
 void TestVocabulon::effacerEtQuitter()
 {
+    // Une liste qui n'attend rien s'efface et se ferme sans question.
     Vocabulon v;
-    v.f.Memo1->setPlainText("4\tCEDE\n3\tRUE");
     v.f.MenuEffacer->trigger();
-    QCOMPARE(v.f.Memo1->toPlainText(), QString());
-    v.f.Memo1->setPlainText("4\tCEDE");
     v.f.MenuQuitter->trigger();
     QVERIFY(!v.f.isVisible());
     QVERIFY(v.dialogues.questions.isEmpty());
+}
+
+void TestVocabulon::motsEnAttenteNeSePerdentPas_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::newRow("Quitter") << "quitter";
+    QTest::newRow("la croix") << "croix";
+    QTest::newRow("Effacer") << "effacer";
+    QTest::newRow("double clic sur une date") << "date";
+}
+
+void TestVocabulon::motsEnAttenteNeSePerdentPas()
+{
+    QFETCH(QString, geste);
+    const QString question =
+        QStringLiteral("Mots en attente|Des mots attendent d'être fusionnés. Les abandonner ?");
+    Vocabulon v;
+    v.f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    v.f.MenuAnnuler->trigger();
+    // Des mots tapés, pas encore fusionnés : chaque geste qui les perdrait demande d'abord.
+    QTest::keyClicks(v.f.txtAjouter, "chien");
+    QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
+    const QString liste = v.f.Memo1->toPlainText();
+    const auto faire = [&] {
+        if (geste == "quitter")
+            v.f.MenuQuitter->trigger();
+        else if (geste == "croix")
+            v.f.close();
+        else if (geste == "effacer")
+            v.f.MenuEffacer->trigger();
+        else
+            DoubleCliquer(v.f.LstRevenir, 0);
+    };
+    v.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    faire();
+    QCOMPARE(v.dialogues.questions, QStringList{question});
+    QVERIFY(v.f.isVisible());
+    QCOMPARE(v.f.Memo1->toPlainText(), liste);
+    v.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+    faire();
+    QCOMPARE(v.dialogues.questions.size(), 2);
+    QCOMPARE(v.f.isVisible(), geste != "quitter" && geste != "croix");
+    if (geste == "effacer")
+        QVERIFY(v.f.Memo1->toPlainText().isEmpty());
+    if (geste == "date")
+        QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUT"));
+}
+
+void TestVocabulon::motsFusionnesOuRetiresDuLexique()
+{
+    Vocabulon v;
+    // Fusionnée, la liste n'attend plus rien : Quitter ne demande pas.
+    v.f.Memo1->setPlainText("3\tRUT");
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    // Reprise par « Revenir », elle attend de nouveau : ses mots ne sont plus nulle part ailleurs.
+    v.f.MenuAnnuler->trigger();
+    DoubleCliquer(v.f.LstRevenir, 0);
+    QVERIFY(v.dialogues.questions.isEmpty());
+    QTest::mouseClick(v.f.btRevenir, Qt::LeftButton);
+    v.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
+    v.f.MenuQuitter->trigger();
+    QCOMPARE(v.dialogues.questions.size(), 1);
+    QVERIFY(v.f.isVisible());
 }
 
 void TestVocabulon::fenetreAPropos()

@@ -14,7 +14,7 @@
 #include "noyau/verification.h"
 
 #include <QApplication>
-#include <cerrno>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QFrame>
@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+#include <cerrno>
 
 namespace {
 QFrame *NouveauPanneau(QWidget *parent, const QRect &place, const QColor &couleur)
@@ -119,6 +121,9 @@ void TForm1::CreerControles()
     connect(btRevenir, &QPushButton::clicked, this, &TForm1::btRevenirClick);
     connect(txtRechercher, &QLineEdit::textChanged, this, &TForm1::txtRechercherChange);
     connect(txtAjouter, &QLineEdit::textChanged, this, &TForm1::txtAjouterChange);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { listeEnAttente_ = true; });
+    txtAjouter->installEventFilter(this);
+    txtRechercher->installEventFilter(this);
 }
 
 void TForm1::CreerMenus()
@@ -180,6 +185,19 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
     QMainWindow::keyPressEvent(evenement);
 }
 
+// Entrée dans une zone de saisie déclenche le « Go » de cette zone, quelle que soit la dernière tapée.
+bool TForm1::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::KeyPress && (objet == txtAjouter || objet == txtRechercher)) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            (objet == txtAjouter ? btAjouter : btGoChercher)->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
 void TForm1::AfficherResultat(const QString &texte)
 {
     lbResultatRecherche->setText(texte);
@@ -230,11 +248,16 @@ void TForm1::btAjouterClick()
 
 void TForm1::MontrerLignes(const std::vector<QByteArray> &lignes)
 {
+    // Ce que le programme met dans la liste ne la rend pas « en attente » : c'est celui qui l'appelle qui
+    // le dit.
+    const bool enAttente = listeEnAttente_;
+    const QSignalBlocker silence(Memo1);
     QStringList texte;
     texte.reserve(qsizetype(lignes.size()));
     for (const QByteArray &l : lignes)
         texte << QString::fromUtf8(l);
     Memo1->setPlainText(texte.join(QLatin1Char('\n')));
+    listeEnAttente_ = enAttente;
 }
 
 void TForm1::btFusionnerClick()
@@ -260,6 +283,8 @@ void TForm1::btFusionnerClick()
         dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.erreur);
         return;
     }
+    // Tout est au lexique : la liste n'attend plus rien.
+    listeEnAttente_ = false;
     dialogues_.message(QStringLiteral("Terminé !"));
 }
 
@@ -294,7 +319,7 @@ void TForm1::LstRevenirDblClick()
 {
     // Sans ligne choisie, un double clic n'a rien à montrer.
     QListWidgetItem *choisi = LstRevenir->currentItem();
-    if (!choisi || !choisi->isSelected())
+    if (!choisi || !choisi->isSelected() || !AbandonnerLaListe())
         return;
     std::vector<QByteArray> lignes;
     QString erreur;
@@ -304,6 +329,7 @@ void TForm1::LstRevenirDblClick()
     }
     LigneRevenir = choisi->text();
     MontrerLignes(lignes);
+    listeEnAttente_ = false; // les mots d'une fusion faite : ils sont au lexique
     btAnnuler->show();
     btRevenir->show();
 }
@@ -338,6 +364,8 @@ void TForm1::btRevenirClick()
         dialogues_.message(resultat.message);
     if (resultat.message == QLatin1String("MotsCroisés.log non renommé"))
         return;
+    // Les mots retirés restent dans la liste, et nulle part ailleurs : ils attendent d'être refusionnés.
+    listeEnAttente_ = true;
     dialogues_.message(BilanRetour(resultat.retirees));
     FermerRetour();
 }
@@ -345,7 +373,7 @@ void TForm1::btRevenirClick()
 void TForm1::MenuImporterClick()
 {
     const QString chemin =
-        dialogues_.nomPourOuvrir(QStringLiteral("Importer une liste de mots"), QStringLiteral(".txt"),
+        dialogues_.nomPourOuvrir(QStringLiteral("Importer une liste de mots"), QString(),
                                  QStringLiteral("Listes de mots|*.txt|Tous les fichiers|*"));
     if (chemin.isEmpty())
         return;
@@ -378,7 +406,28 @@ void TForm1::MenuImporterClick()
 
 void TForm1::MenuEffacerClick()
 {
+    if (!AbandonnerLaListe())
+        return;
     Memo1->clear();
+}
+
+// Des mots tapés, importés ou rendus par un retour en arrière et pas encore fusionnés ne se perdent pas
+// sans qu'on l'ait voulu.
+bool TForm1::AbandonnerLaListe()
+{
+    if (!listeEnAttente_ || Memo1->toPlainText().trimmed().isEmpty())
+        return true;
+    return dialogues_.question(QStringLiteral("Mots en attente"),
+                               QStringLiteral("Des mots attendent d'être fusionnés. Les abandonner ?")) ==
+           Dialogues::Reponse::Oui;
+}
+
+void TForm1::closeEvent(QCloseEvent *evenement)
+{
+    if (AbandonnerLaListe())
+        evenement->accept();
+    else
+        evenement->ignore();
 }
 
 void TForm1::MenuQuitterClick()

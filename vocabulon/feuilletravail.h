@@ -70,6 +70,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void FormCreate();
@@ -82,7 +84,9 @@ private:
     void MontrerLignes(const std::vector<QByteArray> &lignes);
     void FermerRetour();
     bool PrendreVerrou(VerrouEcriture &verrou);
+    bool AbandonnerLaListe();
 
     Dialogues &dialogues_;
     QPushButton *boutonParDefaut_ = nullptr;
+    bool listeEnAttente_ = false; // la liste porte des mots qui ne sont pas (ou plus) au lexique
 };
