@@ -41,6 +41,11 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     btAnnuler->setGeometry(189, 336, 75, 25);
 
+    // Pour qui lit l'écran à la voix : la liste a son étiquette, le compte dit ce qu'il compte.
+    Label1->setBuddy(lstLexique);
+    lstLexique->setAccessibleName(QStringLiteral("Mots qui conviennent"));
+    txtNbMots->setAccessibleName(QStringLiteral("Nombre de mots"));
+
     setTabOrder(lstLexique, btOk);
     setTabOrder(btOk, btAnnuler);
     setTabOrder(btAnnuler, txtNbMots);

@@ -21,6 +21,8 @@ TForm5::TForm5(QWidget *proprietaire, Dialogues &dialogues)
     Label1->setGeometry(16, 24, 60, 30);
     Label2 = new QLabel(QStringLiteral("?"), this);
     Label2->setGeometry(616, 35, 5, 15);
+    Label1->setAccessibleName(QStringLiteral("Touche demandée"));
+    Label2->setAccessibleName(QStringLiteral("Code de la touche frappée"));
     btPaveAbsent = new QPushButton(QStringLiteral("Pavé numérique absent"), this);
     btPaveAbsent->setGeometry(72, 87, 168, 25);
     // Le bouton ne prend pas le clavier : toutes les frappes vont à la boîte.

@@ -27,6 +27,7 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     setCentralWidget(zone_);
     Panel1 = new QWidget(zone_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Grille"));
     // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
@@ -222,6 +223,7 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
         lbAttente_ =
             new QLabel(QStringLiteral("Vocabulon est ouvert : la grille attend qu'il soit fermé."), this);
         lbAttente_->setObjectName(QStringLiteral("lbAttente"));
+        lbAttente_->setAccessibleName(QStringLiteral("Vocabulon est ouvert"));
     }
     // Dans le vide sous la grille, sans rien changer à la fenêtre.
     lbAttente_->adjustSize();
@@ -323,6 +325,7 @@ void TForm1::Defiler(bool defile)
         takeCentralWidget();
         defilement_ = new QScrollArea;
         defilement_->setObjectName(QStringLiteral("defilement"));
+        defilement_->setAccessibleName(QStringLiteral("Grille"));
         // La fenêtre garde le clavier : les flèches changent le sens d'écriture, elles ne font pas défiler.
         defilement_->setFocusPolicy(Qt::NoFocus);
         defilement_->setFrameShape(QFrame::NoFrame);
@@ -356,6 +359,7 @@ void TForm1::CreerGrille()
             const std::int32_t n = Lig * NbCols + Col;
             auto cellule = std::make_unique<TCase>(Panel1, Geo.xCase(Col), y, n, Geo.tCasEcran);
             connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
+            cellule->Img->setAccessibleName(QStringLiteral("Ligne %1, colonne %2").arg(Lig + 1).arg(Col + 1));
             cellule->SetOrientation(flDroite);
             cellule->SetPolice(NomPolice);
             cellule->SetTaillePolice(TaillePoliceALEcran());

@@ -9,6 +9,7 @@ ZoneDessin::ZoneDessin(TForm1 *fenetre)
     : QWidget(fenetre)
     , fenetre_(fenetre)
 {
+    setAccessibleName(QStringLiteral("Grille et ses numéros"));
     setAutoFillBackground(true);
 }
 

@@ -43,6 +43,7 @@ TForm4::TForm4(QWidget *proprietaire, const QString &dossierCommun)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(ModeEmploi(NombreDeMotsDuLexique(dossierCommun), CheminLexique(dossierCommun))
                             .join(QLatin1Char('\n')));
+    Memo1->setAccessibleName(QStringLiteral("Mode d'emploi"));
     btFermer = new QPushButton(QStringLiteral("Fermer"), this);
     btFermer->setGeometry(547, 510, 73, 25);
     connect(btFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });

@@ -56,6 +56,12 @@ TForm2::TForm2(QWidget *proprietaire, EtatPreferences &etat, Dialogues &dialogue
     setTabOrder(btOk, btAnnul);
     txtNbLigs->setFocus();
 
+    // Chaque zone se nomme par son étiquette, pour qui lit l'écran à la voix.
+    Label1->setBuddy(txtNbLigs);
+    Label2->setBuddy(txtNbCols);
+    Label3->setBuddy(cbChLigs);
+    Label4->setBuddy(cbChCols);
+
     connect(btOk, &QPushButton::clicked, this, &TForm2::btOkClick);
     connect(btAnnul, &QPushButton::clicked, this, &TForm2::btAnnulClick);
 }

@@ -1,6 +1,8 @@
 // La grille comme tout programme de bureau : Annuler et Rétablir sur chaque saisie, raccourcis d'usage par de
 // vraies touches, aperçu avant impression, PDF au nom du document.
+#include "accessibilite.h"
 #include "appellexique.h"
+#include "configclavier.h"
 #include "fichiersessai.h"
 #include "grilleessai.h"
 #include "modeemploi.h"
@@ -60,6 +62,7 @@ private slots:
     void historiqueEtModifications();
     void raccourcisParDeVraiesTouches();
     void apercuEtPdfAuNomDuDocument();
+    void chaqueControleAUnNom();
 };
 
 void TestEdition::annulerPuisRetablir_data()
@@ -230,6 +233,25 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
     g.f->MenuApercuVide->trigger();
     QCOMPARE(legende, QStringLiteral("Aperçu avant impression"));
     QCOMPARE(pages, 1);
+}
+
+void TestEdition::chaqueControleAUnNom()
+{
+    // Pour qui lit l'écran à la voix, chaque contrôle de chaque fenêtre se nomme.
+    QTemporaryDir dossier;
+    GrilleEssai g(3, 3);
+    QCOMPARE(ControlesSansNom(*g.f), QStringList());
+    QCOMPARE(g.c(4).Img->accessibleName(), QStringLiteral("Ligne 2, colonne 2"));
+    TForm2 preferences(g.f.get(), g.f->Preferences, g.dialogues);
+    QCOMPARE(ControlesSansNom(preferences), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(preferences.txtNbLigs)->text(QAccessible::Name).trimmed(),
+             QStringLiteral("Nombre de lignes :"));
+    TForm3 aide(g.f.get(), g.dialogues);
+    QCOMPARE(ControlesSansNom(aide), QStringList());
+    TForm4 modeEmploi(g.f.get(), dossier.path() + "/");
+    QCOMPARE(ControlesSansNom(modeEmploi), QStringList());
+    TForm5 clavier(g.f.get(), g.dialogues);
+    QCOMPARE(ControlesSansNom(clavier), QStringList());
 }
 
 QTEST_MAIN(TestEdition)

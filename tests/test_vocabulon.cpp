@@ -1,3 +1,4 @@
+#include "accessibilite.h"
 #include "attenteverrou.h"
 #include "dialoguesscriptes.h"
 #include "dossierpartage.h"
@@ -91,6 +92,7 @@ private slots:
     void motsEnAttenteNeSePerdentPas();
     void motsFusionnesOuRetiresDuLexique();
     void fenetreAPropos();
+    void chaqueControleAUnNom();
 };
 
 void TestVocabulon::fenetreEtDossierCommun()
@@ -656,6 +658,22 @@ void TestVocabulon::fenetreAPropos()
           "« Fichier », « Effacer »", "MotsCroisés.txt", "MotsCroisés.log"})
         QVERIFY2(aide.contains(QString::fromUtf8(extrait)), extrait);
     QVERIFY(aide.contains(v.f.DossierCommun));
+}
+
+void TestVocabulon::chaqueControleAUnNom()
+{
+    Vocabulon v;
+    v.f.LstRevenir->show();
+    v.f.btAnnuler->show();
+    v.f.btRevenir->show();
+    QCOMPARE(ControlesSansNom(v.f), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(v.f.txtAjouter)->text(QAccessible::Name),
+             QStringLiteral("Mot à ajouter :"));
+    TForm2 apropos(&v.f, v.f.DossierCommun);
+    QCOMPARE(ControlesSansNom(apropos), QStringList());
+    VerrouEcriture verrou(v.f.DossierCommun);
+    TAttenteVerrou attente(&v.f, verrou);
+    QCOMPARE(ControlesSansNom(attente), QStringList());
 }
 
 QTEST_MAIN(TestVocabulon)

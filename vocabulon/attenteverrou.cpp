@@ -17,6 +17,7 @@ TAttenteVerrou::TAttenteVerrou(QWidget *proprietaire, VerrouEcriture &verrou)
                                QStringLiteral("\nL'opération reprendra d'elle-même dès qu'il aura fini."),
                            this);
     colonne->addWidget(lbMessage);
+    lbMessage->setAccessibleName(QStringLiteral("Lexique occupé"));
     btAbandonner = new QPushButton(QStringLiteral("Abandonner"), this);
     colonne->addWidget(btAbandonner, 0, Qt::AlignRight);
     connect(btAbandonner, &QPushButton::clicked, this, [this] { done(ResultatAnnuler); });

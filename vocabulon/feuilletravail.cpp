@@ -107,6 +107,17 @@ void TForm1::CreerControles()
     btGoChercher = NouveauBouton(Panel1, QStringLiteral("Go"), QRect(368, 41, 37, 25));
     lbResultatRecherche = NouvelleEtiquette(Panel1, QString(), QRect(153, 72, 0, 0));
 
+    // Pour qui lit l'écran à la voix : chaque zone par son étiquette, les autres par leur rôle ; les deux
+    // « Go » disent ce qu'ils font.
+    Label4->setBuddy(txtAjouter);
+    Label1->setBuddy(txtRechercher);
+    Memo1->setAccessibleName(QStringLiteral("Mots en attente de fusion"));
+    LstRevenir->setAccessibleName(QStringLiteral("Dates des fusions"));
+    btAjouter->setAccessibleName(QStringLiteral("Ajouter le mot"));
+    btGoChercher->setAccessibleName(QStringLiteral("Chercher le mot"));
+    btAnnuler->setAccessibleName(QStringLiteral("Annuler le retour en arrière"));
+    lbResultatRecherche->setAccessibleName(QStringLiteral("Résultat de la recherche"));
+
     const QList<QWidget *> ordre = {txtAjouter, btAjouter, Memo1,         btFusionner, LstRevenir,
                                     btAnnuler,  btRevenir, txtRechercher, btGoChercher};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)

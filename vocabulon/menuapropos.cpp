@@ -25,6 +25,8 @@ TForm2::TForm2(QWidget *proprietaire, const QString &dossierCommun)
     Memo1->setGeometry(27, 91, 594, 400);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Label7->setBuddy(Memo1);
+    Memo1->setAccessibleName(QStringLiteral("Mode d'emploi"));
     btFermer = new QPushButton(QStringLiteral("Fermer"), this);
     btFermer->setGeometry(464, 496, 77, 22);
     connect(btFermer, &QPushButton::clicked, this, &TForm2::btFermerClick);
