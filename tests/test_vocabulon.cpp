@@ -92,6 +92,7 @@ private slots:
     void motsEnAttenteNeSePerdentPas();
     void motsFusionnesOuRetiresDuLexique();
     void fenetreAPropos();
+    void raccourcis();
     void chaqueControleAUnNom();
 };
 
@@ -658,6 +659,29 @@ void TestVocabulon::fenetreAPropos()
           "« Fichier », « Effacer »", "MotsCroisés.txt", "MotsCroisés.log"})
         QVERIFY2(aide.contains(QString::fromUtf8(extrait)), extrait);
     QVERIFY(aide.contains(v.f.DossierCommun));
+}
+
+void TestVocabulon::raccourcis()
+{
+    Vocabulon v;
+    QCOMPARE(v.f.MenuFichier->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(v.f.MenuCorrections->title(), QStringLiteral("&Corrections"));
+    QCOMPARE(v.f.MenuAide->title(), QStringLiteral("&Aide"));
+    // Ctrl+O ouvre la boîte d'import, F1 le mode d'emploi, Alt+C le menu Corrections, Ctrl+Q ferme.
+    QTest::keyClick(&v.f, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(v.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Importer une liste de mots|")));
+    QString vue;
+    v.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        vue = boite.windowTitle();
+        return ResultatAnnuler;
+    });
+    QTest::keyClick(&v.f, Qt::Key_F1);
+    QCOMPARE(vue, QStringLiteral("À propos"));
+    QTest::keyClick(&v.f, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(v.f.MenuCorrections->isVisible());
+    v.f.MenuCorrections->close();
+    QTest::keyClick(&v.f, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!v.f.isVisible());
 }
 
 void TestVocabulon::chaqueControleAUnNom()

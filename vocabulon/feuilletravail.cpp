@@ -139,16 +139,20 @@ void TForm1::CreerControles()
 
 void TForm1::CreerMenus()
 {
-    MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    // Alt et la lettre soulignée ouvrent chaque menu ; les commandes d'usage ont leurs raccourcis.
+    MenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     MenuEffacer = MenuFichier->addAction(QStringLiteral("Effacer"));
     MenuFusionner = MenuFichier->addAction(QStringLiteral("Fusionner"));
     MenuImporter = MenuFichier->addAction(QStringLiteral("Importer une liste de mots…"));
+    MenuImporter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Trait1 = MenuFichier->addSeparator();
     MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
-    MenuCorrections = menuBar()->addMenu(QStringLiteral("Corrections"));
+    MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MenuCorrections = menuBar()->addMenu(QStringLiteral("&Corrections"));
     MenuAnnuler = MenuCorrections->addAction(QStringLiteral("Revenir en arrière"));
-    MenuAide = menuBar()->addMenu(QStringLiteral("Aide"));
+    MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
+    MenuApropos->setShortcut(QKeySequence(Qt::Key_F1));
 
     connect(MenuEffacer, &QAction::triggered, this, &TForm1::MenuEffacerClick);
     connect(MenuFusionner, &QAction::triggered, this, &TForm1::btFusionnerClick);
