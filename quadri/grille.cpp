@@ -352,6 +352,8 @@ void TForm1::CreerGrille()
     Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() || Geo.HauteurFrame > placeDeLaFenetre_.height());
     tabCase.clear();
     tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
+    DefinitionsH = QStringList(NbLigs);
+    DefinitionsV = QStringList(NbCols);
     Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);
     for (std::int32_t Lig = 0; Lig < NbLigs; ++Lig) {
         const std::int32_t y = Geo.yCase(Lig);

@@ -110,6 +110,9 @@ public:
     std::int32_t NbLigs = 0;
     std::int32_t NbCols = 0;
     std::vector<std::unique_ptr<TCase>> tabCase;
+    // La définition de chaque ligne et de chaque colonne ; une grille neuve n'en a aucune.
+    QStringList DefinitionsH;
+    QStringList DefinitionsV;
     std::int32_t OldNbLigs = 0;
     std::int32_t OldNbCols = 0;
     bool TableauCree = false;

@@ -75,8 +75,10 @@ bool TForm1::DemanderSauvegardeSiModifiee()
 
 DocumentGrille TForm1::DocumentAffiche() const
 {
-    DocumentGrille document{
-        {NbLigs, NbCols, NomPolice, TaillePolice, tCas, tempMG, tempMH, ChifLigs, ChifCols}, {}};
+    DocumentGrille document{{NbLigs, NbCols, NomPolice, TaillePolice, tCas, tempMG, tempMH, ChifLigs, ChifCols},
+                            {},
+                            DefinitionsH,
+                            DefinitionsV};
     for (const auto &c : tabCase)
         document.cases += c->GetFixe() ? QStringLiteral(".") : c->GetAfficher().left(1);
     return document;
@@ -193,6 +195,10 @@ void TForm1::ConstruireDocument(const DocumentGrille &document)
     OldNbCols = NbCols;
     for (std::size_t k = 0; k < tabCase.size(); ++k)
         tabCase[k]->AddChar(document.cases.at(static_cast<qsizetype>(k)).unicode());
+    DefinitionsH = document.definitionsH;
+    DefinitionsV = document.definitionsV;
+    DefinitionsH.resize(NbLigs);
+    DefinitionsV.resize(NbCols);
     CaseActive = 0;
     tabCase[0]->Set_Cursor(TCase::TCursorOn);
     Modifications = false;

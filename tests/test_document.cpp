@@ -9,13 +9,13 @@ const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePol
 
 DocumentGrille DocumentExemple()
 {
-    return {{2, 3, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 3}, QStringLiteral("A. BO.")};
+    return {{2, 3, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 3}, QStringLiteral("A. BO."), {}, {}};
 }
 
 // Une grille de la session précédente : ses réglages restent quand une clé manque.
 DocumentGrille GrilleDAvant()
 {
-    return {{5, 6, QStringLiteral("Verdana"), 18, 25, 60.0, 30.0, 2, 2}, QString(30, QLatin1Char(' '))};
+    return {{5, 6, QStringLiteral("Verdana"), 18, 25, 60.0, 30.0, 2, 2}, QString(30, QLatin1Char(' ')), {}, {}};
 }
 
 bool MemesReglages(const ReglagesGrille &a, const ReglagesGrille &b)
@@ -44,6 +44,9 @@ private slots:
     void documentsHostiles_data();
     void documentsHostiles();
     void fichierTropGrandPasLu();
+    void definitionsAllerRetour_data();
+    void definitionsAllerRetour();
+    void dixLignesDeLaGrilleSansDefinition();
 };
 
 void TestDocument::exempleEcritOctetPourOctet()
@@ -54,7 +57,7 @@ void TestDocument::exempleEcritOctetPourOctet()
 
 void TestDocument::uneSeuleCaseSansVirgule()
 {
-    const DocumentGrille d{{1, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("Q")};
+    const DocumentGrille d{{1, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("Q"), {}, {}};
     QVERIFY(EcrireDocument(d).endsWith("ChifCols=1\r\nQ\r\n"));
 }
 
@@ -241,6 +244,16 @@ void TestDocument::documentsHostiles_data()
     for (int i = 0; i < 512; ++i)
         binaire += char((i * 37) % 256);
     QTest::newRow("octets quelconques") << binaire << 0 << "Le nombre de lignes";
+    // Les lignes d'après la grille : une définition de travers est refusée par son numéro de ligne.
+    const auto suivi = [](const QByteArray &lignes) { return Exemple + lignes; };
+    QTest::newRow("définition sans signe égal") << suivi("DefH1 Mot\r\n") << 11 << "la ligne n'a pas de signe";
+    QTest::newRow("ligne au-delà de la grille") << suivi("DefH3=x\r\n") << 11 << "« DefH3 » ne désigne aucune ligne";
+    QTest::newRow("colonne zéro") << suivi("DefV0=x\r\n") << 11 << "« DefV0 » ne désigne aucune colonne";
+    QTest::newRow("rang pas un nombre") << suivi("DefHun=x\r\n") << 11 << "« DefHun »";
+    QTest::newRow("suite inconnue") << suivi("DefH1=a\\qb\r\n") << 11 << "la définition « DefH1 » est mal écrite";
+    QTest::newRow("barre finale") << suivi("DefH1=fin\\\r\n") << 11 << "la définition « DefH1 »";
+    QTest::newRow("UTF-8 invalide") << suivi("DefV2=\xff\xfe\r\n") << 11 << "la définition « DefV2 »";
+    QTest::newRow("après une ligne vide") << suivi("\r\nDefH1=bon\r\nDefV9=x") << 13 << "« DefV9 »";
 }
 
 void TestDocument::documentsHostiles()
@@ -270,6 +283,59 @@ void TestDocument::fichierTropGrandPasLu()
     const ErreurDocument erreur = LireDocument(tampon, document);
     QVERIFY(erreur.raison.startsWith(QStringLiteral("Le fichier est trop grand")));
     QCOMPARE(tampon.pos(), TailleMaxDocument + 1);
+}
+
+void TestDocument::definitionsAllerRetour_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("accents et tiret") << QStringLiteral("Île de beauté – Œuvre d'été");
+    QTest::newRow("égal et virgule") << QStringLiteral("A=B, C=D,");
+    QTest::newRow("fins de ligne") << QStringLiteral("un\ndeux\r\ntrois\r");
+    QTest::newRow("espaces en bord") << QStringLiteral("  au large  ");
+    QTest::newRow("une espace seule") << QStringLiteral(" ");
+    QTest::newRow("barres obliques") << QStringLiteral("C:\\n\\s\\\\");
+    QTest::newRow("hors du plan de base") << QStringLiteral("Sourire 😀, fin");
+    QTest::newRow("clé dans le texte") << QStringLiteral("\nDefH9=piège");
+}
+
+void TestDocument::definitionsAllerRetour()
+{
+    QFETCH(QString, texte);
+    DocumentGrille d = DocumentExemple();
+    d.definitionsH = {texte, {}};
+    d.definitionsV = {{}, QStringLiteral("Deuxième"), texte};
+    const QByteArray ecrit = EcrireDocument(d);
+    // Chaque définition tient sur sa ligne : trois lignes après les dix, pas une de plus.
+    QCOMPARE(ecrit.count("\r\n"), 13);
+    QVERIFY(ecrit.endsWith("\r\n"));
+
+    DocumentGrille relu = GrilleDAvant();
+    const ErreurDocument erreur = LireDocument(ecrit + "Titre=une clé à venir\r\n", relu);
+    QVERIFY2(!erreur.existe(), qPrintable(erreur.texte()));
+    QCOMPARE(relu.cases, d.cases);
+    QCOMPARE(relu.definitionsH, d.definitionsH);
+    QCOMPARE(relu.definitionsV, d.definitionsV);
+    QCOMPARE(EcrireDocument(relu), ecrit);
+}
+
+void TestDocument::dixLignesDeLaGrilleSansDefinition()
+{
+    DocumentGrille d = DocumentExemple();
+    d.definitionsH = {QStringLiteral("Première"), QStringLiteral("Seconde\nsur deux lignes")};
+    d.definitionsV = {QStringLiteral("Une"), {}, QStringLiteral("Trois")};
+    const QByteArray avec = EcrireDocument(d);
+    QVERIFY(avec.startsWith(Exemple));
+    QCOMPARE(avec.mid(Exemple.size()),
+             QByteArray("DefH1=Première\r\nDefH2=Seconde\\nsur deux lignes\r\nDefV1=Une\r\nDefV3=Trois\r\n"));
+    // Des définitions vides ou sans grille en face n'écrivent rien : le document est celui d'avant.
+    d.definitionsH = {{}, {}, QStringLiteral("hors de la grille")};
+    d.definitionsV = {{}};
+    QCOMPARE(EcrireDocument(d), Exemple);
+
+    DocumentGrille relu;
+    QVERIFY(!LireDocument(Exemple, relu).existe());
+    QCOMPARE(relu.definitionsH, QStringList(2));
+    QCOMPARE(relu.definitionsV, QStringList(3));
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -33,6 +33,7 @@ private slots:
     void init();
     void enregistrerPuisRouvrir();
     void enregistrerSansRedemanderLeNom();
+    void definitionsGardeesDeLOuvertureALEnregistrement();
     void remplacerSansDemander();
     void enregistrerSousAnnuleNeChangeRien();
     void echecDEnregistrementGardeLesModifications();
@@ -108,6 +109,28 @@ void TestDocuments::enregistrerSansRedemanderLeNom()
     g.f->MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     QVERIFY(Lire(chemin("grille.qdo")).endsWith("Z, , , , , \r\n"));
+}
+
+void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
+{
+    const QByteArray definitions = "DefH2=Bord \\s\r\nDefV1=Île\\nd'été\r\n";
+    Ecrire(chemin("defs.qdo"), Exemple + definitions);
+    GrilleEssai g(4, 4);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("defs.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->DefinitionsH, (QStringList{{}, QStringLiteral("Bord  ")}));
+    QCOMPARE(g.f->DefinitionsV, (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
+
+    g.taper("Z");
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
+
+    // Une grille neuve part sans définition.
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
+    g.f->MenuNouveau->trigger();
+    QCOMPARE(g.f->DefinitionsH, QStringList(3));
+    QCOMPARE(g.f->DefinitionsV, QStringList(3));
 }
 
 void TestDocuments::remplacerSansDemander()

@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 #include <QList>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -147,6 +149,50 @@ QString ErreurDocument::texte() const
     return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(raison) : raison;
 }
 
+QString EchapperDefinition(const QString &texte)
+{
+    QString ecrit;
+    ecrit.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (c == QLatin1Char('\\'))
+            ecrit += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            ecrit += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            ecrit += QLatin1String("\\r");
+        else if (c == QLatin1Char(' ') && (i == 0 || i == texte.size() - 1))
+            ecrit += QLatin1String("\\s"); // une espace en bord de ligne ne se perd pas en route
+        else
+            ecrit += c;
+    }
+    return ecrit;
+}
+
+bool DesechapperDefinition(const QString &ecrit, QString &texte)
+{
+    QString lu;
+    lu.reserve(ecrit.size());
+    for (qsizetype i = 0; i < ecrit.size(); ++i) {
+        const QChar c = ecrit.at(i);
+        if (c != QLatin1Char('\\')) {
+            lu += c;
+            continue;
+        }
+        if (++i == ecrit.size())
+            return false;
+        switch (ecrit.at(i).unicode()) {
+        case '\\': lu += QLatin1Char('\\'); break;
+        case 'n': lu += QLatin1Char('\n'); break;
+        case 'r': lu += QLatin1Char('\r'); break;
+        case 's': lu += QLatin1Char(' '); break;
+        default: return false;
+        }
+    }
+    texte = lu;
+    return true;
+}
+
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
 {
     const ReglagesGrille &r = document.reglages;
@@ -172,6 +218,14 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
         sortie += document.cases.at(k).toLatin1();
     }
     sortie += "\r\n";
+    // Une définition au-delà de la grille ne serait pas relue : elle n'est pas écrite.
+    const auto definitions = [&](const char *prefixe, const QStringList &textes, std::int32_t nombre) {
+        for (qsizetype n = 0; n < std::min<qsizetype>(textes.size(), nombre); ++n)
+            if (!textes.at(n).isEmpty())
+                ligne((prefixe + QByteArray::number(n + 1)).constData(), EchapperDefinition(textes.at(n)).toUtf8());
+    };
+    definitions("DefH", document.definitionsH, r.NbLigs);
+    definitions("DefV", document.definitionsV, r.NbCols);
     return sortie;
 }
 
@@ -227,7 +281,39 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         for (qsizetype k = 0; k < nombreDeCases && k < champs.size(); ++k)
             cases[k] = CaseLue(champs.at(k));
     }
+    // Après les dix lignes, les définitions : « DefHn=… » pour la ligne n, « DefVn=… » pour la colonne n.
+    QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols);
+    for (qsizetype i = 10; i < lignes.size(); ++i) {
+        const int numero = int(i + 1);
+        const QByteArray &ligne = lignes.at(i);
+        if (ligne.isEmpty())
+            continue;
+        const qsizetype egal = ligne.indexOf('=');
+        if (egal < 0)
+            return {numero, QStringLiteral("la ligne n'a pas de signe « = ».")};
+        const QByteArray cle = ligne.left(egal);
+        const bool horizontale = cle.startsWith("DefH"), verticale = cle.startsWith("DefV");
+        if (!horizontale && !verticale)
+            continue; // une clé d'une version à venir
+        bool nombre = false;
+        const int rang = cle.mid(4).toInt(&nombre);
+        const int borne = horizontale ? r.NbLigs : r.NbCols;
+        if (!nombre || rang < 1 || rang > borne)
+            return {numero, QStringLiteral("« %1 » ne désigne aucune %2 de la grille (1 à %3).")
+                                .arg(QString::fromLatin1(cle),
+                                     horizontale ? QStringLiteral("ligne") : QStringLiteral("colonne"))
+                                .arg(borne)};
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString ecrit = utf8(ligne.mid(egal + 1));
+        QString texte;
+        if (utf8.hasError() || !DesechapperDefinition(ecrit, texte))
+            return {numero,
+                    QStringLiteral("la définition « %1 » est mal écrite.").arg(QString::fromLatin1(cle))};
+        (horizontale ? definitionsH : definitionsV)[rang - 1] = texte;
+    }
     document.reglages = r;
     document.cases = cases;
+    document.definitionsH = definitionsH;
+    document.definitionsV = definitionsV;
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QIODevice;
@@ -22,13 +23,24 @@ struct ReglagesGrille {
     std::int32_t ChifCols = 0;
 };
 
-// Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " ".
+// Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " " ; puis
+// la définition de chaque ligne (horizontalement) et de chaque colonne (verticalement), vides quand il n'y en
+// a pas (une liste plus courte que la grille vaut des définitions vides).
 struct DocumentGrille {
     ReglagesGrille reglages;
     QString cases;
+    QStringList definitionsH;
+    QStringList definitionsV;
 };
 
-// Écrit les dix lignes du document, chacune finie par CR LF.
+// Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de
+// texte s'écrivent \\, \n, \r et \s. Faux quand le texte lu porte une suite qui n'en est pas une.
+QString EchapperDefinition(const QString &texte);
+bool DesechapperDefinition(const QString &ecrit, QString &texte);
+
+// Écrit les dix lignes du document, chacune finie par CR LF, puis une ligne « DefHn=… » ou « DefVn=… » par
+// définition non vide, en UTF-8 : un lecteur des dix lignes les ignore, et sans définition le document est
+// celui des dix lignes seules.
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
 
 // Ce que la lecture a trouvé de travers : la ligne (0 si elle n'en vise aucune) et la raison.
@@ -40,7 +52,9 @@ struct ErreurDocument {
 };
 
 // Lit un document. Une clé absente garde la valeur qu'apporte « document » (celle de la grille d'avant) ;
-// en cas d'erreur, « document » n'est pas touché et la grille ne doit pas être construite.
+// en cas d'erreur, « document » n'est pas touché et la grille ne doit pas être construite. Après la dixième
+// ligne, les définitions sont lues ; une ligne de travers est refusée par son numéro, une clé inconnue
+// passée.
 ErreurDocument LireDocument(QIODevice &entree, DocumentGrille &document, const QLocale &locale = QLocale());
 ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
                             const QLocale &locale = QLocale());
