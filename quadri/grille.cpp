@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -24,7 +25,19 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
 {
     setWindowTitle(QStringLiteral("Grille"));
     zone_ = new ZoneDessin(this);
-    setCentralWidget(zone_);
+    // La grille à gauche ; à sa droite, le panneau des définitions, caché tant qu'on ne le demande pas : la
+    // fenêtre a alors exactement la taille de la grille.
+    conteneur_ = new QWidget(this);
+    auto *disposition = new QHBoxLayout(conteneur_);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    disposition->addWidget(zone_, 1);
+    panneau_ = new PanneauDefinitions(conteneur_);
+    panneau_->hide();
+    disposition->addWidget(panneau_);
+    setCentralWidget(conteneur_);
+    connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
+    connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
     Panel1 = new QWidget(zone_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAccessibleName(QStringLiteral("Grille"));
@@ -43,6 +56,9 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
 
 TForm1::~TForm1()
 {
+    // L'éditeur du lexique encore ouvert s'arrête avec la fenêtre : sa fin ne la rappelle plus.
+    if (vocabulon_)
+        vocabulon_->disconnect(this);
     // L'historique se vide en disparaissant : la fenêtre, à demi détruite, ne doit plus l'entendre.
     delete historique_;
     historique_ = nullptr;
@@ -87,6 +103,27 @@ void TForm1::CreerMenus()
     connect(historique_, &QUndoStack::indexChanged, this, &TForm1::ActualiserCommandes);
     // Revenir à l'état enregistré rend la grille non modifiée ; s'en éloigner la modifie.
     connect(historique_, &QUndoStack::cleanChanged, this, [this](bool propre) { Modifications = !propre; });
+    MenuEdition->addSeparator();
+    // Écrire une définition ne prend aucune touche de la grille : un clic sur sa ligne ou ces commandes.
+    MenuDefinitionLigne = MenuEdition->addAction(QStringLiteral("Définition de la ligne…"));
+    // Des raccourcis avec Ctrl : une touche seule peut être celle qu'un utilisateur a donnée à la grille.
+    MenuDefinitionLigne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    MenuDefinitionColonne = MenuEdition->addAction(QStringLiteral("Définition de la colonne…"));
+    MenuDefinitionColonne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    for (const bool horizontale : {true, false})
+        connect(horizontale ? MenuDefinitionLigne : MenuDefinitionColonne, &QAction::triggered, this,
+                [this, horizontale] {
+                    if (!TableauCree)
+                        return;
+                    AfficherDefinitions(true);
+                    panneau_->editer({horizontale, horizontale ? CaseActive / NbCols : CaseActive % NbCols});
+                });
+
+    MenuAffichage = menuBar()->addMenu(QStringLiteral("Affic&hage"));
+    MenuDefinitions = MenuAffichage->addAction(QStringLiteral("Définitions"));
+    MenuDefinitions->setCheckable(true);
+    MenuDefinitions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(MenuDefinitions, &QAction::toggled, this, &TForm1::AfficherDefinitions);
 
     MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
@@ -107,6 +144,9 @@ void TForm1::CreerMenus()
     connect(MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
     ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
+    // Ouvrir un menu à la souris garde la définition en cours : la commande choisie la trouve écrite.
+    for (QMenu *menu : {MenuFichier, MenuEdition, MenuAffichage, MenuAide})
+        connect(menu, &QMenu::aboutToShow, this, &TForm1::ValiderDefinitionEnCours);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)
@@ -214,9 +254,12 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
     // Les raccourcis des commandes restent actifs sous une barre de menus éteinte : les commandes
     // s'éteignent.
     menuBar()->setEnabled(!attente);
-    for (QMenu *menu : {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAide})
+    for (QMenu *menu : {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAffichage, MenuAide})
         for (QAction *commande : menu->actions())
             commande->setEnabled(!attente);
+    if (attente)
+        ValiderDefinitionEnCours();
+    panneau_->setEnabled(!attente);
     if (!attente)
         ActualiserCommandes();
     if (!lbAttente_) {
@@ -280,7 +323,8 @@ void TForm1::FormResize()
     if (!TableauCree)
         return;
     // La taille de la grille, jamais plus que l'écran : au-delà, la grille défile dans la fenêtre.
-    const QSize tenue = QSize(Geo.LargeurFrame, Geo.HauteurFrame).boundedTo(placeDeLaFenetre_);
+    const QSize tenue =
+        QSize(Geo.LargeurFrame + LargeurDuPanneau(), Geo.HauteurFrame).boundedTo(placeDeLaFenetre_);
     setFixedSize(tenue);
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
     if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
@@ -321,8 +365,9 @@ std::int32_t TForm1::TaillePoliceALEcran() const
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
 void TForm1::Defiler(bool defile)
 {
+    auto *disposition = static_cast<QHBoxLayout *>(conteneur_->layout());
     if (defile && !defilement_) {
-        takeCentralWidget();
+        disposition->removeWidget(zone_);
         defilement_ = new QScrollArea;
         defilement_->setObjectName(QStringLiteral("defilement"));
         defilement_->setAccessibleName(QStringLiteral("Grille"));
@@ -330,13 +375,14 @@ void TForm1::Defiler(bool defile)
         defilement_->setFocusPolicy(Qt::NoFocus);
         defilement_->setFrameShape(QFrame::NoFrame);
         defilement_->setWidget(zone_);
-        setCentralWidget(defilement_);
+        disposition->insertWidget(0, defilement_, 1);
     } else if (!defile && defilement_) {
-        takeCentralWidget();
+        disposition->removeWidget(defilement_);
         defilement_->takeWidget();
         delete defilement_;
         defilement_ = nullptr;
-        setCentralWidget(zone_);
+        disposition->insertWidget(0, zone_, 1);
+        zone_->show();
         zone_->setMinimumSize(0, 0);
         zone_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -344,16 +390,21 @@ void TForm1::Defiler(bool defile)
         zone_->setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame - menuBar()->sizeHint().height());
 }
 
-void TForm1::CreerGrille()
+// La place des cases : l'écran, moins le panneau des définitions quand il est montré.
+GeometrieGrille TForm1::GeometrieVoulue() const
+{
+    return AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm,
+                            placeDeLaFenetre_.width() - LargeurDuPanneau(), placeDeLaFenetre_.height());
+}
+
+void TForm1::PoserLesCases()
 {
     placeDeLaFenetre_ = PlaceDeLaFenetre();
-    Geo = AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm,
-                           placeDeLaFenetre_.width(), placeDeLaFenetre_.height());
-    Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() || Geo.HauteurFrame > placeDeLaFenetre_.height());
+    Geo = GeometrieVoulue();
+    Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() - LargeurDuPanneau() ||
+            Geo.HauteurFrame > placeDeLaFenetre_.height());
     tabCase.clear();
     tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
-    DefinitionsH = QStringList(NbLigs);
-    DefinitionsV = QStringList(NbCols);
     Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);
     for (std::int32_t Lig = 0; Lig < NbLigs; ++Lig) {
         const std::int32_t y = Geo.yCase(Lig);
@@ -368,12 +419,25 @@ void TForm1::CreerGrille()
             tabCase[static_cast<std::size_t>(n)] = std::move(cellule);
         }
     }
+}
+
+void TForm1::CreerGrille()
+{
+    PoserLesCases();
+    DefinitionsH = QStringList(NbLigs);
+    DefinitionsV = QStringList(NbCols);
     CaseActive = 0;
     OrienActuelle = flDroite;
     TableauCree = true;
     // Une grille neuve ou ouverte commence sans histoire.
     historique_->clear();
     ActualiserCommandes();
+    MontrerLesDefinitions();
+    AjusterLaFenetre();
+}
+
+void TForm1::AjusterLaFenetre()
+{
     FormResize();
     // Le gestionnaire de fenêtres applique la nouvelle taille quand il le veut, et la place parfois à sa
     // façon : on revérifie un peu plus tard que la fenêtre tient dans l'écran.

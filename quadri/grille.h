@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classetcase.h"
+#include "panneaudefinitions.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
@@ -51,6 +52,8 @@ public:
     ~TForm1() override;
 
     void CreerGrille();
+    // Replace les cases à la taille que la fenêtre leur laisse, sans rien changer à leur contenu.
+    void ReplacerLaGrille();
     void FormResize();
     void MenuNouveauClick();
     void MenuOuvrirClick();
@@ -63,6 +66,11 @@ public:
     void MenuGrilleCompleteClick();
     void ImprimerLaGrille(bool AvecLeslettres);
     void ApercuDeLaGrille(bool AvecLeslettres);
+    // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
+    void AfficherDefinitions(bool visible);
+    PanneauDefinitions *Panneau() const { return panneau_; }
+    // Change une définition, en un pas de l'historique.
+    void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
     QUndoStack *Historique() const { return historique_; }
     void MenuLexiqueClick();
@@ -99,6 +107,10 @@ public:
     QMenu *MenuEdition;
     QAction *MenuAnnulerSaisie;
     QAction *MenuRetablir;
+    QAction *MenuDefinitionLigne;
+    QAction *MenuDefinitionColonne;
+    QMenu *MenuAffichage;
+    QAction *MenuDefinitions;
     QMenu *MenuAide;
     QAction *MenuApropos;
     QAction *MenuParamClavier;
@@ -190,6 +202,14 @@ private:
     QSize PlaceDeLaFenetre() const;
     std::int32_t TaillePoliceALEcran() const;
     void Defiler(bool defile);
+    GeometrieGrille GeometrieVoulue() const;
+    void PoserLesCases();
+    void AjusterLaFenetre();
+    std::int32_t LargeurDuPanneau() const;
+    void MontrerLesDefinitions();
+    void EcrireDefinition(RepereDefinition repere, const QString &texte);
+    // Une définition en cours d'écriture est gardée avant toute commande qui lit ou quitte la grille.
+    void ValiderDefinitionEnCours();
     void GarderALEcran();
     double EchelleEtiquettes() const;
     void MontrerAttenteDeVocabulon(bool attente);
@@ -199,13 +219,14 @@ private:
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     ZoneDessin *zone_ = nullptr;
+    QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
+    PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
     QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
-    QProcess *vocabulon_ = nullptr;
+    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QUndoStack *historique_ = nullptr;
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
-    Qt::KeyboardModifiers
-        modificateursEnAttente_; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    Qt::KeyboardModifiers modificateursEnAttente_;
     QLabel *lbAttente_ = nullptr;
     OrienType flecheAEffacer_ = flDroite;
 };

@@ -216,6 +216,8 @@ void TForm1::CaseMouseDown(ImageCase *Sender, Qt::MouseButton, Qt::KeyboardModif
 {
     if (!TableauCree || !Sender || VocabulonOuvert())
         return;
+    // Une case ne prend pas le clavier : la définition en cours est gardée et la grille le reprend.
+    ValiderDefinitionEnCours();
     bool lu = false;
     const int numero = Sender->objectName().mid(8).toInt(&lu);
     if (!lu || numero < 0 || numero >= static_cast<int>(tabCase.size()))

@@ -53,6 +53,9 @@ void TForm1::FormPaint()
 {
     CalculerDessin();
     zone_->update();
+    if (TableauCree && NbCols > 0)
+        panneau_->suivre(CaseActive / NbCols, CaseActive % NbCols,
+                         OrienActuelle == flDroite || OrienActuelle == flGauche);
     // Une grille qui défile montre toujours la case active.
     if (defilement_ && TableauCree)
         defilement_->ensureWidgetVisible(Active().Img, Geo.tCasEcran, Geo.tCasEcran);

@@ -49,6 +49,9 @@ void TForm1::NommerLaFenetre()
 // Jette la grille affichée : ses cases disparaissent, ses numéros s'effacent, la fenêtre redevient libre.
 void TForm1::AbandonnerGrille()
 {
+    panneau_->vider();
+    DefinitionsH.clear();
+    DefinitionsV.clear();
     tabCase.clear();
     TableauCree = false;
     ActualiserCommandes();
@@ -62,6 +65,7 @@ void TForm1::AbandonnerGrille()
 // être enregistrée (nom refusé ou écriture impossible), la commande s'arrête comme sur « Annuler ».
 bool TForm1::DemanderSauvegardeSiModifiee()
 {
+    ValiderDefinitionEnCours();
     if (!Modifications)
         return true;
     switch (dialogues_.question(QStringLiteral("Grille non sauvegardée"),
@@ -88,6 +92,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
 {
     if (!TableauCree)
         return Sauvegarde::SansGrille;
+    ValiderDefinitionEnCours();
     if (NomFichier.isEmpty()) {
         NommerFichier();
         if (!NomOk)
@@ -199,6 +204,10 @@ void TForm1::ConstruireDocument(const DocumentGrille &document)
     DefinitionsV = document.definitionsV;
     DefinitionsH.resize(NbLigs);
     DefinitionsV.resize(NbCols);
+    // Un document qui a ses définitions les montre.
+    MontrerLesDefinitions();
+    if (ADesDefinitions(DefinitionsH, DefinitionsV))
+        AfficherDefinitions(true);
     CaseActive = 0;
     tabCase[0]->Set_Cursor(TCase::TCursorOn);
     Modifications = false;

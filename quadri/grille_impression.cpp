@@ -19,6 +19,8 @@ void TForm1::ActualiserCommandes()
         commande->setEnabled(TableauCree && actif);
     MenuAnnulerSaisie->setEnabled(TableauCree && actif && historique_->canUndo());
     MenuRetablir->setEnabled(TableauCree && actif && historique_->canRedo());
+    MenuDefinitionLigne->setEnabled(TableauCree && actif);
+    MenuDefinitionColonne->setEnabled(TableauCree && actif);
 }
 
 void TForm1::MenuGrilleVideClick()
@@ -58,6 +60,7 @@ void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 {
     if (!TableauCree)
         return;
+    ValiderDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
     QPrintDialog Pdl(&imprimante, this);
@@ -75,6 +78,7 @@ void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
 {
     if (!TableauCree)
         return;
+    ValiderDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
     QPrintPreviewDialog apercu(&imprimante, this);

@@ -159,7 +159,8 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     g.f->DossierApplication = programmes.path() + "/";
     g.taper("A");
     CompteurDePeintures compteur;
-    g.f->centralWidget()->installEventFilter(&compteur);
+    auto *zone = g.f->findChild<ZoneDessin *>();
+    zone->installEventFilter(&compteur);
 
     g.f->MenuLexique->trigger();
     // La commande rend la main tout de suite : la fenêtre se peint, ses minuteries tournent.
@@ -168,7 +169,7 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     QVERIFY(attente && attente->isVisible());
     QVERIFY(attente->text().startsWith(QStringLiteral("Vocabulon est ouvert")));
     QVERIFY(!g.f->menuBar()->isEnabled());
-    g.f->centralWidget()->update();
+    zone->update();
     QTRY_VERIFY(compteur.peintures > 0);
     // Aucune saisie n'est prise, la fenêtre ne se ferme pas.
     g.taper("BC");

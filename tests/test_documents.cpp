@@ -481,7 +481,7 @@ void TestDocuments::documentsDeToutesTailles()
     QVERIFY(g.f->Geo.tCasEcran >= TCasEcranLisible);
     QCOMPARE(g.c(0).Img->image().width(), g.f->Geo.tCasEcran);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("A"));
-    QVERIFY(!g.f->findChild<QScrollArea *>());
+    QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     // Les réglages du document restent les siens : enregistré, il est récrit tel quel.
     g.f->MenuEnregistrer->trigger();
     QCOMPARE(Lire(chemin("grand.qdo")), contenu);
@@ -497,7 +497,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     g.f->MenuOuvrir->trigger();
     QVERIFY(g.f->TableauCree);
     QCOMPARE(g.f->Geo.tCasEcran, TCasEcranLisible);
-    auto *defilement = g.f->findChild<QScrollArea *>();
+    auto *defilement = g.f->findChild<QScrollArea *>(QStringLiteral("defilement"));
     QVERIFY(defilement);
     const QSize ecran = g.f->screen()->availableGeometry().size();
     QVERIFY(g.f->width() <= ecran.width() && g.f->height() <= ecran.height());
@@ -513,7 +513,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("10", "10"));
     g.f->MenuNouveau->trigger();
-    QVERIFY(!g.f->findChild<QScrollArea *>());
+    QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
 }
 

@@ -70,7 +70,7 @@ void TestGrille::barreDeMenus()
 {
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
-    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Aide"}));
+    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Affichage", "Aide"}));
     QCOMPARE(Libelles(f.MenuFichier->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
                           "Aperçu avant impression", "-", "Quitter"}));
@@ -78,16 +78,20 @@ void TestGrille::barreDeMenus()
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuApercu->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
-    QCOMPARE(Libelles(f.MenuEdition->actions()), (QStringList{"Annuler", "Rétablir"}));
+    QCOMPARE(Libelles(f.MenuEdition->actions()),
+             (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
+    QCOMPARE(Libelles(f.MenuAffichage->actions()), QStringList{"Définitions"});
     QCOMPARE(Libelles(f.MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
     // Alt et une lettre ouvrent chaque menu.
     QCOMPARE(f.MenuFichier->title(), QStringLiteral("&Fichier"));
     QCOMPARE(f.MenuEdition->title(), QStringLiteral("É&dition"));
     QCOMPARE(f.MenuAide->title(), QStringLiteral("&Aide"));
+    QCOMPARE(f.MenuAffichage->title(), QStringLiteral("Affic&hage"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
     for (QAction *a : {f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide, f.MenuGrilleComplete,
-                       f.MenuApercuVide, f.MenuApercuComplete, f.MenuAnnulerSaisie, f.MenuRetablir})
+                       f.MenuApercuVide, f.MenuApercuComplete, f.MenuAnnulerSaisie, f.MenuRetablir,
+                       f.MenuDefinitionLigne, f.MenuDefinitionColonne})
         a->trigger();
     QVERIFY(!f.TableauCree);
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

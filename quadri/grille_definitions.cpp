@@ -1,0 +1,102 @@
+// La fenêtre de la grille : les définitions des lignes et des colonnes, leur panneau et leur historique.
+#include "grille.h"
+
+#include <QUndoStack>
+
+namespace {
+// Une définition changée : la défaire remet le texte d'avant, la refaire celui d'après.
+class CommandeDefinition : public QUndoCommand {
+public:
+    CommandeDefinition(RepereDefinition repere, QString avant, QString apres,
+                       std::function<void(RepereDefinition, const QString &)> ecrire)
+        : QUndoCommand(QStringLiteral("la définition"))
+        , repere_(repere)
+        , avant_(std::move(avant))
+        , apres_(std::move(apres))
+        , ecrire_(std::move(ecrire))
+    {
+    }
+    void undo() override { ecrire_(repere_, avant_); }
+    void redo() override { ecrire_(repere_, apres_); }
+
+private:
+    RepereDefinition repere_;
+    QString avant_;
+    QString apres_;
+    std::function<void(RepereDefinition, const QString &)> ecrire_;
+};
+
+bool MemePlace(const GeometrieGrille &a, const GeometrieGrille &b)
+{
+    return a.tCasEcran == b.tCasEcran && a.mG == b.mG && a.mH == b.mH && a.LargeurFrame == b.LargeurFrame &&
+           a.HauteurFrame == b.HauteurFrame;
+}
+} // namespace
+
+std::int32_t TForm1::LargeurDuPanneau() const
+{
+    return panneau_->isHidden() ? 0 : LargeurPanneauDefinitions;
+}
+
+void TForm1::AfficherDefinitions(bool visible)
+{
+    if (MenuDefinitions->isChecked() != visible)
+        MenuDefinitions->setChecked(visible); // revient ici par « toggled »
+    if (panneau_->isHidden() != visible)
+        return;
+    if (!visible)
+        panneau_->validerEdition();
+    panneau_->setVisible(visible);
+    if (TableauCree)
+        ReplacerLaGrille();
+}
+
+void TForm1::ReplacerLaGrille()
+{
+    placeDeLaFenetre_ = PlaceDeLaFenetre();
+    if (MemePlace(GeometrieVoulue(), Geo)) {
+        Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() - LargeurDuPanneau() ||
+                Geo.HauteurFrame > placeDeLaFenetre_.height());
+    } else {
+        // Les cases changent de taille : elles sont refaites avec le même contenu, la même case active.
+        const std::vector<EtatCase> etats = Instantane();
+        PoserLesCases();
+        for (std::size_t k = 0; k < tabCase.size() && k < etats.size(); ++k) {
+            tabCase[k]->AddChar(etats[k].contenu.unicode());
+            tabCase[k]->SetOrientation(etats[k].sens);
+        }
+        Active().Set_Cursor(TCase::TCursorOn);
+    }
+    AjusterLaFenetre();
+}
+
+void TForm1::MontrerLesDefinitions()
+{
+    panneau_->afficher(DefinitionsH, DefinitionsV, ChifLigs, ChifCols);
+    if (TableauCree && NbCols > 0)
+        panneau_->suivre(CaseActive / NbCols, CaseActive % NbCols,
+                         OrienActuelle == flDroite || OrienActuelle == flGauche);
+}
+
+void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
+{
+    const QStringList &definitions = repere.horizontale ? DefinitionsH : DefinitionsV;
+    if (!TableauCree || repere.rang < 0 || repere.rang >= definitions.size() || definitions.at(repere.rang) == texte)
+        return;
+    historique_->push(new CommandeDefinition(repere, definitions.at(repere.rang), texte,
+                                             [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
+}
+
+void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)
+{
+    QStringList &definitions = repere.horizontale ? DefinitionsH : DefinitionsV;
+    if (repere.rang < 0 || repere.rang >= definitions.size())
+        return;
+    definitions[repere.rang] = texte;
+    panneau_->changerTexte(repere, texte);
+}
+
+void TForm1::ValiderDefinitionEnCours()
+{
+    panneau_->validerEdition();
+}

@@ -1,0 +1,22 @@
+#include "definitions.h"
+
+#include <algorithm>
+
+RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs, std::int32_t nbCols,
+                                   bool suivante)
+{
+    const std::int32_t total = nbLigs + nbCols;
+    if (total <= 0)
+        return {};
+    // Une seule suite : les lignes 0 à nbLigs - 1, puis les colonnes.
+    const std::int32_t place = std::clamp(repere.horizontale ? repere.rang : nbLigs + repere.rang, 0, total - 1);
+    const std::int32_t voisine = (place + (suivante ? 1 : total - 1)) % total;
+    return voisine < nbLigs ? RepereDefinition{true, voisine} : RepereDefinition{false, voisine - nbLigs};
+}
+
+bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV)
+{
+    const auto remplie = [](const QString &texte) { return !texte.isEmpty(); };
+    return std::any_of(definitionsH.begin(), definitionsH.end(), remplie) ||
+           std::any_of(definitionsV.begin(), definitionsV.end(), remplie);
+}

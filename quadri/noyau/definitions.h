@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+// La place des définitions à côté de la grille, en pixels.
+constexpr std::int32_t LargeurPanneauDefinitions = 320;
+
+// Une définition : celle d'une ligne (horizontalement) ou d'une colonne (verticalement), comptée depuis 0.
+struct RepereDefinition {
+    bool horizontale = true;
+    std::int32_t rang = 0;
+    bool operator==(const RepereDefinition &autre) const
+    {
+        return horizontale == autre.horizontale && rang == autre.rang;
+    }
+};
+
+// La définition d'après (ou d'avant) dans l'ordre de lecture : les lignes, puis les colonnes, puis de
+// nouveau la première ligne.
+RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs, std::int32_t nbCols,
+                                   bool suivante);
+
+// Vrai quand une définition au moins a un texte.
+bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV);

@@ -1,0 +1,280 @@
+// Les définitions dans la fenêtre de la grille : le panneau, caché d'abord, l'écriture d'une définition sans
+// qu'aucune touche n'aille à la grille, l'historique, le surlignage qui suit la case active.
+#include "fichiersessai.h"
+#include "grilleessai.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
+                           "tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=3\r\nA,., ,B,O,.\r\n";
+
+EditeurDefinition *Editeur(GrilleEssai &g)
+{
+    return g.f->Panneau()->editeur();
+}
+
+// Écrit dans la zone de la définition ouverte, touche après touche.
+void Ecrire(GrilleEssai &g, const QString &texte)
+{
+    QVERIFY(Editeur(g)->isVisible());
+    QVERIFY(Editeur(g)->hasFocus());
+    for (const QChar c : texte) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(Editeur(g), char(c.unicode()));
+            continue;
+        }
+        // Une lettre accentuée arrive comme d'un clavier français : une touche sans code Qt, son texte.
+        QTest::sendKeyEvent(QTest::Press, Editeur(g), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Editeur(g), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void Touche(GrilleEssai &g, Qt::Key cle, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(Editeur(g), cle, mod);
+}
+
+bool Surlignee(GrilleEssai &g, RepereDefinition repere)
+{
+    const LigneDefinition *l = g.f->Panneau()->ligne(repere);
+    return l && l->palette().color(QPalette::Window) == g.f->Panneau()->palette().color(QPalette::Highlight);
+}
+} // namespace
+
+class TestDefinitions : public QObject {
+    Q_OBJECT
+private slots:
+    void panneauCacheLaFenetreGardeSaTaille();
+    void ecrireAuClavierSansToucherLaGrille();
+    void echapAbandonneTabPasseALaVoisine();
+    void toucheDeLaGrillePendantLEcriture_data();
+    void toucheDeLaGrillePendantLEcriture();
+    void clicSurUneLigneEtSurLaGrille();
+    void enregistrerPendantLEcriture();
+    void documentAvecDefinitionsLesMontre();
+    void grilleQuiNeTientPlusACoteDuPanneau();
+};
+
+void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
+{
+    GrilleEssai g(5, 7);
+    const QSize seule(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame);
+    QVERIFY(g.f->Panneau()->isHidden());
+    QCOMPARE(g.f->size(), seule);
+
+    g.touche(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(g.f->Panneau()->isVisible());
+    QVERIFY(g.f->MenuDefinitions->isChecked());
+    QCOMPARE(g.f->size(), seule + QSize(LargeurPanneauDefinitions, 0));
+    // La grille garde sa place et ses cases, le panneau se met à sa droite.
+    QCOMPARE(g.f->findChild<ZoneDessin *>()->width(), seule.width());
+    QCOMPARE(g.f->Panneau()->x(), seule.width());
+    QCOMPARE(g.f->Panneau()->ligne({true, 4})->accessibleName(), QStringLiteral("Horizontalement 5"));
+    QCOMPARE(g.f->Panneau()->ligne({false, 6})->accessibleName(), QStringLiteral("Verticalement 7"));
+
+    g.touche(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(g.f->Panneau()->isHidden());
+    QCOMPARE(g.f->size(), seule);
+}
+
+void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
+{
+    GrilleEssai g(3, 4, 1, 2); // lignes en chiffres romains, colonnes en lettres
+    g.cliquer(6);              // ligne II, colonne C
+    g.touche(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(g.f->Panneau()->isVisible());
+    QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{true, 1}));
+    Ecrire(g, QStringLiteral("Île d'été – <b>pas du gras</b>"));
+    Touche(g, Qt::Key_Return, Qt::ShiftModifier);
+    Ecrire(g, QStringLiteral("suite"));
+    Touche(g, Qt::Key_Return);
+    QCOMPARE(g.f->DefinitionsH.at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QVERIFY(!g.f->Panneau()->enEdition());
+    QVERIFY(g.f->hasFocus());
+    QCOMPARE(g.contenu(0, 11), QString(12, QLatin1Char(' ')));
+    QVERIFY(g.f->Modifications);
+    // Le texte se lit tel qu'il est écrit, jamais comme une mise en forme.
+    const QLabel *texte = g.f->Panneau()->ligne({true, 1})->texte();
+    QCOMPARE(texte->textFormat(), Qt::PlainText);
+    QCOMPARE(texte->text(), g.f->DefinitionsH.at(1));
+
+    // La colonne de la case active, puis un pas d'historique par définition.
+    g.touche(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 2}));
+    Ecrire(g, QStringLiteral("Colonne C"));
+    Touche(g, Qt::Key_Enter);
+    QCOMPARE(g.f->DefinitionsV.at(2), QStringLiteral("Colonne C"));
+    QCOMPARE(g.f->Historique()->count(), 2);
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.f->DefinitionsV.at(2), QString());
+    QCOMPARE(g.f->Panneau()->ligne({false, 2})->texte()->text(), QString());
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.f->DefinitionsH.at(1), QString());
+    QVERIFY(!g.f->Modifications);
+    g.touche(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(g.f->DefinitionsH.at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QVERIFY(g.f->Modifications);
+    // La grille reprend le clavier.
+    g.taper("AB");
+    QCOMPARE(g.contenu(6, 7), QStringLiteral("AB"));
+}
+
+void TestDefinitions::echapAbandonneTabPasseALaVoisine()
+{
+    GrilleEssai g(2, 2);
+    g.f->MenuDefinitionLigne->trigger();
+    Ecrire(g, QStringLiteral("oublié"));
+    Touche(g, Qt::Key_Escape);
+    QCOMPARE(g.f->DefinitionsH, QStringList(2));
+    QCOMPARE(g.f->Historique()->count(), 0);
+    QVERIFY(!g.f->Panneau()->enEdition());
+
+    // Tab garde et passe à la suivante : les lignes, les colonnes, puis de nouveau la première ligne.
+    g.f->MenuDefinitionLigne->trigger();
+    const QList<RepereDefinition> ordre = {{true, 1}, {false, 0}, {false, 1}, {true, 0}};
+    for (const RepereDefinition &suivante : ordre) {
+        Ecrire(g, QStringLiteral("x"));
+        Touche(g, Qt::Key_Tab);
+        QCOMPARE(g.f->Panneau()->repereEdite().value(), suivante);
+    }
+    QCOMPARE(g.f->DefinitionsH, (QStringList{"x", "x"}));
+    QCOMPARE(g.f->DefinitionsV, (QStringList{"x", "x"}));
+    // Maj+Tab revient en arrière ; une définition laissée telle quelle ne fait pas de pas d'historique.
+    Touche(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 1}));
+    QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("x"));
+    Touche(g, Qt::Key_Escape);
+    QCOMPARE(g.f->Historique()->count(), 4);
+}
+
+void TestDefinitions::toucheDeLaGrillePendantLEcriture_data()
+{
+    QTest::addColumn<int>("cle");
+    QTest::newRow("Inser, qui ouvre l'aide") << int(Qt::Key_Insert);
+    QTest::newRow("Suppr, qui noircit une case") << int(Qt::Key_Delete);
+    QTest::newRow("Espace") << int(Qt::Key_Space);
+    QTest::newRow("point") << int(Qt::Key_Period);
+    QTest::newRow("retour arrière") << int(Qt::Key_Backspace);
+    QTest::newRow("flèche") << int(Qt::Key_Down);
+    QTest::newRow("touche sans usage") << int(Qt::Key_F5);
+}
+
+void TestDefinitions::toucheDeLaGrillePendantLEcriture()
+{
+    QFETCH(int, cle);
+    GrilleEssai g(3, 3);
+    g.taper("AB");
+    const QString avant = g.contenu(0, 8);
+    const int active = g.f->CaseActive;
+    g.f->MenuDefinitionColonne->trigger();
+    Ecrire(g, QStringLiteral("mot"));
+    Touche(g, Qt::Key(cle));
+    QVERIFY(g.f->Panneau()->enEdition());
+    // Rien n'arrive à la grille : ni case changée, ni case active déplacée, ni boîte ouverte.
+    QCOMPARE(g.contenu(0, 8), avant);
+    QCOMPARE(g.f->CaseActive, active);
+    QCOMPARE(g.c(active).GetOrientation(), flDroite);
+    QVERIFY(g.dialogues.messages.isEmpty());
+    QCOMPARE(g.dialogues.actionsModales.size(), 0);
+}
+
+void TestDefinitions::clicSurUneLigneEtSurLaGrille()
+{
+    GrilleEssai g(3, 3);
+    g.f->AfficherDefinitions(true);
+    QVERIFY(Surlignee(g, {true, 0}) && Surlignee(g, {false, 0}) && !Surlignee(g, {true, 1}));
+    QTest::mouseClick(g.f->Panneau()->ligne({false, 2})->texte(), Qt::LeftButton);
+    QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 2}));
+    Ecrire(g, QStringLiteral("par la souris"));
+    // Un clic sur une case garde la définition et rend le clavier à la grille.
+    g.cliquer(5);
+    QCOMPARE(g.f->DefinitionsV.at(2), QStringLiteral("par la souris"));
+    QVERIFY(!g.f->Panneau()->enEdition());
+    QVERIFY(Surlignee(g, {true, 1}) && Surlignee(g, {false, 2}));
+    QVERIFY(!Surlignee(g, {true, 0}) && !Surlignee(g, {false, 0}));
+    g.taper("Z");
+    QCOMPARE(g.c(5).GetAfficher(), QStringLiteral("Z"));
+}
+
+void TestDefinitions::enregistrerPendantLEcriture()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 3);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
+    g.f->MenuDefinitionLigne->trigger();
+    Ecrire(g, QStringLiteral("  bord, et = "));
+    // Ctrl+S depuis la zone : la définition en cours est enregistrée avec la grille.
+    Touche(g, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!g.f->Panneau()->enEdition());
+    QVERIFY(Lire(dossier.filePath("defs.qdo")).endsWith("\r\nDefH1=\\s bord, et =\\s\r\n"));
+    QVERIFY(!g.f->Modifications);
+}
+
+void TestDefinitions::documentAvecDefinitionsLesMontre()
+{
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("defs.qdo"), Exemple + "DefH2=Deuxième ligne\r\nDefV3=Colonne C\r\n");
+    Ecrire(dossier.filePath("sans.qdo"), Exemple);
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("sans.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.f->Panneau()->isHidden());
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.f->Panneau()->isVisible());
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame + LargeurPanneauDefinitions, g.f->Geo.HauteurFrame));
+    // Les libellés suivent la numérotation de la grille : chiffres romains, lettres.
+    const LigneDefinition *ligne = g.f->Panneau()->ligne({true, 1});
+    QCOMPARE(ligne->findChild<QLabel *>(QStringLiteral("libelle"))->text(), QStringLiteral("II"));
+    QCOMPARE(ligne->texte()->text(), QStringLiteral("Deuxième ligne"));
+    const LigneDefinition *colonne = g.f->Panneau()->ligne({false, 2});
+    QCOMPARE(colonne->findChild<QLabel *>(QStringLiteral("libelle"))->text(), QStringLiteral("C"));
+    QCOMPARE(colonne->texte()->text(), QStringLiteral("Colonne C"));
+    // Une grille neuve n'a plus rien des définitions d'avant.
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
+    g.f->MenuNouveau->trigger();
+    QCOMPARE(g.f->Panneau()->ligne({true, 1})->texte()->text(), QString());
+    QCOMPARE(g.f->DefinitionsH, QStringList(4));
+}
+
+void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
+{
+    // Assez de colonnes pour tenir seule à l'écran, pas à côté du panneau : les cases rapetissent, le contenu
+    // reste.
+    const int largeur = QGuiApplication::primaryScreen()->availableGeometry().width() - 8;
+    int colonnes = 20;
+    while (CalculerGeometrie({10, colonnes + 1, 30, 80.0, 40.0}, PixelsParMmReference).LargeurFrame <= largeur)
+        ++colonnes;
+    QVERIFY(CalculerGeometrie({10, colonnes, 30, 80.0, 40.0}, PixelsParMmReference).LargeurFrame >
+            largeur - LargeurPanneauDefinitions);
+    QTemporaryDir dossier;
+    QByteArray document = "NbLigs=10\r\nNbCols=" + QByteArray::number(colonnes) +
+                          "\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\ntempMG=80\r\ntempMH=40\r\n"
+                          "ChifLigs=1\r\nChifCols=1\r\nM,O,T,S,.\r\n";
+    Ecrire(dossier.filePath("large.qdo"), document);
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("large.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QCOMPARE(g.f->Geo.reduction, 1.0);
+    g.cliquer(7);
+    const int caseAvant = g.f->Geo.tCasEcran;
+    g.f->AfficherDefinitions(true);
+    QVERIFY(g.f->Geo.tCasEcran < caseAvant);
+    QVERIFY(g.f->width() <= g.f->screen()->availableGeometry().width());
+    QCOMPARE(g.contenu(0, 4), QStringLiteral("MOTS."));
+    QVERIFY(g.c(4).GetFixe());
+    QCOMPARE(g.f->CaseActive, 7);
+    g.taper("A");
+    QCOMPARE(g.c(7).GetAfficher(), QStringLiteral("A"));
+    g.f->AfficherDefinitions(false);
+    QCOMPARE(g.f->Geo.tCasEcran, caseAvant);
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+}
+
+QTEST_MAIN(TestDefinitions)
+#include "test_definitions.moc"
