@@ -268,7 +268,10 @@ void PanneauDefinitions::suivre(std::int32_t ligneActive, std::int32_t colonneAc
             surlignees_.push_back(l);
         }
     // La ligne du sens d'écriture est montrée en dernier : c'est elle qui reste à coup sûr en vue.
-    for (LigneDefinition *l : horizontaleDAbord ? std::initializer_list{v, h} : std::initializer_list{h, v})
+    LigneDefinition *ordre[2] = {v, h};
+    if (!horizontaleDAbord)
+        std::swap(ordre[0], ordre[1]);
+    for (LigneDefinition *l : ordre)
         if (l && isVisible())
             defilement_->ensureWidgetVisible(l, 0, 12);
 }
