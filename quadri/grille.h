@@ -1,16 +1,17 @@
 #pragma once
 
 #include "classetcase.h"
-#include "panneaudefinitions.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
 #include "noyau/geometrie.h"
 #include "noyau/historique.h"
+#include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
 #include "noyau/zone.h"
+#include "panneaudefinitions.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -197,6 +198,7 @@ private:
     void LacherModificateurEnAttente();
     void NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant);
     void PreparerImprimante(QPrinter &imprimante) const;
+    GrilleAImprimer GrilleImprimee() const;
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
     QMargins BordDuBureau() const;
     QSize PlaceDeLaFenetre() const;

@@ -81,10 +81,12 @@ void TForm1::MontrerLesDefinitions()
 void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
 {
     const QStringList &definitions = repere.horizontale ? DefinitionsH : DefinitionsV;
-    if (!TableauCree || repere.rang < 0 || repere.rang >= definitions.size() || definitions.at(repere.rang) == texte)
+    if (!TableauCree || repere.rang < 0 || repere.rang >= definitions.size() ||
+        definitions.at(repere.rang) == texte)
         return;
-    historique_->push(new CommandeDefinition(repere, definitions.at(repere.rang), texte,
-                                             [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
+    historique_->push(
+        new CommandeDefinition(repere, definitions.at(repere.rang), texte,
+                               [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
 }
 
 void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)

@@ -46,14 +46,22 @@ void TForm1::PreparerImprimante(QPrinter &imprimante) const
     imprimante.setOutputFormat(QPrinter::NativeFormat);
 }
 
-bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
+GrilleAImprimer TForm1::GrilleImprimee() const
 {
     GrilleAImprimer grille{NbLigs, NbCols, {}, {}, ChifLigs, ChifCols, NomFichier};
     for (const auto &c : tabCase) {
         grille.textes.push_back(c->GetAfficher());
         grille.noires.push_back(c->GetFixe());
     }
-    return ImprimerMiseEnPage(imprimante, grille, AvecLeslettres);
+    return grille;
+}
+
+// La grille et ses définitions sur la même page (ou les suivantes quand elles n'y tiennent pas).
+bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
+{
+    const PagesImprimees pages =
+        MettreEnPagesSur(imprimante, GrilleImprimee(), {DefinitionsH, DefinitionsV}, AvecLeslettres);
+    return pages.completes && ImprimerPages(imprimante, pages.pages);
 }
 
 void TForm1::ImprimerLaGrille(bool AvecLeslettres)

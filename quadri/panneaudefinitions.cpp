@@ -57,9 +57,7 @@ bool EditeurDefinition::event(QEvent *evenement)
 void EditeurDefinition::keyPressEvent(QKeyEvent *evenement)
 {
     switch (evenement->key()) {
-    case Qt::Key_Escape:
-        emit abandonner();
-        break;
+    case Qt::Key_Escape: emit abandonner(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (evenement->modifiers() & Qt::ShiftModifier)
@@ -67,9 +65,7 @@ void EditeurDefinition::keyPressEvent(QKeyEvent *evenement)
         else
             emit garder();
         break;
-    default:
-        QPlainTextEdit::keyPressEvent(evenement);
-        break;
+    default: QPlainTextEdit::keyPressEvent(evenement); break;
     }
     // Une touche que la zone n'emploie pas ne remonte pas à la grille, qui lui donnerait un sens.
     evenement->accept();
@@ -87,7 +83,8 @@ LigneDefinition::LigneDefinition(QWidget *parent, RepereDefinition repere, const
     : QFrame(parent)
     , repere_(repere)
 {
-    const QString sens = repere.horizontale ? QStringLiteral("Horizontalement") : QStringLiteral("Verticalement");
+    const QString sens =
+        repere.horizontale ? QStringLiteral("Horizontalement") : QStringLiteral("Verticalement");
     setAccessibleName(QStringLiteral("%1 %2").arg(sens, libelle));
     setAutoFillBackground(true);
     setCursor(Qt::IBeamCursor);
@@ -176,8 +173,8 @@ PanneauDefinitions::PanneauDefinitions(QWidget *parent)
     connect(editeur_, &EditeurDefinition::garder, this, [this] { finirEdition(true); });
     connect(editeur_, &EditeurDefinition::abandonner, this, [this] { finirEdition(false); });
     connect(editeur_, &EditeurDefinition::garderEtPasser, this, [this](bool suivante) {
-        const RepereDefinition voisine = DefinitionVoisine(edite_, std::int32_t(lignesH_.size()),
-                                                           std::int32_t(lignesV_.size()), suivante);
+        const RepereDefinition voisine =
+            DefinitionVoisine(edite_, std::int32_t(lignesH_.size()), std::int32_t(lignesV_.size()), suivante);
         finirEdition(true);
         editer(voisine);
     });
@@ -217,7 +214,8 @@ void PanneauDefinitions::afficher(const QStringList &definitionsH, const QString
         liste_->addWidget(titre(intitule));
         for (qsizetype rang = 0; rang < textes.size(); ++rang) {
             const RepereDefinition repere{horizontale, std::int32_t(rang)};
-            auto *ligne = new LigneDefinition(contenu_, repere, ConversionChiffre(style, std::int32_t(rang + 1)));
+            auto *ligne =
+                new LigneDefinition(contenu_, repere, ConversionChiffre(style, std::int32_t(rang + 1)));
             ligne->montrerTexte(textes.at(rang));
             connect(ligne, &LigneDefinition::cliquee, this, &PanneauDefinitions::editer);
             liste_->addWidget(ligne);
@@ -231,7 +229,8 @@ void PanneauDefinitions::afficher(const QStringList &definitionsH, const QString
     int largeur = 0;
     for (const auto *lignes : {&lignesH_, &lignesV_})
         for (LigneDefinition *l : *lignes)
-            largeur = std::max(largeur, l->findChild<QLabel *>(QStringLiteral("libelle"))->sizeHint().width());
+            largeur =
+                std::max(largeur, l->findChild<QLabel *>(QStringLiteral("libelle"))->sizeHint().width());
     for (const auto *lignes : {&lignesH_, &lignesV_})
         for (LigneDefinition *l : *lignes)
             l->alignerLibelle(largeur);
@@ -318,7 +317,8 @@ void PanneauDefinitions::finirEdition(bool garder)
 {
     if (!enEdition_)
         return;
-    // D'abord sortir de l'édition : cacher la zone lui ôte le clavier, ce qui la ferait garder une seconde fois.
+    // D'abord sortir de l'édition : cacher la zone lui ôte le clavier, ce qui la ferait garder une seconde
+    // fois.
     enEdition_ = false;
     const QString texte = TexteEcrit(*editeur_);
     const RepereDefinition repere = edite_;

@@ -1,8 +1,11 @@
 #include "peindremiseenpage.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <map>
+#include <memory>
 
 QFont PoliceDImpression(PoliceImpression police)
 {
@@ -10,6 +13,37 @@ QFont PoliceDImpression(PoliceImpression police)
     f.setBold(false);
     return f;
 }
+
+QFont PoliceDeDefinition(double points, bool gras)
+{
+    QFont f(NomPoliceImpression);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+namespace {
+// Les métriques d'une police de définition sur un appareil, calculées une fois par taille et graisse.
+class MetriquesDefinitions {
+public:
+    explicit MetriquesDefinitions(const QPaintDevice *appareil)
+        : appareil_(appareil)
+    {
+    }
+    const QFontMetrics &de(double points, bool gras)
+    {
+        const auto cle = std::make_pair(qRound(points * 100), gras);
+        auto trouve = metriques_.find(cle);
+        if (trouve == metriques_.end())
+            trouve = metriques_.emplace(cle, QFontMetrics(PoliceDeDefinition(points, gras), appareil_)).first;
+        return trouve->second;
+    }
+
+private:
+    const QPaintDevice *appareil_;
+    std::map<std::pair<int, bool>, QFontMetrics> metriques_;
+};
+} // namespace
 
 MesureImpression MesureSur(const QPaintDevice &appareil)
 {
@@ -22,10 +56,20 @@ MesureImpression MesureSur(const QPaintDevice &appareil)
     };
 }
 
+MesureDefinition MesureDefinitionSur(const QPaintDevice &appareil)
+{
+    auto metriques = std::make_shared<MetriquesDefinitions>(&appareil);
+    return [metriques](double points, bool gras, const QString &texte) {
+        const QFontMetrics &m = metriques->de(points, gras);
+        return QSize(m.horizontalAdvance(texte), m.height());
+    };
+}
+
 void PeindreMiseEnPage(QPainter &peintre, const MiseEnPage &page)
 {
     const QFontMetrics titre(PoliceDImpression(PoliceImpression::Titre), peintre.device());
     const QFontMetrics corps(PoliceDImpression(PoliceImpression::Corps), peintre.device());
+    MetriquesDefinitions definitions(peintre.device());
     peintre.save();
     peintre.setPen(QColor(0, 0, 0));
     for (const TraceImprimee &t : page.traces) {
@@ -34,7 +78,10 @@ void PeindreMiseEnPage(QPainter &peintre, const MiseEnPage &page)
         // Bords droit et bas exclus, comme dans la mise en page.
         if (z.Right > z.Left && z.Bottom > z.Top)
             peintre.fillRect(QRect(z.Left, z.Top, z.Right - z.Left, z.Bottom - z.Top), pinceau);
-        if (t.EstTexte()) {
+        if (t.EstTexte() && t.police == PoliceImpression::Definition) {
+            peintre.setFont(PoliceDeDefinition(t.points, t.gras));
+            peintre.drawText(z.Left, z.Top + definitions.de(t.points, t.gras).ascent(), t.texte);
+        } else if (t.EstTexte()) {
             const bool estTitre = t.police == PoliceImpression::Titre;
             peintre.setFont(PoliceDImpression(t.police));
             peintre.drawText(z.Left, z.Top + (estTitre ? titre : corps).ascent(), t.texte);
@@ -47,6 +94,28 @@ MiseEnPage MettreEnPageSur(const QPaintDevice &appareil, const GrilleAImprimer &
 {
     return MettreEnPage(grille, AvecLeslettres, appareil.logicalDpiX(), appareil.width(),
                         MesureSur(appareil));
+}
+
+PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
+                                const DefinitionsAImprimer &definitions, bool AvecLeslettres)
+{
+    return MettreEnPages(grille, definitions, AvecLeslettres, appareil.logicalDpiX(), appareil.width(),
+                         appareil.height(), MesureSur(appareil), MesureDefinitionSur(appareil));
+}
+
+bool ImprimerPages(QPagedPaintDevice &appareil, const std::vector<MiseEnPage> &pages)
+{
+    QPainter peintre;
+    if (!peintre.begin(&appareil))
+        return false;
+    bool ok = true;
+    for (std::size_t p = 0; p < pages.size() && ok; ++p) {
+        if (p > 0)
+            ok = appareil.newPage();
+        if (ok)
+            PeindreMiseEnPage(peintre, pages[p]);
+    }
+    return peintre.end() && ok;
 }
 
 bool ImprimerMiseEnPage(QPrinter &imprimante, const GrilleAImprimer &grille, bool AvecLeslettres)

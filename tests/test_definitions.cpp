@@ -4,8 +4,12 @@
 #include "grilleessai.h"
 
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -58,6 +62,7 @@ private slots:
     void enregistrerPendantLEcriture();
     void documentAvecDefinitionsLesMontre();
     void grilleQuiNeTientPlusACoteDuPanneau();
+    void imprimeesAvecLaGrille();
 };
 
 void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
@@ -248,7 +253,8 @@ void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
     // reste.
     const int largeur = QGuiApplication::primaryScreen()->availableGeometry().width() - 8;
     int colonnes = 20;
-    while (CalculerGeometrie({10, colonnes + 1, 30, 80.0, 40.0}, PixelsParMmReference).LargeurFrame <= largeur)
+    while (CalculerGeometrie({10, colonnes + 1, 30, 80.0, 40.0}, PixelsParMmReference).LargeurFrame <=
+           largeur)
         ++colonnes;
     QVERIFY(CalculerGeometrie({10, colonnes, 30, 80.0, 40.0}, PixelsParMmReference).LargeurFrame >
             largeur - LargeurPanneauDefinitions);
@@ -274,6 +280,38 @@ void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
     g.f->AfficherDefinitions(false);
     QCOMPARE(g.f->Geo.tCasEcran, caseAvant);
     QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+}
+
+// Les deux impressions portent les définitions sur la page de la grille.
+void TestDefinitions::imprimeesAvecLaGrille()
+{
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("defs.qdo"), Exemple + "DefH1=Ligne une – Île\r\nDefV3=Colonne trois\r\n");
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
+    g.f->MenuOuvrir->trigger();
+    for (QAction *commande : {g.f->MenuGrilleVide, g.f->MenuGrilleComplete}) {
+        const QString pdf = dossier.filePath(commande->text() + ".pdf");
+        g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+            auto &pdl = dynamic_cast<QPrintDialog &>(boite);
+            pdl.printer()->setOutputFormat(QPrinter::PdfFormat);
+            pdl.printer()->setOutputFileName(pdf);
+            return ResultatOk;
+        });
+        commande->trigger();
+        QVERIFY(g.dialogues.erreurs.isEmpty());
+        QCOMPARE(Lire(pdf).count("/Type /Page\n"), 1);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
+        QProcess lecteur;
+        lecteur.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(lecteur.waitForFinished(60000));
+        const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput());
+        for (const char *attendu :
+             {"HORIZONTALEMENT", "I.", "Ligne une – Île", "VERTICALEMENT", "C.", "Colonne trois"})
+            QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+    }
 }
 
 QTEST_MAIN(TestDefinitions)

@@ -9,7 +9,8 @@ RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs,
     if (total <= 0)
         return {};
     // Une seule suite : les lignes 0 à nbLigs - 1, puis les colonnes.
-    const std::int32_t place = std::clamp(repere.horizontale ? repere.rang : nbLigs + repere.rang, 0, total - 1);
+    const std::int32_t place =
+        std::clamp(repere.horizontale ? repere.rang : nbLigs + repere.rang, 0, total - 1);
     const std::int32_t voisine = (place + (suivante ? 1 : total - 1)) % total;
     return voisine < nbLigs ? RepereDefinition{true, voisine} : RepereDefinition{false, voisine - nbLigs};
 }

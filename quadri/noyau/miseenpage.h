@@ -12,8 +12,9 @@
 // La page imprimée se compte en points de l'imprimante, à partir de sa propre résolution : rien de l'écran
 // n'y entre. Les longueurs s'écrivent en 1/240 de pouce (à peu près un dixième de millimètre).
 
-// Les deux polices de la page, toutes deux en "Arial", non grasses, noires.
-enum class PoliceImpression { Titre, Corps };
+// Les deux polices de la page, toutes deux en "Arial", non grasses, noires ; les définitions ont la leur,
+// de la taille et de la graisse que porte leur trace.
+enum class PoliceImpression { Titre, Corps, Definition };
 inline const QString NomPoliceImpression = QStringLiteral("Arial");
 constexpr int TaillePoliceTitre = 18;
 constexpr int TaillePoliceCorps = 16; // numéros et lettres
@@ -34,7 +35,10 @@ enum class NatureTrace {
     Lettre,
     Cadre,
     TraitLigne,
-    TraitColonne
+    TraitColonne,
+    TitreDefinitions,
+    LibelleDefinition,
+    TexteDefinition
 };
 
 // Une trace de la page. Pour un rectangle, zone couvre Left ≤ x < Right et Top ≤ y < Bottom. Pour un texte,
@@ -45,10 +49,14 @@ struct TraceImprimee {
     CouleurImpression couleur = CouleurImpression::Noir;
     QString texte;
     PoliceImpression police = PoliceImpression::Corps;
+    double points = 0.0; // taille d'une définition, en points typographiques
+    bool gras = false;
     bool EstTexte() const
     {
         return nature == NatureTrace::Titre || nature == NatureTrace::NumeroColonne ||
-               nature == NatureTrace::NumeroLigne || nature == NatureTrace::Lettre;
+               nature == NatureTrace::NumeroLigne || nature == NatureTrace::Lettre ||
+               nature == NatureTrace::TitreDefinitions || nature == NatureTrace::LibelleDefinition ||
+               nature == NatureTrace::TexteDefinition;
     }
 };
 
