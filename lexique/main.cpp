@@ -1,11 +1,14 @@
 // L'outil « lexique » : vérifier un mot, chercher un masque, conjuguer, importer une liste, revenir sur une
-// fusion.
+// fusion, exporter une grille.
 #include "commandes.h"
 #include "dossiers.h"
+#include "exporter.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 const char *Usage =
@@ -21,6 +24,8 @@ const char *Usage =
     "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y fusionne\n"
     "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
     "  revenir : reprend les fusions de cet EN-TÊTE du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
+    "  exporter : la grille et ses définitions en PDF (avec --solution, la grille complétée en deuxième\n"
+    "             page) ou au format ipuz, dans FICHIER\n"
     "options :\n"
     "  --dossier DOSSIER : le dossier commun du lexique (sinon celui des programmes Quadri)\n"
     "  --attente SECONDES : combien attendre qu'un autre utilisateur ait fini d'écrire (60 par défaut)\n";
@@ -28,7 +33,23 @@ const char *Usage =
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Un PDF se compose avec les polices du système : il y faut l'application graphique, sans écran.
+    bool exporter = false;
+    for (int i = 1; i < argc; ++i)
+        exporter = exporter || std::strcmp(argv[i], "exporter") == 0;
+    std::unique_ptr<QCoreApplication> application;
+    if (exporter) {
+        // Les avis de la plateforme sans écran (dossier d'exécution absent…) ne disent rien à qui exporte :
+        // l'outil dit lui-même ce qui échoue.
+        qInstallMessageHandler([](QtMsgType genre, const QMessageLogContext &, const QString &texte) {
+            if (genre == QtCriticalMsg || genre == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+        });
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -51,6 +72,8 @@ int main(int argc, char *argv[])
         }
     }
     const QString commande = arguments.value(0);
+    if (commande == QLatin1String("exporter"))
+        return CommandeExporter(arguments.mid(1), sortie, erreurs);
     const int attendus = commande == QLatin1String("journal") ? 1 : 2;
     if (arguments.size() != attendus) {
         erreurs << Usage;

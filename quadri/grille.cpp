@@ -86,6 +86,10 @@ void TForm1::CreerMenus()
     MenuApercu = MenuFichier->addMenu(QStringLiteral("Aperçu avant impression"));
     MenuApercuVide = MenuApercu->addAction(QStringLiteral("Grille vide et cases noires"));
     MenuApercuComplete = MenuApercu->addAction(QStringLiteral("Grille complétée"));
+    MenuFichier->addSeparator();
+    MenuExporterPdf = MenuFichier->addAction(QStringLiteral("Exporter en PDF…"));
+    MenuExporterIpuz = MenuFichier->addAction(QStringLiteral("Exporter au format ipuz…"));
+    MenuImporterIpuz = MenuFichier->addAction(QStringLiteral("Importer un fichier ipuz…"));
     Separator1 = MenuFichier->addSeparator();
     MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
     MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -142,6 +146,9 @@ void TForm1::CreerMenus()
     connect(MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
     connect(MenuApercuVide, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
     connect(MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
+    connect(MenuExporterPdf, &QAction::triggered, this, &TForm1::ExporterEnPdf);
+    connect(MenuExporterIpuz, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
+    connect(MenuImporterIpuz, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
     // Ouvrir un menu à la souris garde la définition en cours : la commande choisie la trouve écrite.

@@ -67,6 +67,13 @@ public:
     void MenuGrilleCompleteClick();
     void ImprimerLaGrille(bool AvecLeslettres);
     void ApercuDeLaGrille(bool AvecLeslettres);
+    // Fichier › Exporter en PDF… : la page de la grille et de ses définitions, la solution en option.
+    void ExporterEnPdf();
+    // Fichier › Exporter au format ipuz… et Importer un fichier ipuz… : le format ouvert d'échange.
+    void ExporterEnIpuz();
+    void ImporterIpuz();
+    // La grille affichée telle qu'un document la garde.
+    DocumentGrille DocumentAffiche() const;
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -102,6 +109,9 @@ public:
     QAction *MenuGrilleComplete;
     QAction *Separator1;
     QAction *MenuQuitter;
+    QAction *MenuExporterPdf;
+    QAction *MenuExporterIpuz;
+    QAction *MenuImporterIpuz;
     QMenu *MenuApercu;
     QAction *MenuApercuVide;
     QAction *MenuApercuComplete;
@@ -180,7 +190,6 @@ private:
     void AbandonnerGrille();
     void NommerLaFenetre();
     void ActualiserCommandes();
-    DocumentGrille DocumentAffiche() const;
     void ConstruireDocument(const DocumentGrille &document);
     void CalculerDessin();
     void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
@@ -199,6 +208,9 @@ private:
     void NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant);
     void PreparerImprimante(QPrinter &imprimante) const;
     GrilleAImprimer GrilleImprimee() const;
+    QString TitreAExporter() const;
+    QString CheminAExporter(const QString &extension) const;
+    void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi);
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
     QMargins BordDuBureau() const;
     QSize PlaceDeLaFenetre() const;

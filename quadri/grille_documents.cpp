@@ -3,13 +3,13 @@
 
 #include "dialogues.h"
 #include "dossierpartage.h"
+#include "ecriturefichier.h"
 #include "erreurs.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUndoStack>
 #include <cerrno>
 
@@ -103,34 +103,15 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     // tant que le nouveau n'est pas complet. Chaque octet doit être écrit, vidé sur le disque et sans erreur
     // avant la mise en place : un disque plein ne remplace jamais le document par un fichier vide ou coupé.
     const QByteArray contenu = EcrireDocument(DocumentAffiche());
-    QSaveFile fichier(NomFichier);
-    errno = 0;
-    bool ecrit = fichier.open(QIODevice::WriteOnly);
-    int numero = errno;
-    if (!ecrit && EcritureDirecteAcceptee()) {
-        ecrit = EcrireEnPlace(contenu, numero);
-    } else if (ecrit) {
-        errno = 0;
-        ecrit = fichier.write(contenu) == contenu.size() && fichier.flush() &&
-                fichier.error() == QFileDevice::NoError;
-        numero = errno;
-        if (!ecrit) {
-            fichier.cancelWriting();
-        } else {
-            errno = 0;
-            ecrit = fichier.commit();
-            numero = errno;
-        }
-    }
-    if (!ecrit) {
-        const QString raison = numero != 0
-                                   ? RaisonSysteme(numero)
-                                   : QStringLiteral("écriture incomplète, le disque est peut-être plein");
+    BilanEcriture bilan = EcrireDUnCoup(NomFichier, contenu);
+    if (!bilan.ouvert && EcritureDirecteAcceptee())
+        bilan.faite = EcrireEnPlace(contenu, bilan.numero);
+    if (!bilan.faite) {
         dialogues_.rapporterErreur(NomFichier,
                                    QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nLe document "
                                                   "garde son contenu d'avant ; la grille affichée n'est pas "
                                                   "perdue.")
-                                       .arg(raison));
+                                       .arg(bilan.raison()));
         return Sauvegarde::Abandonnee;
     }
     historique_->setClean();

@@ -15,7 +15,8 @@
 void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
-    for (QAction *commande : {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete})
+    for (QAction *commande :
+         {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete, MenuExporterPdf, MenuExporterIpuz})
         commande->setEnabled(TableauCree && actif);
     MenuAnnulerSaisie->setEnabled(TableauCree && actif && historique_->canUndo());
     MenuRetablir->setEnabled(TableauCree && actif && historique_->canRedo());
@@ -36,12 +37,8 @@ void TForm1::MenuGrilleCompleteClick()
 // Un fichier PDF porte le nom du document et son titre.
 void TForm1::PreparerImprimante(QPrinter &imprimante) const
 {
-    const QFileInfo document(NomFichier);
-    const QString titre = NomFichier.isEmpty() ? QStringLiteral("Grille") : document.completeBaseName();
-    imprimante.setDocName(titre);
-    imprimante.setOutputFileName((NomFichier.isEmpty() ? QDir::home().filePath(titre)
-                                                       : document.absolutePath() + QLatin1Char('/') + titre) +
-                                 QStringLiteral(".pdf"));
+    imprimante.setDocName(TitreAExporter());
+    imprimante.setOutputFileName(CheminAExporter(QStringLiteral(".pdf")));
     // Le fichier proposé ne s'écrit que si l'utilisateur choisit l'impression dans un fichier.
     imprimante.setOutputFormat(QPrinter::NativeFormat);
 }
@@ -54,6 +51,21 @@ GrilleAImprimer TForm1::GrilleImprimee() const
         grille.noires.push_back(c->GetFixe());
     }
     return grille;
+}
+
+// Le titre d'un export : le nom du document, « Grille » tant qu'il n'en a pas.
+QString TForm1::TitreAExporter() const
+{
+    return NomFichier.isEmpty() ? QStringLiteral("Grille") : QFileInfo(NomFichier).completeBaseName();
+}
+
+// Le fichier proposé pour un export : à côté du document et de son nom, sinon dans le dossier personnel.
+QString TForm1::CheminAExporter(const QString &extension) const
+{
+    const QString titre = TitreAExporter();
+    return (NomFichier.isEmpty() ? QDir::home().filePath(titre)
+                                 : QFileInfo(NomFichier).absolutePath() + QLatin1Char('/') + titre) +
+           extension;
 }
 
 // La grille et ses définitions sur la même page (ou les suivantes quand elles n'y tiennent pas).

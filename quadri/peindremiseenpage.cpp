@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <map>
 #include <memory>
 
@@ -118,11 +117,7 @@ bool ImprimerPages(QPagedPaintDevice &appareil, const std::vector<MiseEnPage> &p
     return peintre.end() && ok;
 }
 
-bool ImprimerMiseEnPage(QPrinter &imprimante, const GrilleAImprimer &grille, bool AvecLeslettres)
+bool ImprimerMiseEnPage(QPagedPaintDevice &imprimante, const GrilleAImprimer &grille, bool AvecLeslettres)
 {
-    QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return false;
-    PeindreMiseEnPage(peintre, MettreEnPageSur(imprimante, grille, AvecLeslettres));
-    return peintre.end();
+    return ImprimerPages(imprimante, {MettreEnPageSur(imprimante, grille, AvecLeslettres)});
 }

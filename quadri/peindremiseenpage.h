@@ -7,7 +7,6 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
-class QPrinter;
 
 // La police d'une trace, telle que la page la demande ; Liberation Sans tient lieu d'Arial sous Debian.
 QFont PoliceDImpression(PoliceImpression police);
@@ -27,8 +26,8 @@ MiseEnPage MettreEnPageSur(const QPaintDevice &appareil, const GrilleAImprimer &
 PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
                                 const DefinitionsAImprimer &definitions, bool AvecLeslettres);
 
-// Un travail d'une page sur l'imprimante déjà choisie. Faux si le travail n'a pu commencer ou s'achever ;
-// commencé, il est toujours terminé pour libérer l'imprimante.
-bool ImprimerMiseEnPage(QPrinter &imprimante, const GrilleAImprimer &grille, bool AvecLeslettres);
+// Un travail d'une page sur l'imprimante déjà choisie (ou un PDF). Faux si le travail n'a pu commencer ou
+// s'achever ; commencé, il est toujours terminé pour libérer l'imprimante.
+bool ImprimerMiseEnPage(QPagedPaintDevice &imprimante, const GrilleAImprimer &grille, bool AvecLeslettres);
 // Les pages l'une après l'autre, en un seul travail ; faux au premier échec, le travail toujours terminé.
 bool ImprimerPages(QPagedPaintDevice &appareil, const std::vector<MiseEnPage> &pages);

@@ -69,13 +69,14 @@ QString FiltreQt(const QString &filtre)
 }
 
 QString DialoguesReels::choisirFichier(bool enregistrer, const QString &titre, const QString &extension,
-                                       const QString &filtre)
+                                       const QString &filtre, const QString &propose)
 {
-    QFileDialog boite(FenetreActive(), titre, dernierDossier_, FiltreQt(filtre));
+    QFileDialog boite(FenetreActive(), titre, propose.isEmpty() ? dernierDossier_ : propose, FiltreQt(filtre));
     boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Le nom tapé peut ne pas exister : l'ouverture le dira ; un fichier existant est remplacé sans question.
+    // Le nom tapé peut ne pas exister : l'ouverture le dira ; un document existant est remplacé sans
+    // question, un export le demande.
     boite.setFileMode(QFileDialog::AnyFile);
-    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    boite.setOption(QFileDialog::DontConfirmOverwrite, propose.isEmpty());
     boite.setDefaultSuffix(extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension);
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return {};
@@ -92,4 +93,10 @@ QString DialoguesReels::nomPourEnregistrer(const QString &titre, const QString &
 QString DialoguesReels::nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre)
 {
     return choisirFichier(false, titre, extension, filtre);
+}
+
+QString DialoguesReels::nomPourExporter(const QString &titre, const QString &extension, const QString &filtre,
+                                        const QString &propose)
+{
+    return choisirFichier(true, titre, extension, filtre, propose);
 }

@@ -20,6 +20,9 @@ public:
     virtual QString nomPourEnregistrer(const QString &titre, const QString &extension,
                                        const QString &filtre) = 0;
     virtual QString nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre) = 0;
+    // Le fichier d'un export : la boîte propose « propose » et demande avant de remplacer un fichier.
+    virtual QString nomPourExporter(const QString &titre, const QString &extension, const QString &filtre,
+                                    const QString &propose) = 0;
 
     // Le rapport d'erreur standard : le fichier en cause et la raison du système.
     void rapporterErreur(const QString &fichier, const QString &raison);
@@ -36,10 +39,12 @@ public:
     QString nomPourEnregistrer(const QString &titre, const QString &extension,
                                const QString &filtre) override;
     QString nomPourOuvrir(const QString &titre, const QString &extension, const QString &filtre) override;
+    QString nomPourExporter(const QString &titre, const QString &extension, const QString &filtre,
+                            const QString &propose) override;
 
 private:
     QString choisirFichier(bool enregistrer, const QString &titre, const QString &extension,
-                           const QString &filtre);
+                           const QString &filtre, const QString &propose = QString());
 
     QString titreProgramme_;
     QString dernierDossier_; // les boîtes de fichiers rouvrent là où l'on était

@@ -35,6 +35,11 @@ public:
     {
         return nom(titre, extension, filtre);
     }
+    QString nomPourExporter(const QString &titre, const QString &extension, const QString &filtre,
+                            const QString &propose) override
+    {
+        return nom(titre, extension, filtre + QLatin1Char('|') + propose);
+    }
     QString nom(const QString &titre, const QString &extension, const QString &filtre)
     {
         boitesDeFichiers << titre + QLatin1Char('|') + extension + QLatin1Char('|') + filtre;

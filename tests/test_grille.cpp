@@ -73,7 +73,8 @@ void TestGrille::barreDeMenus()
     QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Affichage", "Aide"}));
     QCOMPARE(Libelles(f.MenuFichier->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
-                          "Aperçu avant impression", "-", "Quitter"}));
+                          "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter au format ipuz…",
+                          "Importer un fichier ipuz…", "-", "Quitter"}));
     QCOMPARE(Libelles(f.MenuImprimer->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuApercu->actions()),

@@ -1,4 +1,6 @@
 #include "fichiersessai.h"
+#include "grillepubliee.h"
+#include "noyau/formatipuz.h"
 
 #include <QFile>
 #include <QProcess>
@@ -35,6 +37,10 @@ private slots:
     void conjuguer();
     void erreurs_data();
     void erreurs();
+    void exporter_data();
+    void exporter();
+    void exporterRefuse_data();
+    void exporterRefuse();
 };
 
 void TestOutilLexique::importerPuisVerifier()
@@ -172,6 +178,81 @@ void TestOutilLexique::erreurs()
     const Sortie s = Lancer(QStringList{"--dossier", dossier.path()} + arguments);
     QCOMPARE(s.code, 2);
     QVERIFY2(s.erreurs.contains(message), qPrintable(s.erreurs));
+}
+
+void TestOutilLexique::exporter_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages"); // 0 : un fichier ipuz
+    QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 1;
+    QTest::newRow("pdf avec la solution, options avant la grille") << QStringList{"--solution", "--format", "pdf"} << 2;
+    QTest::newRow("ipuz") << QStringList{"--format", "ipuz"} << 0;
+}
+
+// Pour un éditeur qui publie une série de grilles : pas de fenêtre, un fichier par grille.
+void TestOutilLexique::exporter()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+    QTemporaryDir dossier;
+    const QString grille = dossier.filePath("treize.qdo"), sortie = dossier.filePath("sortie");
+    Ecrire(grille, EcrireDocument(GrillePubliee()));
+    const Sortie s = Lancer(QStringList{"exporter"} + options + QStringList{grille, "--sortie", sortie});
+    QCOMPARE(s.code, 0);
+    QCOMPARE(s.erreurs, QString());
+    QVERIFY2(s.texte.startsWith(QStringLiteral("écrit : ") + sortie), qPrintable(s.texte));
+    QCOMPARE(Lire(grille), EcrireDocument(GrillePubliee()));
+    const QByteArray octets = Lire(sortie);
+    if (pages > 0) {
+        QVERIFY(octets.startsWith("%PDF-"));
+        QCOMPARE(octets.count("/Type /Page\n"), pages);
+        return;
+    }
+    DocumentGrille relu;
+    QCOMPARE(LireIpuz(octets, relu), QString());
+    QCOMPARE(EcrireDocument(relu), EcrireDocument(GrillePubliee()));
+}
+
+void TestOutilLexique::exporterRefuse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sans sortie") << QStringList{"G", "--format", "pdf"} << "--sortie FICHIER manque";
+    QTest::newRow("format inconnu") << QStringList{"G", "--format", "png", "--sortie", "S"} << "« pdf » ou « ipuz »";
+    QTest::newRow("option inconnue") << QStringList{"G", "--format", "pdf", "--sortie", "S", "--couleur"}
+                                     << "« --couleur » n'est pas compris";
+    QTest::newRow("solution d'un ipuz") << QStringList{"G", "--format", "ipuz", "--solution", "--sortie", "S"}
+                                        << "ne vaut que pour un PDF";
+    QTest::newRow("par-dessus la grille") << QStringList{"G", "--format", "ipuz", "--sortie", "G"}
+                                          << "est la grille elle-même";
+    QTest::newRow("grille absente") << QStringList{"absente.qdo", "--format", "pdf", "--sortie", "S"}
+                                    << "absente.qdo » : le fichier ou le dossier n'existe pas";
+    QTest::newRow("grille mal formée") << QStringList{"M", "--format", "pdf", "--sortie", "S"}
+                                       << "ce n'est pas une grille valable : Ligne 37";
+    QTest::newRow("disque plein") << QStringList{"G", "--format", "pdf", "--sortie", "/dev/full"} << "le disque est plein";
+    QTest::newRow("dossier absent") << QStringList{"G", "--format", "ipuz", "--sortie", "absent/S"}
+                                    << "n'a pas pu être écrit";
+}
+
+void TestOutilLexique::exporterRefuse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dossier;
+    const QByteArray grille = EcrireDocument(GrillePubliee());
+    Ecrire(dossier.filePath("G"), grille);
+    Ecrire(dossier.filePath("M"), grille + "DefH99=hors de la grille\r\n");
+    for (QString &a : arguments)
+        if (a == "G" || a == "M" || a == "S" || a.startsWith("absent"))
+            a = dossier.filePath(a);
+    const Sortie s = Lancer(QStringList{"exporter"} + arguments);
+    QCOMPARE(s.code, 2);
+    QVERIFY2(s.erreurs.contains(message), qPrintable(s.erreurs));
+    QCOMPARE(s.texte, QString());
+    QCOMPARE(Lire(dossier.filePath("G")), grille);
+    QVERIFY(!QFile::exists(dossier.filePath("S")));
+    // Un appareil reçoit les octets sans être remplacé par un fichier.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)

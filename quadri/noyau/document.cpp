@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include "preferences.h"
+#include "typesgrille.h"
 
 #include <QIODevice>
 #include <QList>
@@ -143,6 +144,17 @@ ErreurDocument VerifierReglages(const ReglagesGrille &r, const int (&lignes)[9])
     return {};
 }
 } // namespace
+
+ReglagesGrille ReglagesDUneGrilleNouvelle(std::int32_t nbLigs, std::int32_t nbCols)
+{
+    return {nbLigs, nbCols, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, EnChiffresRomains, EnChiffresArabes};
+}
+
+ErreurDocument VerifierReglagesGrille(const ReglagesGrille &reglages)
+{
+    const int sansLigne[9] = {};
+    return VerifierReglages(reglages, sansLigne);
+}
 
 QString ErreurDocument::texte() const
 {

@@ -23,6 +23,10 @@ struct ReglagesGrille {
     std::int32_t ChifCols = 0;
 };
 
+// Les réglages d'une grille nouvelle de cette taille, numérotée à la française : lignes en chiffres
+// romains, colonnes en chiffres arabes.
+ReglagesGrille ReglagesDUneGrilleNouvelle(std::int32_t nbLigs, std::int32_t nbCols);
+
 // Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " " ; puis
 // la définition de chaque ligne (horizontalement) et de chaque colonne (verticalement), vides quand il n'y en
 // a pas (une liste plus courte que la grille vaut des définitions vides).
@@ -50,6 +54,9 @@ struct ErreurDocument {
     bool existe() const { return !raison.isEmpty(); }
     QString texte() const;
 };
+
+// Les réglages qu'une grille peut prendre : l'erreur dit lequel sort de ses bornes (sans ligne).
+ErreurDocument VerifierReglagesGrille(const ReglagesGrille &reglages);
 
 // Lit un document. Une clé absente garde la valeur qu'apporte « document » (celle de la grille d'avant) ;
 // en cas d'erreur, « document » n'est pas touché et la grille ne doit pas être construite. Après la dixième

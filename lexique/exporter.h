@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// « exporter GRILLE.qdo --format pdf|ipuz [--solution] --sortie FICHIER » : la grille et ses définitions
+// dans un PDF (la solution en deuxième page sur demande) ou au format ipuz, sans fenêtre. Les arguments
+// sont ceux qui suivent le nom de la commande. Rend 0, ou 2 en cas d'erreur.
+int CommandeExporter(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs);

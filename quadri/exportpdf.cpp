@@ -1,0 +1,47 @@
+#include "exportpdf.h"
+
+#include "peindremiseenpage.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
+                         bool avecSolution, const QString &titre, QString &raison)
+{
+    // Tout se fait en mémoire : le fichier ne s'écrit qu'une fois le PDF entier, d'un seul coup.
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&tampon);
+        pdf.setTitle(titre);
+        pdf.setCreator(QStringLiteral("quadri"));
+        pdf.setResolution(600);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        PagesImprimees pages = MettreEnPagesSur(pdf, grille, definitions, false);
+        if (!pages.completes) {
+            raison = QStringLiteral("les définitions ne tiennent sur aucune page.");
+            return {};
+        }
+        if (avecSolution)
+            pages.pages.push_back(MettreEnPageSur(pdf, grille, true));
+        if (!ImprimerPages(pdf, pages.pages)) {
+            raison = QStringLiteral("le PDF n'a pas pu être composé.");
+            return {};
+        }
+    }
+    return octets;
+}
+
+GrilleAImprimer GrilleDuDocument(const DocumentGrille &document, const QString &nomFichier)
+{
+    const ReglagesGrille &r = document.reglages;
+    GrilleAImprimer grille{r.NbLigs, r.NbCols, {}, {}, r.ChifLigs, r.ChifCols, nomFichier};
+    for (const QChar c : document.cases) {
+        grille.textes.emplace_back(c);
+        grille.noires.push_back(c == QLatin1Char('.'));
+    }
+    return grille;
+}

@@ -1,0 +1,99 @@
+// La fenêtre de la grille : les exports d'une grille à publier, l'import d'une grille d'un autre programme.
+#include "grille.h"
+
+#include "dialogues.h"
+#include "ecriturefichier.h"
+#include "erreurs.h"
+#include "exportpdf.h"
+#include "noyau/formatipuz.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+const QString ExtensionIpuz = QStringLiteral(".ipuz");
+const QString FiltreIpuz = QStringLiteral("Fichiers ipuz|*.ipuz");
+} // namespace
+
+// Écrit un export d'un seul coup ; l'échec se dit, le fichier d'avant reste entier.
+void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi)
+{
+    const BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
+    if (!bilan.faite)
+        dialogues_.rapporterErreur(
+            nom, QStringLiteral("%1 n'a pas pu être écrit : %2.").arg(quoi, bilan.raison()));
+}
+
+void TForm1::ExporterEnPdf()
+{
+    if (!TableauCree)
+        return;
+    ValiderDefinitionEnCours();
+    const Dialogues::Reponse solution = dialogues_.question(
+        QStringLiteral("Exporter en PDF"),
+        QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"));
+    if (solution == Dialogues::Reponse::Annuler)
+        return;
+    const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter en PDF"), QStringLiteral(".pdf"),
+                                                   QStringLiteral("Documents PDF|*.pdf"),
+                                                   CheminAExporter(QStringLiteral(".pdf")));
+    if (nom.isEmpty())
+        return;
+    QString raison;
+    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {DefinitionsH, DefinitionsV},
+                                         solution == Dialogues::Reponse::Oui, TitreAExporter(), raison);
+    if (pdf.isEmpty()) {
+        dialogues_.rapporterErreur(nom, QStringLiteral("Le PDF n'a pas pu être fait : %1").arg(raison));
+        return;
+    }
+    EcrireExport(nom, pdf, QStringLiteral("Le PDF"));
+}
+
+void TForm1::ExporterEnIpuz()
+{
+    if (!TableauCree)
+        return;
+    ValiderDefinitionEnCours();
+    const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter au format ipuz"), ExtensionIpuz,
+                                                   FiltreIpuz, CheminAExporter(ExtensionIpuz));
+    if (!nom.isEmpty())
+        EcrireExport(nom, EcrireIpuz(DocumentAffiche(), TitreAExporter()), QStringLiteral("Le fichier ipuz"));
+}
+
+// La grille importée devient une grille nouvelle, sans document : la fermer demande où l'enregistrer. Un
+// fichier refusé laisse la grille affichée telle quelle.
+void TForm1::ImporterIpuz()
+{
+    if (TableauCree && !DemanderSauvegardeSiModifiee())
+        return;
+    const QString nom =
+        dialogues_.nomPourOuvrir(QStringLiteral("Importer un fichier ipuz"), ExtensionIpuz, FiltreIpuz);
+    if (nom.isEmpty())
+        return;
+    QFile fichier(nom);
+    errno = 0;
+    QByteArray contenu;
+    if (QFileInfo(nom).isDir() || !fichier.open(QIODevice::ReadOnly) ||
+        (contenu = fichier.read(TailleMaxIpuz + 1), fichier.error() != QFileDevice::NoError)) {
+        const QString raison =
+            QFileInfo(nom).isDir() ? QStringLiteral("C'est un dossier.") : RaisonFichier(fichier, errno);
+        dialogues_.rapporterErreur(nom, QStringLiteral("Le fichier n'a pas pu être lu : %1").arg(raison));
+        return;
+    }
+    DocumentGrille document;
+    const QString refus = LireIpuz(contenu, document);
+    if (!refus.isEmpty()) {
+        dialogues_.rapporterErreur(
+            nom, QStringLiteral("Ce fichier ne peut pas devenir une grille.\n%1").arg(refus));
+        return;
+    }
+    if (TableauCree) {
+        MyColor = palette().color(QPalette::Window);
+        AbandonnerGrille();
+    }
+    NomFichier.clear();
+    ConstruireDocument(document);
+    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
+    Modifications = true;
+}

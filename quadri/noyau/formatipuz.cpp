@@ -1,0 +1,354 @@
+#include "formatipuz.h"
+
+#include "numerotation.h"
+#include "preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+const QString ChampReglages = QStringLiteral("quadri:reglages");
+const QString GenreMotsCroises = QStringLiteral("http://ipuz.org/crossword#1");
+// Plusieurs définitions d'autres programmes pour une même ligne se suivent comme un verbicruciste les
+// sépare.
+const QString SeparateurDefinitions = QStringLiteral(" – ");
+
+QChar CaseDuDocument(const DocumentGrille &document, int ligne, int colonne)
+{
+    const qsizetype k = qsizetype(ligne) * document.reglages.NbCols + colonne;
+    return k < document.cases.size() ? document.cases.at(k) : QLatin1Char(' ');
+}
+
+// Les définitions d'un sens : une par ligne (ou colonne), avec son libellé, son rang et ses cases blanches.
+QJsonArray DefinitionsDuSens(const DocumentGrille &document, bool horizontal)
+{
+    const ReglagesGrille &r = document.reglages;
+    const int nombre = horizontal ? r.NbLigs : r.NbCols, longueur = horizontal ? r.NbCols : r.NbLigs;
+    const QStringList &textes = horizontal ? document.definitionsH : document.definitionsV;
+    QJsonArray definitions;
+    for (int rang = 0; rang < nombre; ++rang) {
+        QJsonArray cases;
+        for (int i = 0; i < longueur; ++i) {
+            const int ligne = horizontal ? rang : i, colonne = horizontal ? i : rang;
+            if (CaseDuDocument(document, ligne, colonne) != QLatin1Char('.'))
+                cases.append(QJsonArray{colonne + 1, ligne + 1}); // le format compte depuis 1, en x puis y
+        }
+        definitions.append(QJsonObject{
+            {QStringLiteral("number"), rang + 1},
+            {QStringLiteral("label"), ConversionChiffre(horizontal ? r.ChifLigs : r.ChifCols, rang + 1)},
+            {QStringLiteral("clue"), textes.value(rang)},
+            {QStringLiteral("cells"), cases}});
+    }
+    return definitions;
+}
+
+bool EntierJson(const QJsonValue &valeur, int &entier)
+{
+    if (!valeur.isDouble() || std::trunc(valeur.toDouble()) != valeur.toDouble() ||
+        std::abs(valeur.toDouble()) > 1e9)
+        return false;
+    entier = valeur.toInt();
+    return true;
+}
+
+// Le numéro qu'une case porte dans le dessin (pour les définitions numérotées à l'américaine).
+QString NumeroDeCase(const QJsonValue &valeur)
+{
+    if (valeur.isDouble())
+        return QString::number(valeur.toInteger());
+    return valeur.isString() ? valeur.toString() : QString();
+}
+
+QString OuEst(int ligne, int colonne)
+{
+    return QStringLiteral("ligne %1, colonne %2").arg(ligne + 1).arg(colonne + 1);
+}
+
+// Les réglages de quadri, quand le fichier en porte.
+QString LireReglages(const QJsonObject &champ, ReglagesGrille &r)
+{
+    const auto entier = [&](const char *cle, std::int32_t &cible) {
+        const QJsonValue v = champ.value(QLatin1String(cle));
+        int lu = 0;
+        if (v.isUndefined())
+            return true;
+        if (!EntierJson(v, lu))
+            return false;
+        cible = lu;
+        return true;
+    };
+    const auto reel = [&](const char *cle, double &cible) {
+        const QJsonValue v = champ.value(QLatin1String(cle));
+        if (v.isUndefined())
+            return true;
+        if (!v.isDouble())
+            return false;
+        cible = v.toDouble();
+        return true;
+    };
+    const QJsonValue police = champ.value(QStringLiteral("NomPolice"));
+    if (police.isString())
+        r.NomPolice = police.toString();
+    if (!entier("TaillePolice", r.TaillePolice) || !entier("TCas", r.TCas) || !reel("tempMG", r.tempMG) ||
+        !reel("tempMH", r.tempMH) || !entier("ChifLigs", r.ChifLigs) || !entier("ChifCols", r.ChifCols) ||
+        (!police.isUndefined() && !police.isString()))
+        return QStringLiteral("Les réglages de quadri que porte le fichier sont mal écrits.");
+    const ErreurDocument erreur = VerifierReglagesGrille(r);
+    return erreur.existe() ? erreur.texte() : QString();
+}
+
+// Ce que le dessin et la solution disent de chaque case : lettre, « . » noire ou « » » vide. Les cases
+// numérotées sont notées pour placer les définitions qui ne donnent que leur numéro.
+struct CasesLues {
+    QString cases;
+    std::map<QString, std::pair<int, int>> numerotees;
+};
+
+QString LireCases(const QJsonObject &racine, int hauteur, int largeur, CasesLues &lues)
+{
+    const QJsonValue noire = racine.value(QStringLiteral("block")).isString()
+                                 ? racine.value(QStringLiteral("block"))
+                                 : QJsonValue(QStringLiteral("#"));
+    const auto tableau = [&](const QString &champ, QJsonArray &lignes) {
+        lignes = racine.value(champ).toArray();
+        bool juste = lignes.size() == hauteur;
+        for (qsizetype l = 0; juste && l < lignes.size(); ++l)
+            juste = lignes.at(l).isArray() && lignes.at(l).toArray().size() == largeur;
+        return juste;
+    };
+    const auto forme = [&](const QString &champ) {
+        return QStringLiteral("Le champ « %1 » n'a pas %2 lignes de %3 cases.")
+            .arg(champ)
+            .arg(hauteur)
+            .arg(largeur);
+    };
+    QJsonArray dessin, solution;
+    if (!tableau(QStringLiteral("puzzle"), dessin))
+        return forme(QStringLiteral("puzzle"));
+    const bool avecSolution = racine.contains(QStringLiteral("solution"));
+    if (avecSolution && !tableau(QStringLiteral("solution"), solution))
+        return forme(QStringLiteral("solution"));
+
+    lues.cases = QString(qsizetype(hauteur) * largeur, QLatin1Char(' '));
+    for (int l = 0; l < hauteur; ++l) {
+        for (int c = 0; c < largeur; ++c) {
+            const qsizetype k = qsizetype(l) * largeur + c;
+            QJsonValue v = dessin.at(l).toArray().at(c);
+            if (v.isObject())
+                v = v.toObject().value(QStringLiteral("cell"));
+            if (v.isNull())
+                return QStringLiteral(
+                           "La case %1 ne fait pas partie de la grille (case omise) : une grille de "
+                           "quadri n'a que des cases blanches et des cases noires.")
+                    .arg(OuEst(l, c));
+            if (v == noire) {
+                lues.cases[k] = QLatin1Char('.');
+                continue;
+            }
+            const QString numero = NumeroDeCase(v);
+            if (!numero.isEmpty() && numero != QLatin1String("0"))
+                lues.numerotees[numero] = {l, c};
+            if (!avecSolution)
+                continue;
+            QJsonValue s = solution.at(l).toArray().at(c);
+            if (s.isObject())
+                s = s.toObject().value(QStringLiteral("value"));
+            if (s.isNull() || s.isUndefined() || (s.isDouble() && s.toDouble() == 0.0))
+                continue;
+            const QString lettre = s.toString().trimmed();
+            if (s.isString() && lettre.isEmpty())
+                continue;
+            if (s == noire) {
+                lues.cases[k] = QLatin1Char('.');
+                continue;
+            }
+            const QChar capitale = lettre.isEmpty() ? QChar() : lettre.at(0).toUpper();
+            if (lettre.size() != 1 || capitale < QLatin1Char('A') || capitale > QLatin1Char('Z'))
+                return QStringLiteral(
+                           "La case %1 porte « %2 » : une grille de quadri n'a que des lettres de A "
+                           "à Z et des cases noires.")
+                    .arg(OuEst(l, c), s.isString() ? s.toString() : QStringLiteral("?"));
+            lues.cases[k] = capitale;
+        }
+    }
+    return {};
+}
+
+// Les définitions : « Across » pour les lignes, « Down » pour les colonnes (un libellé peut suivre « : »).
+// Une définition se place par ses cases, sinon par son rang dans nos fichiers, sinon par la case numérotée
+// qu'elle désigne.
+QString LireDefinitions(const QJsonObject &racine, const CasesLues &lues, int hauteur, int largeur,
+                        QStringList &definitionsH, QStringList &definitionsV)
+{
+    const QJsonValue champ = racine.value(QStringLiteral("clues"));
+    if (champ.isUndefined() || champ.isNull())
+        return {};
+    if (!champ.isObject())
+        return QStringLiteral("Le champ « clues » n'est pas une liste de définitions par sens.");
+    const QJsonObject sens = champ.toObject();
+    const bool notre = racine.value(ChampReglages).isObject();
+
+    // Le format compte les cases depuis 1 ; certains programmes comptent depuis 0 : une coordonnée nulle
+    // le trahit.
+    int base = 1;
+    for (auto it = sens.begin(); it != sens.end(); ++it)
+        for (const QJsonValue definition : it.value().toArray())
+            for (const QJsonValue coordonnee : definition.toObject().value(QStringLiteral("cells")).toArray())
+                for (const QJsonValue v : coordonnee.toArray())
+                    if (v.isDouble() && v.toDouble() == 0.0)
+                        base = 0;
+
+    for (auto it = sens.begin(); it != sens.end(); ++it) {
+        const QString direction = it.key().section(QLatin1Char(':'), 0, 0).trimmed();
+        const bool horizontal = direction == QLatin1String("Across");
+        if (!horizontal && direction != QLatin1String("Down"))
+            return QStringLiteral(
+                       "Les définitions « %1 » ne sont ni horizontales (Across) ni verticales (Down) : "
+                       "une grille de quadri ne saurait où les mettre.")
+                .arg(it.key());
+        if (!it.value().isArray())
+            return QStringLiteral("Les définitions « %1 » ne sont pas une liste.").arg(it.key());
+        for (const QJsonValue definition : it.value().toArray()) {
+            QJsonValue numero;
+            QString texte;
+            QJsonArray cases;
+            if (definition.isArray()) {
+                numero = definition.toArray().at(0);
+                texte = definition.toArray().at(1).toString();
+            } else if (definition.isObject()) {
+                const QJsonObject o = definition.toObject();
+                numero = o.value(QStringLiteral("number"));
+                texte = o.value(QStringLiteral("clue")).toString();
+                cases = o.value(QStringLiteral("cells")).toArray();
+            } else {
+                texte = definition.toString();
+            }
+            if (texte.isEmpty())
+                continue;
+            int rang = -1;
+            int n = 0;
+            if (!cases.isEmpty()) {
+                const QJsonArray premiere = cases.at(0).toArray();
+                int x = 0, y = 0;
+                if (EntierJson(premiere.at(0), x) && EntierJson(premiere.at(1), y) && x - base >= 0 &&
+                    x - base < largeur && y - base >= 0 && y - base < hauteur)
+                    rang = horizontal ? y - base : x - base;
+            } else if (notre && EntierJson(numero, n) && n >= 1 && n <= (horizontal ? hauteur : largeur)) {
+                rang = n - 1;
+            } else if (const auto trouvee = lues.numerotees.find(NumeroDeCase(numero));
+                       trouvee != lues.numerotees.end()) {
+                rang = horizontal ? trouvee->second.first : trouvee->second.second;
+            }
+            if (rang < 0)
+                return QStringLiteral("La définition « %1 » (%2) ne désigne aucune case de la grille.")
+                    .arg(texte, it.key());
+            QString &cible = (horizontal ? definitionsH : definitionsV)[rang];
+            cible = cible.isEmpty() ? texte : cible + SeparateurDefinitions + texte;
+        }
+    }
+    return {};
+}
+} // namespace
+
+QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
+{
+    const ReglagesGrille &r = document.reglages;
+    QJsonArray dessin, solution;
+    for (int l = 0; l < r.NbLigs; ++l) {
+        QJsonArray ligneDessin, ligneSolution;
+        for (int c = 0; c < r.NbCols; ++c) {
+            const QChar x = CaseDuDocument(document, l, c);
+            const bool noire = x == QLatin1Char('.');
+            ligneDessin.append(noire ? QJsonValue(QStringLiteral("#")) : QJsonValue(0));
+            ligneSolution.append(noire                   ? QJsonValue(QStringLiteral("#"))
+                                 : x == QLatin1Char(' ') ? QJsonValue(QJsonValue::Null)
+                                                         : QJsonValue(QString(x)));
+        }
+        dessin.append(ligneDessin);
+        solution.append(ligneSolution);
+    }
+    const QJsonObject reglages{
+        {QStringLiteral("NomPolice"), r.NomPolice}, {QStringLiteral("TaillePolice"), r.TaillePolice},
+        {QStringLiteral("TCas"), r.TCas},           {QStringLiteral("tempMG"), r.tempMG},
+        {QStringLiteral("tempMH"), r.tempMH},       {QStringLiteral("ChifLigs"), r.ChifLigs},
+        {QStringLiteral("ChifCols"), r.ChifCols}};
+    const QJsonObject racine{
+        {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
+        {QStringLiteral("kind"), QJsonArray{GenreMotsCroises}},
+        {QStringLiteral("title"), titre},
+        {QStringLiteral("origin"), QStringLiteral("quadri")},
+        {QStringLiteral("dimensions"),
+         QJsonObject{{QStringLiteral("width"), r.NbCols}, {QStringLiteral("height"), r.NbLigs}}},
+        {QStringLiteral("block"), QStringLiteral("#")},
+        {QStringLiteral("empty"), 0},
+        {QStringLiteral("puzzle"), dessin},
+        {QStringLiteral("solution"), solution},
+        {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), DefinitionsDuSens(document, true)},
+                                              {QStringLiteral("Down"), DefinitionsDuSens(document, false)}}},
+        {ChampReglages, reglages}};
+    return QJsonDocument(racine).toJson(QJsonDocument::Indented);
+}
+
+QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
+{
+    if (contenu.size() > TailleMaxIpuz)
+        return QStringLiteral("Le fichier est trop grand pour être une grille (plus de %1 octets).")
+            .arg(TailleMaxIpuz);
+    // Le format admet aussi sa forme JSONP, « ipuz({…}) ».
+    QByteArray json = contenu.trimmed();
+    if (json.startsWith("ipuz(")) {
+        json = json.mid(5);
+        if (json.endsWith(';'))
+            json.chop(1);
+        if (json.endsWith(')'))
+            json.chop(1);
+    }
+    QJsonParseError erreur;
+    const QJsonDocument lu = QJsonDocument::fromJson(json, &erreur);
+    if (erreur.error != QJsonParseError::NoError)
+        return QStringLiteral("Ce fichier n'est pas du JSON valable (erreur à l'octet %1).")
+            .arg(erreur.offset);
+    const QJsonObject racine = lu.object();
+    if (!lu.isObject() ||
+        !racine.value(QStringLiteral("version")).toString().contains(QLatin1String("ipuz.org")))
+        return QStringLiteral("Ce fichier n'est pas un fichier ipuz : son champ « version » manque.");
+    bool motsCroises = false;
+    for (const QJsonValue genre : racine.value(QStringLiteral("kind")).toArray())
+        motsCroises =
+            motsCroises ||
+            genre.toString().section(QLatin1Char('#'), 0, 0).endsWith(QLatin1String("ipuz.org/crossword"));
+    if (!motsCroises)
+        return QStringLiteral("Ce fichier ipuz n'est pas une grille de mots croisés (champ « kind »).");
+
+    const QJsonObject dimensions = racine.value(QStringLiteral("dimensions")).toObject();
+    int largeur = 0, hauteur = 0;
+    if (!EntierJson(dimensions.value(QStringLiteral("width")), largeur) ||
+        !EntierJson(dimensions.value(QStringLiteral("height")), hauteur) || largeur < NbMinLignesColonnes ||
+        hauteur < NbMinLignesColonnes)
+        return QStringLiteral("Le champ « dimensions » du fichier manque ou est mal écrit.");
+    if (largeur > NbMaxLignesColonnesDocument || hauteur > NbMaxLignesColonnesDocument)
+        return QStringLiteral("La grille du fichier fait %1 × %2 cases : quadri en montre au plus %3 × %3.")
+            .arg(largeur)
+            .arg(hauteur)
+            .arg(NbMaxLignesColonnesDocument);
+
+    CasesLues lues;
+    QString raison = LireCases(racine, hauteur, largeur, lues);
+    if (!raison.isEmpty())
+        return raison;
+    QStringList definitionsH(hauteur), definitionsV(largeur);
+    raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
+    if (!raison.isEmpty())
+        return raison;
+    ReglagesGrille reglages = ReglagesDUneGrilleNouvelle(hauteur, largeur);
+    raison = LireReglages(racine.value(ChampReglages).toObject(), reglages);
+    if (!raison.isEmpty())
+        return raison;
+    document = {reglages, lues.cases, definitionsH, definitionsV};
+    return {};
+}

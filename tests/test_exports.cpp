@@ -1,0 +1,240 @@
+// Les exports de la fenêtre de la grille : le PDF (solution en option), le format ipuz aller et retour,
+// l'import qui refuse sans rien perdre.
+#include "disqueplein.h"
+#include "fichiersessai.h"
+#include "grilleessai.h"
+#include "grillepubliee.h"
+#include "noyau/formatipuz.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+// Le texte des pages d'un PDF, vide quand pdftotext manque.
+QString TexteDuPdf(const QString &pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess lecteur;
+    lecteur.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    lecteur.waitForFinished(60000);
+    return QString::fromUtf8(lecteur.readAllStandardOutput());
+}
+
+// Ouvre la grille publiée, enregistrée sous « nom » dans le dossier.
+void OuvrirGrillePubliee(GrilleEssai &g, const QTemporaryDir &dossier, const QString &nom)
+{
+    Ecrire(dossier.filePath(nom), EcrireDocument(GrillePubliee()));
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath(nom));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+}
+} // namespace
+
+class TestExports : public QObject {
+    Q_OBJECT
+private slots:
+    void pdfDeLaGrilleEtDeSesDefinitions_data();
+    void pdfDeLaGrilleEtDeSesDefinitions();
+    void pdfAbandonneOuImpossible();
+    void pdfParLesVraiesBoites();
+    void ipuzAllerEtRetourParLaFenetre();
+    void importRefuseGardeLaGrille();
+};
+
+void TestExports::pdfDeLaGrilleEtDeSesDefinitions_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("sans la solution") << int(Dialogues::Reponse::Non) << 1;
+    QTest::newRow("avec la solution") << int(Dialogues::Reponse::Oui) << 2;
+}
+
+void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
+{
+    QFETCH(int, reponse);
+    QFETCH(int, pages);
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    OuvrirGrillePubliee(g, dossier, "treize.qdo");
+    const QString pdf = dossier.filePath("publiée.pdf");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
+    g.dialogues.nomsDeFichiers.enqueue(pdf);
+    g.f->MenuExporterPdf->trigger();
+
+    QCOMPARE(
+        g.dialogues.questions.last(),
+        QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) sur une deuxième page ?"));
+    // La boîte propose le nom du document, à côté de lui.
+    QCOMPARE(g.dialogues.boitesDeFichiers.last(),
+             QStringLiteral("Exporter en PDF|.pdf|Documents PDF|*.pdf|") + dossier.filePath("treize.pdf"));
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    const QByteArray octets = Lire(pdf);
+    QVERIFY(octets.startsWith("%PDF-"));
+    QCOMPARE(octets.count("/Type /Page\n"), pages);
+    QVERIFY(octets.contains("/Title (\xfe\xff") || octets.contains("treize"));
+    QVERIFY(!g.f->Modifications);
+
+    const QString texte = TexteDuPdf(pdf);
+    if (texte.isEmpty())
+        QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
+    const QStringList feuilles = texte.split(QLatin1Char('\f'));
+    // La première page : la grille vide et les deux listes entières ; la solution, seule, sur la seconde.
+    for (const QString &attendu :
+         {QStringLiteral("HORIZONTALEMENT"), QStringLiteral("XIII."),
+          QStringLiteral("Horizontale 13, été = hiver"), QStringLiteral("VERTICALEMENT"),
+          QStringLiteral("13."), QStringLiteral("Verticale 13 : île, « mer »")})
+        QVERIFY2(feuilles.first().contains(attendu), qPrintable(attendu));
+    QVERIFY(!feuilles.first().contains(QStringLiteral("A B C")));
+    if (pages == 2) {
+        QVERIFY(feuilles.at(1).contains(QStringLiteral("A B C")));
+        QVERIFY(!feuilles.at(1).contains(QStringLiteral("HORIZONTALEMENT")));
+    }
+}
+
+void TestExports::pdfAbandonneOuImpossible()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(3, 3);
+    // Annuler à la question : pas de boîte de fichier, rien d'écrit.
+    g.f->MenuExporterPdf->trigger();
+    QVERIFY(g.dialogues.boitesDeFichiers.isEmpty());
+    // Un dossier qui n'existe pas : l'échec se dit, aucun fichier ne traîne.
+    const QString absent = dossier.filePath("absent/grille.pdf");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(absent);
+    g.f->MenuExporterPdf->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("Le PDF n'a pas pu être écrit")),
+             qPrintable(g.dialogues.erreurs.first()));
+    QVERIFY(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    // Plus de place en cours d'écriture : le PDF d'avant reste entier, et rien ne traîne à côté.
+    Ecrire(dossier.filePath("ancien.pdf"), "ancien");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ancien.pdf"));
+    {
+        const DisqueLimite limite(512);
+        g.f->MenuExporterPdf->trigger();
+    }
+    QCOMPARE(g.dialogues.erreurs.size(), 2);
+    QCOMPARE(Lire(dossier.filePath("ancien.pdf")), QByteArray("ancien"));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"ancien.pdf"});
+}
+
+// Les vraies boîtes : la question, puis la boîte de fichier qui propose le nom du document et demande avant
+// de remplacer un PDF qui existe.
+void TestExports::pdfParLesVraiesBoites()
+{
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("vraie.qdo"), EcrireDocument(GrillePubliee()));
+    Ecrire(dossier.filePath("vraie.pdf"), "à remplacer");
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.NomFichierTemporaire = dossier.filePath("vraie.qdo");
+    f.MenuOuvrir->trigger();
+    QVERIFY(f.TableauCree);
+    QStringList vus;
+    QTimer::singleShot(0, [&] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        vus << question->text();
+        QTimer::singleShot(0, [&] {
+            auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            vus << QFileInfo(boite->selectedFiles().value(0)).fileName();
+            QTimer::singleShot(0, [&] {
+                auto *remplacer = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!remplacer)
+                    return;
+                vus << QStringLiteral("remplacer ?");
+                remplacer->button(QMessageBox::Yes)->click();
+            });
+            QMetaObject::invokeMethod(boite, "accept", Qt::DirectConnection);
+        });
+        for (QAbstractButton *bouton : question->buttons())
+            if (bouton->text() == QStringLiteral("Non"))
+                bouton->click();
+    });
+    f.MenuExporterPdf->trigger();
+    QCOMPARE(vus,
+             (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"),
+                          QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
+    QVERIFY(Lire(dossier.filePath("vraie.pdf")).startsWith("%PDF-"));
+}
+
+void TestExports::ipuzAllerEtRetourParLaFenetre()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    OuvrirGrillePubliee(g, dossier, "treize.qdo");
+    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    const QString ipuz = dossier.filePath("treize.ipuz");
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->MenuExporterIpuz->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers.last(),
+             QStringLiteral("Exporter au format ipuz|.ipuz|Fichiers ipuz|*.ipuz|") + ipuz);
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    DocumentGrille lu;
+    QCOMPARE(LireIpuz(Lire(ipuz), lu), QString());
+
+    // Une autre grille, puis l'import : la grille revient entière, nouvelle, à enregistrer.
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
+    g.f->MenuNouveau->trigger();
+    g.taper("AB");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->MenuImporterIpuz->trigger();
+    QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
+             QStringLiteral("Grille non sauvegardée"));
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QVERIFY(g.f->NomFichier.isEmpty());
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille treize"));
+    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Panneau()->isVisible());
+    QVERIFY(!g.f->findChild<QUndoStack *>()->canUndo());
+}
+
+void TestExports::importRefuseGardeLaGrille()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    g.taper("OK");
+    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    const QString ipuz = dossier.filePath("accent.ipuz");
+    QByteArray contenu = EcrireIpuz(GrillePubliee(), QStringLiteral("Accent"));
+    contenu.replace("\"A\"", "\"\xc3\x89\""); // un É dans la solution
+    Ecrire(ipuz, contenu);
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->MenuImporterIpuz->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(
+        g.dialogues.erreurs.first().contains(QStringLiteral("porte « É » : une grille de quadri n'a que des "
+                                                            "lettres de A à Z")),
+        qPrintable(g.dialogues.erreurs.first()));
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QVERIFY(g.f->Modifications);
+    // Un dossier au lieu d'un fichier.
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.path());
+    g.f->MenuImporterIpuz->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 2);
+    QVERIFY(g.dialogues.erreurs.last().contains(QStringLiteral("C'est un dossier.")));
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+}
+
+QTEST_MAIN(TestExports)
+#include "test_exports.moc"

@@ -1,0 +1,197 @@
+#include "noyau/formatipuz.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+// Trois lignes, quatre colonnes : lettres, cases noires, cases vides ; lignes en romains, colonnes en
+// lettres.
+DocumentGrille Exemple()
+{
+    return {
+        {3, 4, QStringLiteral("Verdana"), 18, 25, 62.5, 31.25, 2, 3},
+        QStringLiteral("CAP.O.RE  .Z"),
+        {QStringLiteral("Promontoire – Note"), QString(), QStringLiteral("Fin")},
+        {QStringLiteral("Élément"), QStringLiteral("a=b, c"), QString(), QStringLiteral("Lettre\nfinale ")}};
+}
+
+QJsonObject Json(const QByteArray &contenu)
+{
+    return QJsonDocument::fromJson(contenu).object();
+}
+
+QByteArray EnJson(const QJsonObject &objet)
+{
+    return QJsonDocument(objet).toJson(QJsonDocument::Compact);
+}
+
+// Une grille écrite par un autre programme, numérotée à l'américaine, sans nos réglages.
+QJsonObject GrilleDAutrui()
+{
+    return {{"version", "http://ipuz.org/v2"},
+            {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+            {"dimensions", QJsonObject{{"width", 3}, {"height", 2}}},
+            {"puzzle", QJsonArray{QJsonArray{1, 2, "#"}, QJsonArray{3, 0, QJsonObject{{"cell", 4}}}}},
+            {"solution",
+             QJsonArray{QJsonArray{"o", "n", "#"}, QJsonArray{"D", "U", QJsonObject{{"value", "O"}}}}},
+            {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, "Négation"}}},
+                                  {"Down:Verticalement",
+                                   QJsonArray{QJsonObject{{"number", 1}, {"clue", "Od"}},
+                                              QJsonObject{{"number", 2}, {"clue", "Un"}},
+                                              QJsonObject{{"number", "4"}, {"clue", "Zéro"}}}}}}};
+}
+} // namespace
+
+class TestIpuz : public QObject {
+    Q_OBJECT
+private slots:
+    void allerRetourSansRienPerdre_data();
+    void allerRetourSansRienPerdre();
+    void champsExigesParLeFormat();
+    void grilleDUnAutreProgramme();
+    void coordonneesCompteesDepuisZero();
+    void refus_data();
+    void refus();
+};
+
+void TestIpuz::allerRetourSansRienPerdre_data()
+{
+    QTest::addColumn<DocumentGrille>("document");
+    QTest::newRow("lettres, noires, vides et définitions") << Exemple();
+    QTest::newRow("sans définition") << DocumentGrille{
+        {2, 2, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("    "), {}, {}};
+    QTest::newRow("toute noire, définitions sur des rangées sans case blanche")
+        << DocumentGrille{{1, 2, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 3, 2},
+                          QStringLiteral(".."),
+                          {QStringLiteral("Nuit")},
+                          {QString(), QStringLiteral("Deux\\trois \\n")}};
+    QTest::newRow("cent lignes d'une colonne")
+        << DocumentGrille{{100, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 2, 1},
+                          QString(100, QLatin1Char('Z')),
+                          QStringList(100, QStringLiteral("« Zèd »")),
+                          {QStringLiteral("Que des Z")}};
+}
+
+void TestIpuz::allerRetourSansRienPerdre()
+{
+    QFETCH(DocumentGrille, document);
+    DocumentGrille relu;
+    QCOMPARE(LireIpuz(EcrireIpuz(document, QStringLiteral("Essai")), relu), QString());
+    // Le document relu s'écrit comme l'original : cases, réglages et définitions, octet pour octet.
+    QCOMPARE(EcrireDocument(relu), EcrireDocument(document));
+}
+
+void TestIpuz::champsExigesParLeFormat()
+{
+    const QJsonObject ipuz = Json(EcrireIpuz(Exemple(), QStringLiteral("Grille n° 7")));
+    QVERIFY(ipuz.value("version").toString().startsWith("http://ipuz.org/v"));
+    QCOMPARE(ipuz.value("kind").toArray(), QJsonArray{"http://ipuz.org/crossword#1"});
+    QCOMPARE(ipuz.value("title").toString(), QStringLiteral("Grille n° 7"));
+    QCOMPARE(ipuz.value("dimensions").toObject(), (QJsonObject{{"width", 4}, {"height", 3}}));
+    const QJsonArray dessin = ipuz.value("puzzle").toArray();
+    QCOMPARE(dessin.size(), 3);
+    QCOMPARE(dessin.at(0).toArray(), (QJsonArray{0, 0, 0, "#"}));
+    QCOMPARE(ipuz.value("solution").toArray().at(2).toArray(),
+             (QJsonArray{QJsonValue::Null, QJsonValue::Null, "#", "Z"}));
+    QCOMPARE(ipuz.value("solution").toArray().at(1).toArray(), (QJsonArray{"O", "#", "R", "E"}));
+    // Une définition par ligne et par colonne, avec le libellé de la grille et ses cases (x puis y, depuis
+    // 1).
+    const QJsonArray across = ipuz.value("clues").toObject().value("Across").toArray();
+    const QJsonArray down = ipuz.value("clues").toObject().value("Down").toArray();
+    QCOMPARE(across.size(), 3);
+    QCOMPARE(down.size(), 4);
+    QCOMPARE(across.at(0).toObject(),
+             (QJsonObject{{"number", 1},
+                          {"label", "I"},
+                          {"clue", "Promontoire – Note"},
+                          {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}}}));
+    QCOMPARE(across.at(2).toObject().value("label").toString(), QStringLiteral("III"));
+    QCOMPARE(down.at(1).toObject().value("label").toString(), QStringLiteral("B"));
+    QCOMPARE(down.at(1).toObject().value("cells").toArray(),
+             (QJsonArray{QJsonArray{2, 1}, QJsonArray{2, 3}}));
+    QCOMPARE(down.at(3).toObject().value("clue").toString(), QStringLiteral("Lettre\nfinale "));
+}
+
+void TestIpuz::grilleDUnAutreProgramme()
+{
+    DocumentGrille lu;
+    QCOMPARE(LireIpuz(EnJson(GrilleDAutrui()), lu), QString());
+    QCOMPARE(lu.cases, QStringLiteral("ON.DUO"));
+    // Les définitions se placent par leurs cases numérotées ; deux dans une même colonne se suivent.
+    QCOMPARE(lu.definitionsH, (QStringList{"Négation", QString()}));
+    QCOMPARE(lu.definitionsV, (QStringList{"Od", "Un", "Zéro"}));
+    // Sans nos réglages, ceux d'une grille nouvelle, numérotée à la française.
+    QCOMPARE(lu.reglages.NomPolice, QStringLiteral("Arial"));
+    QCOMPARE(lu.reglages.ChifLigs, 2);
+    QCOMPARE(lu.reglages.ChifCols, 1);
+    // La forme JSONP du format se lit aussi.
+    DocumentGrille jsonp;
+    QCOMPARE(LireIpuz("ipuz(" + EnJson(GrilleDAutrui()) + ");\n", jsonp), QString());
+    QCOMPARE(jsonp.cases, lu.cases);
+}
+
+void TestIpuz::coordonneesCompteesDepuisZero()
+{
+    QJsonObject ipuz = GrilleDAutrui();
+    ipuz["clues"] = QJsonObject{
+        {"Across",
+         QJsonArray{QJsonObject{{"number", 3}, {"clue", "Duo"}, {"cells", QJsonArray{QJsonArray{0, 1}}}}}},
+        {"Down",
+         QJsonArray{QJsonObject{{"number", 4}, {"clue", "O"}, {"cells", QJsonArray{QJsonArray{2, 1}}}}}}};
+    DocumentGrille lu;
+    QCOMPARE(LireIpuz(EnJson(ipuz), lu), QString());
+    QCOMPARE(lu.definitionsH, (QStringList{QString(), "Duo"}));
+    QCOMPARE(lu.definitionsV, (QStringList{QString(), QString(), "O"}));
+}
+
+void TestIpuz::refus_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("raison");
+    const auto avec = [](const char *champ, const QJsonValue &valeur) {
+        QJsonObject ipuz = GrilleDAutrui();
+        ipuz[QLatin1String(champ)] = valeur;
+        return EnJson(ipuz);
+    };
+    QTest::newRow("pas du JSON") << QByteArray("{\"version\": ") << "pas du JSON valable";
+    QTest::newRow("tableau") << QByteArray("[1, 2]") << "champ « version » manque";
+    QTest::newRow("sudoku") << avec("kind", QJsonArray{"http://ipuz.org/sudoku#1"})
+                            << "pas une grille de mots croisés";
+    QTest::newRow("trop large") << avec("dimensions", QJsonObject{{"width", 101}, {"height", 2}})
+                                << "101 × 2 cases : quadri en montre au plus 100 × 100";
+    QTest::newRow("dimensions absentes") << avec("dimensions", QJsonValue()) << "« dimensions »";
+    QTest::newRow("dessin trop court")
+        << avec("puzzle", QJsonArray{QJsonArray{1, 2, "#"}}) << "« puzzle » n'a pas 2 lignes de 3 cases";
+    QTest::newRow("case omise") << avec("puzzle",
+                                        QJsonArray{QJsonArray{1, 2, QJsonValue::Null}, QJsonArray{3, 0, 4}})
+                                << "ligne 1, colonne 3 ne fait pas partie de la grille";
+    QTest::newRow("lettre accentuée")
+        << avec("solution", QJsonArray{QJsonArray{"O", "N", "#"}, QJsonArray{"D", "É", "O"}})
+        << "ligne 2, colonne 2 porte « É »";
+    QTest::newRow("rébus de plusieurs lettres")
+        << avec("solution", QJsonArray{QJsonArray{"ON", "N", "#"}, QJsonArray{"D", "U", "O"}})
+        << "porte « ON »";
+    QTest::newRow("sens inconnu") << avec("clues", QJsonObject{{"Diagonal", QJsonArray{QJsonArray{1, "x"}}}})
+                                  << "« Diagonal » ne sont ni horizontales";
+    QTest::newRow("numéro sans case")
+        << avec("clues", QJsonObject{{"Across", QJsonArray{QJsonArray{9, "Perdue"}}}})
+        << "« Perdue » (Across) ne désigne aucune case";
+    QTest::newRow("réglages hors bornes")
+        << avec("quadri:reglages", QJsonObject{{"ChifLigs", 7}}) << "chiffrage des lignes";
+}
+
+void TestIpuz::refus()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, raison);
+    DocumentGrille document = Exemple();
+    const QString lue = LireIpuz(contenu, document);
+    QVERIFY2(lue.contains(raison), qPrintable(lue));
+    // Un refus ne touche pas au document.
+    QCOMPARE(EcrireDocument(document), EcrireDocument(Exemple()));
+}
+
+QTEST_GUILESS_MAIN(TestIpuz)
+#include "test_ipuz.moc"
