@@ -17,6 +17,9 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$dossier"' EXIT
     printf ' , , , , , , , , , , , , , , , , , , , \r\nDefH1=Première\r\n'
 } > "$dossier/defs.qdo"
 
+# Un clavier français : é, è, à ont leur touche. Une lettre hors de la carte obligerait xdotool à remapper une
+# touche le temps de la frapper, ce qui perd parfois la lettre quand la machine est chargée.
+setxkbmap fr
 QT_QPA_PLATFORM=xcb "$quadri" "$dossier/defs.qdo" &
 pid=$!
 grille=$(attendre_fenetre "Grille defs")
@@ -35,7 +38,7 @@ attendre_taille "$grille" "$avec"
 
 xdotool key ctrl+shift+v
 sleep 0.3
-xdotool type --delay 60 "Forêt d'été"
+xdotool type --delay 60 "Fort d'été à Sète"
 xdotool key Return
 sleep 0.2
 xdotool type --delay 80 "zu"
@@ -45,5 +48,5 @@ capturer 2-definition-ecrite
 contenu=$(cat "$dossier/defs.qdo")
 printf '%s\n' "$contenu" | tail -n 3
 printf '%s' "$contenu" | grep -q $'^DefH1=Première\r$' || { echo "la définition de la ligne I est perdue" >&2; exit 1; }
-printf '%s' "$contenu" | grep -q $'^DefV1=Forêt d\'été\r$' || { echo "la définition tapée n'est pas enregistrée" >&2; exit 1; }
+printf '%s' "$contenu" | grep -q $'^DefV1=Fort d\'été à Sète\r$' || { echo "la définition tapée n'est pas enregistrée" >&2; exit 1; }
 printf '%s' "$contenu" | grep -q $'^Z,U, , ' || { echo "la grille n'a pas repris le clavier" >&2; exit 1; }
