@@ -38,10 +38,10 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
     return SortieNon;
 }
 
-int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextStream &sortie,
-                     QTextStream &erreurs)
+namespace {
+// Le masque tapé : « ? » ou « . » pour une lettre inconnue, les lettres normalisées comme au lexique.
+bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
 {
-    QByteArray masque;
     // Une lettre accentuée tapée en deux temps (e puis l'accent) compte pour une lettre.
     for (const QChar c : saisie.normalized(QString::NormalizationForm_C)) {
         if (c == QLatin1Char('?') || c == QLatin1Char('.')) {
@@ -51,27 +51,60 @@ int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextS
         const QByteArray lettre = Majusculer(QString(c));
         if (lettre.contains('?')) {
             erreurs << "lexique : « " << c << " » n'est ni une lettre ni « ? » dans le masque." << Qt::endl;
-            return SortieErreur;
+            return false;
         }
         masque += lettre;
     }
+    return true;
+}
+
+// Chaque mot du masque, dans l'ordre du lexique ; le nombre trouvé, -1 en cas d'erreur (dite).
+template <class Ajouter>
+qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTextStream &erreurs,
+                       Ajouter &&ajouter)
+{
+    QByteArray masque;
+    if (!LireMasque(saisie, masque, erreurs))
+        return -1;
     QFile lexique;
     QString raison;
     if (!OuvrirLexique(lexique, dossierCommun, raison)) {
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << raison << Qt::endl;
-        return SortieErreur;
+        return -1;
     }
     qint64 trouves = 0;
     const ErreurLecture erreur = ChercherMasque(lexique, masque, [&](QByteArrayView mot) {
-        sortie << QLatin1String(mot.data(), mot.size()) << '\n';
+        ajouter(mot);
         ++trouves;
     });
-    sortie.flush();
     if (erreur.existe()) {
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << erreur.texte() << Qt::endl;
-        return SortieErreur;
+        return -1;
     }
+    return trouves;
+}
+} // namespace
+
+int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextStream &sortie,
+                     QTextStream &erreurs)
+{
+    const qint64 trouves = ParcourirMasque(dossierCommun, saisie, erreurs, [&](QByteArrayView mot) {
+        sortie << QLatin1String(mot.data(), mot.size()) << '\n';
+    });
+    sortie.flush();
+    if (trouves < 0)
+        return SortieErreur;
     erreurs << trouves << (trouves > 1 ? " mots" : " mot") << Qt::endl;
+    return trouves > 0 ? SortieOui : SortieNon;
+}
+
+int CommandeCompter(const QString &dossierCommun, const QString &saisie, QTextStream &sortie,
+                    QTextStream &erreurs)
+{
+    const qint64 trouves = ParcourirMasque(dossierCommun, saisie, erreurs, [](QByteArrayView) {});
+    if (trouves < 0)
+        return SortieErreur;
+    sortie << trouves << Qt::endl;
     return trouves > 0 ? SortieOui : SortieNon;
 }
 

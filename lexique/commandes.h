@@ -14,6 +14,9 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
 // part.
 int CommandeChercher(const QString &dossierCommun, const QString &masque, QTextStream &sortie,
                      QTextStream &erreurs);
+// Le nombre seul des mots du masque.
+int CommandeCompter(const QString &dossierCommun, const QString &masque, QTextStream &sortie,
+                    QTextStream &erreurs);
 // Les lignes qu'ajouterait la zone « Mot à ajouter » de vocabulon pour « verbe/numéro » (ou un mot seul).
 int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &erreurs);
 // Les commandes qui écrivent attendent au plus « attenteMs » qu'un autre écrivain ait fini.

@@ -14,12 +14,14 @@ namespace {
 const char *Usage =
     "usage : lexique [OPTIONS] verifier MOT\n"
     "        lexique [OPTIONS] chercher MASQUE\n"
+    "        lexique [OPTIONS] compter MASQUE\n"
     "        lexique [OPTIONS] importer LISTE\n"
     "        lexique [OPTIONS] journal\n"
     "        lexique [OPTIONS] revenir EN-TÊTE\n"
     "        lexique conjuguer VERBE/NUMERO\n"
     "  verifier : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
     "  chercher : les mots qui conviennent au MASQUE, « ? » ou « . » pour une lettre inconnue\n"
+    "  compter : le nombre seul des mots qui conviennent au MASQUE\n"
     "  conjuguer : les lignes qu'ajoute vocabulon pour VERBE/NUMERO (ou un mot seul)\n"
     "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y fusionne\n"
     "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
@@ -83,6 +85,8 @@ int main(int argc, char *argv[])
         return CommandeVerifier(dossier, arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("chercher"))
         return CommandeChercher(dossier, arguments.at(1), sortie, erreurs);
+    if (commande == QLatin1String("compter"))
+        return CommandeCompter(dossier, arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("conjuguer"))
         return CommandeConjuguer(arguments.at(1), sortie, erreurs);
     if (commande == QLatin1String("importer"))

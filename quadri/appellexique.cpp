@@ -2,6 +2,7 @@
 
 #include "dialogues.h"
 #include "fichierlexique.h"
+#include "indexpartage.h"
 #include "noyau/preferences.h"
 #include "recherchemasque.h"
 
@@ -87,13 +88,21 @@ void TForm3::FormActivate()
     if (DossierU.isEmpty() || Msk.isEmpty())
         return;
     mots_->setStringList({});
+    const QByteArray masque = Msk.toLatin1();
+    if (const auto index = index_ ? index_->actuel() : nullptr; index && index->couvre(masque)) {
+        QStringList trouves;
+        index->lister(
+            masque, [&](QByteArrayView mot) { trouves.append(QString::fromLatin1(mot.data(), mot.size())); });
+        mots_->setStringList(trouves);
+        txtNbMots->setText(QString::number(trouves.size()));
+        return;
+    }
     QFile lexique;
     QString raison;
     if (!OuvrirLexique(lexique, DossierU, raison)) {
         SignalerUneFois(raison);
         return;
     }
-    const QByteArray masque = Msk.toLatin1();
     QStringList trouves;
     // Aucune zone n'est plus longue que le plus grand document : une ligne plus longue n'est pas un mot
     // qu'on puisse placer, et n'est jamais lue en entier.

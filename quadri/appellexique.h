@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Dialogues;
+class IndexPartage;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -18,6 +19,8 @@ public:
 
     void setMasque(const QString &leMasque) { Msk = leMasque; }
     void setDossierU(const QString &LeDossier) { DossierU = LeDossier; }
+    // L'index du lexique, quand il est prêt, répond à la place de la lecture du fichier, à l'identique.
+    void setIndex(IndexPartage *index) { index_ = index; }
     QString getMasque() const { return Msk; }
     QString MotChoisiActuel() const { return MotChoisi; }
     QStringList MotsListes() const;
@@ -46,6 +49,7 @@ private:
     QStringListModel *mots_;
     QString Msk;
     QString DossierU;
+    IndexPartage *index_ = nullptr;
     QString MotChoisi;
     bool erreurSignalee_ = false;
     bool apresSaBoite_ = false;

@@ -3,6 +3,7 @@
 #include "configclavier.h"
 #include "dialogues.h"
 #include "dossiers.h"
+#include "indexpartage.h"
 #include "modeemploi.h"
 #include "parametres.h"
 
@@ -161,6 +162,8 @@ void TForm1::FormCreate(const QStringList &arguments)
     NomFichierTemporaire.clear();
     DossierApplication = DossierProgramme();
     DossierCommun = GetCommonPath();
+    index_ = new IndexPartage(this);
+    index_->suivre(DossierCommun);
     const QString probleme = ProblemeDossierCommun(DossierCommun);
     if (!probleme.isEmpty())
         dialogues_.erreur(probleme);

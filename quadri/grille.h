@@ -20,6 +20,7 @@
 #include <vector>
 
 class Dialogues;
+class IndexPartage;
 class QAction;
 class QLabel;
 class QMenu;
@@ -72,6 +73,7 @@ public:
     // Fichier › Exporter au format ipuz… et Importer un fichier ipuz… : le format ouvert d'échange.
     void ExporterEnIpuz();
     void ImporterIpuz();
+    IndexPartage *IndexDuLexique() const { return index_; }
     // La grille affichée telle qu'un document la garde.
     DocumentGrille DocumentAffiche() const;
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
@@ -239,6 +241,7 @@ private:
     QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
     QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QUndoStack *historique_ = nullptr;
+    IndexPartage *index_ = nullptr; // le lexique en mémoire, construit à part dès le lancement
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
     Qt::KeyboardModifiers modificateursEnAttente_;
     QLabel *lbAttente_ = nullptr;

@@ -185,6 +185,7 @@ void TForm1::AideLexique()
         f3.setMasque(Masque);
         Masque.clear();
         f3.setDossierU(DossierCommun);
+        f3.setIndex(index_);
         if (dialogues_.executer(f3) == ResultatOk)
             Masque = f3.getMasque();
     }

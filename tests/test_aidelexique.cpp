@@ -1,6 +1,7 @@
 #include "appellexique.h"
 #include "fichierlexique.h"
 #include "grilleessai.h"
+#include "indexpartage.h"
 
 #include <QFile>
 #include <QItemSelectionModel>
@@ -29,10 +30,11 @@ struct Dossier {
 struct Aide {
     DialoguesScriptes dialogues;
     TForm3 f{nullptr, dialogues};
-    Aide(const QString &masque, const QString &dossier)
+    Aide(const QString &masque, const QString &dossier, IndexPartage *index = nullptr)
     {
         f.setMasque(masque);
         f.setDossierU(dossier);
+        f.setIndex(index);
         f.show();
         (void)QTest::qWaitForWindowActive(&f);
     }
@@ -67,6 +69,7 @@ private slots:
     void recherche_data();
     void recherche();
     void masqueVideSansLecture();
+    void indexSuitLeFichier();
     void longueurAbsenteLitToutLeFichier();
     void okSansChoixRendUnMotVide();
     void doubleClicRendSaLigne();
@@ -125,6 +128,46 @@ void TestAideLexique::recherche()
     QCOMPARE(a.f.MotsListes(), mots);
     QCOMPARE(a.f.txtNbMots->text(), QString::number(mots.size()));
     QVERIFY(a.dialogues.erreurs.isEmpty());
+    // L'index prêt, la même liste dans le même ordre.
+    IndexPartage index;
+    index.suivre(d.chemin());
+    QTRY_VERIFY(index.actuel());
+    Aide parLIndex(masque, d.chemin(), &index);
+    QCOMPARE(parLIndex.f.MotsListes(), mots);
+    QCOMPARE(parLIndex.f.txtNbMots->text(), QString::number(mots.size()));
+}
+
+// Vocabulon fusionne pendant que la grille est ouverte : l'index d'avant ne répond plus, la lecture du
+// fichier donne aussitôt les nouveaux mots, et l'index se refait de lui-même.
+void TestAideLexique::indexSuitLeFichier()
+{
+    Dossier d;
+    IndexPartage index;
+    index.suivre(d.chemin());
+    QTRY_VERIFY(index.actuel());
+    const auto avant = index.actuel();
+    QFile nouveau(d.chemin() + "nouveau");
+    QVERIFY(nouveau.open(QIODevice::WriteOnly));
+    nouveau.write(QByteArray(Fixture).replace("4\tCHAR\r\n", "4\tCHAR\r\n4\tCHAS\r\n"));
+    nouveau.close();
+    QVERIFY(::rename(QFile::encodeName(nouveau.fileName()).constData(),
+                     QFile::encodeName(CheminLexique(d.chemin())).constData()) == 0);
+    Aide a(QStringLiteral("CHA "), d.chemin(), &index);
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CHAR", "CHAS", "CHAT"}));
+    QTRY_VERIFY(index.actuel() && index.actuel() != avant);
+    QCOMPARE(index.actuel()->compter("CHA "), 3);
+    // Une ligne illisible après le bloc : l'index se récuse, la lecture, qui s'arrête à la fin du bloc,
+    // répond.
+    QFile casse(CheminLexique(d.chemin()));
+    QVERIFY(casse.open(QIODevice::Append));
+    casse.write("x\tZ\r\n");
+    casse.close();
+    Aide b(QStringLiteral("CHA "), d.chemin(), &index);
+    QCOMPARE(b.f.MotsListes(), (QStringList{"CHAR", "CHAS", "CHAT"}));
+    QVERIFY(b.dialogues.erreurs.isEmpty());
+    QTRY_VERIFY(!index.enConstruction());
+    QVERIFY(!index.actuel());
+    QVERIFY(!index.enConstruction());
 }
 
 void TestAideLexique::masqueVideSansLecture()

@@ -127,6 +127,11 @@ void TestOutilLexique::chercher()
     QCOMPARE(s.code, code);
     QCOMPARE(s.texte, mots);
     QCOMPARE(s.erreurs.trimmed(), compte);
+    // « compter » : le nombre seul, sur la sortie.
+    const Sortie c = Lancer({"--dossier", dossier.path(), "compter", masque});
+    QCOMPARE(c.code, code);
+    QCOMPARE(c.texte, compte.section(QLatin1Char(' '), 0, 0) + QLatin1Char('\n'));
+    QCOMPARE(c.erreurs, QString());
 }
 
 void TestOutilLexique::conjuguer()
@@ -185,7 +190,8 @@ void TestOutilLexique::exporter_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("pages"); // 0 : un fichier ipuz
     QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 1;
-    QTest::newRow("pdf avec la solution, options avant la grille") << QStringList{"--solution", "--format", "pdf"} << 2;
+    QTest::newRow("pdf avec la solution, options avant la grille")
+        << QStringList{"--solution", "--format", "pdf"} << 2;
     QTest::newRow("ipuz") << QStringList{"--format", "ipuz"} << 0;
 }
 
@@ -218,18 +224,20 @@ void TestOutilLexique::exporterRefuse_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("sans sortie") << QStringList{"G", "--format", "pdf"} << "--sortie FICHIER manque";
-    QTest::newRow("format inconnu") << QStringList{"G", "--format", "png", "--sortie", "S"} << "« pdf » ou « ipuz »";
+    QTest::newRow("format inconnu") << QStringList{"G", "--format", "png", "--sortie", "S"}
+                                    << "« pdf » ou « ipuz »";
     QTest::newRow("option inconnue") << QStringList{"G", "--format", "pdf", "--sortie", "S", "--couleur"}
                                      << "« --couleur » n'est pas compris";
-    QTest::newRow("solution d'un ipuz") << QStringList{"G", "--format", "ipuz", "--solution", "--sortie", "S"}
-                                        << "ne vaut que pour un PDF";
-    QTest::newRow("par-dessus la grille") << QStringList{"G", "--format", "ipuz", "--sortie", "G"}
-                                          << "est la grille elle-même";
+    QTest::newRow("solution d'un ipuz")
+        << QStringList{"G", "--format", "ipuz", "--solution", "--sortie", "S"} << "ne vaut que pour un PDF";
+    QTest::newRow("par-dessus la grille")
+        << QStringList{"G", "--format", "ipuz", "--sortie", "G"} << "est la grille elle-même";
     QTest::newRow("grille absente") << QStringList{"absente.qdo", "--format", "pdf", "--sortie", "S"}
                                     << "absente.qdo » : le fichier ou le dossier n'existe pas";
     QTest::newRow("grille mal formée") << QStringList{"M", "--format", "pdf", "--sortie", "S"}
                                        << "ce n'est pas une grille valable : Ligne 37";
-    QTest::newRow("disque plein") << QStringList{"G", "--format", "pdf", "--sortie", "/dev/full"} << "le disque est plein";
+    QTest::newRow("disque plein") << QStringList{"G", "--format", "pdf", "--sortie", "/dev/full"}
+                                  << "le disque est plein";
     QTest::newRow("dossier absent") << QStringList{"G", "--format", "ipuz", "--sortie", "absent/S"}
                                     << "n'a pas pu être écrit";
 }

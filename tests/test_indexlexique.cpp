@@ -1,0 +1,180 @@
+// L'index du lexique face à la lecture du fichier qu'il remplace : mêmes comptes, mêmes mots, même ordre, et
+// il se récuse là où il ne dirait pas exactement la même chose.
+#include "indexlexique.h"
+#include "recherchemasque.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+// Un lexique trié à la manière du fichier : les plus longs d'abord, puis l'ordre des octets. Les lettres
+// suivent à peu près leur fréquence en français, pour que les masques aient des comptes variés.
+QByteArray LexiqueAuHasard(int nombre, unsigned graine)
+{
+    const char *frequentes = "EEEEEAAAASSSIIINNNTTTRRRLLUUOODDCCMMPGBVHFQYXJKWZ";
+    std::mt19937 hasard(graine);
+    std::set<std::pair<int, QByteArray>> mots;
+    while (int(mots.size()) < nombre) {
+        const int longueur = 2 + int(hasard() % 11);
+        QByteArray mot;
+        for (int i = 0; i < longueur; ++i)
+            mot += frequentes[hasard() % std::strlen(frequentes)];
+        mots.insert({-longueur, mot});
+    }
+    QByteArray lexique;
+    for (const auto &[moinsLongueur, mot] : mots)
+        lexique += QByteArray::number(-moinsLongueur) + '\t' + mot + "\r\n";
+    return lexique;
+}
+
+QStringList ParLaLecture(const QByteArray &lexique, const QByteArray &masque, QString &erreur)
+{
+    QBuffer tampon;
+    tampon.setData(lexique);
+    tampon.open(QIODevice::ReadOnly);
+    QStringList mots;
+    erreur = ChercherMasque(
+                 tampon, masque, [&](QByteArrayView mot) { mots << QString::fromLatin1(mot); }, 111)
+                 .texte();
+    return mots;
+}
+
+bool Construire(IndexLexique &index, const QByteArray &lexique, QString &raison)
+{
+    QBuffer tampon;
+    tampon.setData(lexique);
+    tampon.open(QIODevice::ReadOnly);
+    return index.construire(tampon, 111, raison);
+}
+
+QStringList ParLIndex(const IndexLexique &index, const QByteArray &masque)
+{
+    QStringList mots;
+    index.lister(masque, [&](QByteArrayView mot) { mots << QString::fromLatin1(mot); });
+    return mots;
+}
+} // namespace
+
+class TestIndexLexique : public QObject {
+    Q_OBJECT
+private slots:
+    void memesMotsQueLaLecture_data();
+    void memesMotsQueLaLecture();
+    void masquesAuHasard();
+    void lexiquesParticuliers_data();
+    void lexiquesParticuliers();
+    void lexiqueIlisibleRefuse_data();
+    void lexiqueIlisibleRefuse();
+};
+
+void TestIndexLexique::memesMotsQueLaLecture_data()
+{
+    QTest::addColumn<QByteArray>("masque");
+    for (const char *masque :
+         {"  ", "E ", " E", "ES", "    ", "E  E", "   S", "S A E", "       ", "E     E", "          ",
+          "A         S", "EEEEEEEEEEEE", "Z", "QQ", "            ", "  A  A  A  "})
+        QTest::newRow(masque) << QByteArray(masque);
+}
+
+void TestIndexLexique::memesMotsQueLaLecture()
+{
+    QFETCH(QByteArray, masque);
+    static const QByteArray lexique = LexiqueAuHasard(20000, 7);
+    IndexLexique index;
+    QString raison;
+    QVERIFY2(Construire(index, lexique, raison), qPrintable(raison));
+    QCOMPARE(index.nombreDeMots(), 20000);
+    QVERIFY(index.couvre(masque));
+    QString erreur;
+    const QStringList attendus = ParLaLecture(lexique, masque, erreur);
+    QCOMPARE(erreur, QString());
+    QCOMPARE(index.compter(masque), attendus.size());
+    QCOMPARE(ParLIndex(index, masque), attendus);
+}
+
+// Mille masques tirés de mots du lexique, quelques lettres gardées : des comptes de un à des milliers.
+void TestIndexLexique::masquesAuHasard()
+{
+    const QByteArray lexique = LexiqueAuHasard(5000, 11);
+    IndexLexique index;
+    QString raison;
+    QVERIFY(Construire(index, lexique, raison));
+    const QList<QByteArray> lignes = lexique.split('\n');
+    std::mt19937 hasard(3);
+    for (int essai = 0; essai < 1000; ++essai) {
+        QByteArray masque = lignes.at(qsizetype(hasard() % (lignes.size() - 1))).trimmed().split('\t').last();
+        for (char &c : masque)
+            if (hasard() % 3 != 0)
+                c = ' ';
+        QString erreur;
+        const QStringList attendus = ParLaLecture(lexique, masque, erreur);
+        QCOMPARE(index.compter(masque), attendus.size());
+        QCOMPARE(ParLIndex(index, masque), attendus);
+    }
+}
+
+// Ce que la lecture fait d'un lexique inhabituel, l'index le fait aussi, ou se récuse.
+void TestIndexLexique::lexiquesParticuliers_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QByteArray>("masque");
+    QTest::addColumn<bool>("couvert");
+    // Un second bloc de la même longueur : la lecture s'arrête à la fin du premier.
+    QTest::newRow("deux blocs de 3") << QByteArray("3\tABC\r\n2\tAB\r\n3\tABD\r\n") << QByteArray("AB ")
+                                     << true;
+    QTest::newRow("caractère inconnu") << QByteArray("3\tA?C\r\n3\tABC\r\n") << QByteArray("A C") << true;
+    QTest::newRow("inconnu sous une lettre")
+        << QByteArray("3\tA?C\r\n3\tABC\r\n") << QByteArray(" B ") << true;
+    QTest::newRow("fins de ligne LF, sans fin") << QByteArray("4\tTOUT\n2\tOU") << QByteArray("O ") << true;
+    QTest::newRow("longueur absente") << QByteArray("3\tABC\r\n") << QByteArray("    ") << true;
+    QTest::newRow("mot plus court que son nombre") << QByteArray("4\tABC\r\n") << QByteArray("AB  ") << false;
+    QTest::newRow("minuscules") << QByteArray("3\tabc\r\n") << QByteArray("   ") << false;
+    QTest::newRow("masque accentué") << QByteArray("3\tABC\r\n") << QByteArray("A\xc9") << false;
+    QTest::newRow("masque trop long") << QByteArray("3\tABC\r\n") << QByteArray(101, ' ') << false;
+}
+
+void TestIndexLexique::lexiquesParticuliers()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QByteArray, masque);
+    QFETCH(bool, couvert);
+    IndexLexique index;
+    QString raison;
+    QVERIFY2(Construire(index, lexique, raison), qPrintable(raison));
+    QCOMPARE(index.couvre(masque), couvert);
+    if (!couvert)
+        return;
+    QString erreur;
+    const QStringList attendus = ParLaLecture(lexique, masque, erreur);
+    QCOMPARE(index.compter(masque), attendus.size());
+    QCOMPARE(ParLIndex(index, masque), attendus);
+}
+
+void TestIndexLexique::lexiqueIlisibleRefuse_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("nombre illisible")
+        << QByteArray("3\tABC\r\nx\tAB\r\n") << "Ligne 2 : « x\tAB » : le nombre";
+    QTest::newRow("ligne sans tabulation") << QByteArray("3\tABC\r\n\r\n2\tAB\r\n") << "Ligne 2";
+    QTest::newRow("ligne démesurée") << QByteArray("3\tABC\r\n200\t" + QByteArray(200, 'A') + "\r\n")
+                                     << "Ligne 2";
+}
+
+void TestIndexLexique::lexiqueIlisibleRefuse()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QString, raison);
+    IndexLexique index;
+    QString lue;
+    QVERIFY(!Construire(index, lexique, lue));
+    QVERIFY2(lue.startsWith(raison), qPrintable(lue));
+    QVERIFY(index.vide());
+    QVERIFY(!index.couvre("   "));
+}
+
+QTEST_GUILESS_MAIN(TestIndexLexique)
+#include "test_indexlexique.moc"
