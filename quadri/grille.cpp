@@ -5,6 +5,7 @@
 #include "dossiers.h"
 #include "indexpartage.h"
 #include "modeemploi.h"
+#include "noyau/comptes.h"
 #include "parametres.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QWindow>
 
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
@@ -28,14 +30,28 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     zone_ = new ZoneDessin(this);
     // La grille à gauche ; à sa droite, le panneau des définitions, caché tant qu'on ne le demande pas : la
     // fenêtre a alors exactement la taille de la grille.
+    // Dessous, la ligne des comptes des zones de la case active, cachée de même.
     conteneur_ = new QWidget(this);
-    auto *disposition = new QHBoxLayout(conteneur_);
+    auto *colonne = new QVBoxLayout(conteneur_);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    rangee_ = new QWidget(conteneur_);
+    auto *disposition = new QHBoxLayout(rangee_);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
     disposition->addWidget(zone_, 1);
-    panneau_ = new PanneauDefinitions(conteneur_);
+    panneau_ = new PanneauDefinitions(rangee_);
     panneau_->hide();
     disposition->addWidget(panneau_);
+    colonne->addWidget(rangee_, 1);
+    ligneDesComptes_ = new QLabel(conteneur_);
+    ligneDesComptes_->setObjectName(QStringLiteral("comptes"));
+    ligneDesComptes_->setAccessibleName(QStringLiteral("Comptes des zones"));
+    ligneDesComptes_->setFixedHeight(HauteurLigneDesComptes);
+    ligneDesComptes_->setContentsMargins(6, 0, 6, 0);
+    ligneDesComptes_->setTextFormat(Qt::PlainText);
+    ligneDesComptes_->hide();
+    colonne->addWidget(ligneDesComptes_);
     setCentralWidget(conteneur_);
     connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
     connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
@@ -129,6 +145,10 @@ void TForm1::CreerMenus()
     MenuDefinitions->setCheckable(true);
     MenuDefinitions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(MenuDefinitions, &QAction::toggled, this, &TForm1::AfficherDefinitions);
+    MenuComptes = MenuAffichage->addAction(QStringLiteral("Comptes des zones"));
+    MenuComptes->setCheckable(true);
+    MenuComptes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(MenuComptes, &QAction::toggled, this, &TForm1::AfficherComptes);
 
     MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
@@ -333,8 +353,8 @@ void TForm1::FormResize()
     if (!TableauCree)
         return;
     // La taille de la grille, jamais plus que l'écran : au-delà, la grille défile dans la fenêtre.
-    const QSize tenue =
-        QSize(Geo.LargeurFrame + LargeurDuPanneau(), Geo.HauteurFrame).boundedTo(placeDeLaFenetre_);
+    const QSize tenue = QSize(Geo.LargeurFrame + LargeurDuPanneau(), Geo.HauteurFrame + HauteurDesComptes())
+                            .boundedTo(placeDeLaFenetre_);
     setFixedSize(tenue);
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
     if (size() != tenue || (windowHandle() && windowHandle()->size() != tenue))
@@ -375,7 +395,7 @@ std::int32_t TForm1::TaillePoliceALEcran() const
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
 void TForm1::Defiler(bool defile)
 {
-    auto *disposition = static_cast<QHBoxLayout *>(conteneur_->layout());
+    auto *disposition = static_cast<QHBoxLayout *>(rangee_->layout());
     if (defile && !defilement_) {
         disposition->removeWidget(zone_);
         defilement_ = new QScrollArea;
@@ -400,19 +420,20 @@ void TForm1::Defiler(bool defile)
         zone_->setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame - menuBar()->sizeHint().height());
 }
 
-// La place des cases : l'écran, moins le panneau des définitions quand il est montré.
+// La place des cases : l'écran, moins le panneau des définitions et la ligne des comptes quand ils sont
+// montrés.
 GeometrieGrille TForm1::GeometrieVoulue() const
 {
-    return AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm,
-                            placeDeLaFenetre_.width() - LargeurDuPanneau(), placeDeLaFenetre_.height());
+    const QSize place = PlaceDeLaGrille();
+    return AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm, place.width(),
+                            place.height());
 }
 
 void TForm1::PoserLesCases()
 {
     placeDeLaFenetre_ = PlaceDeLaFenetre();
     Geo = GeometrieVoulue();
-    Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() - LargeurDuPanneau() ||
-            Geo.HauteurFrame > placeDeLaFenetre_.height());
+    Defiler(Geo.LargeurFrame > PlaceDeLaGrille().width() || Geo.HauteurFrame > PlaceDeLaGrille().height());
     tabCase.clear();
     tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
     Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);

@@ -79,6 +79,10 @@ public:
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
+    // Affichage › Comptes des zones : sous la grille, combien de mots conviennent à chaque zone de la case
+    // active.
+    void AfficherComptes(bool visible);
+    QLabel *LigneDesComptes() const { return ligneDesComptes_; }
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
@@ -124,6 +128,7 @@ public:
     QAction *MenuDefinitionColonne;
     QMenu *MenuAffichage;
     QAction *MenuDefinitions;
+    QAction *MenuComptes;
     QMenu *MenuAide;
     QAction *MenuApropos;
     QAction *MenuParamClavier;
@@ -222,6 +227,9 @@ private:
     void PoserLesCases();
     void AjusterLaFenetre();
     std::int32_t LargeurDuPanneau() const;
+    std::int32_t HauteurDesComptes() const;
+    QSize PlaceDeLaGrille() const;
+    void ActualiserComptes();
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const QString &texte);
     // Une définition en cours d'écriture est gardée avant toute commande qui lit ou quitte la grille.
@@ -235,6 +243,8 @@ private:
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     ZoneDessin *zone_ = nullptr;
+    QWidget *rangee_ = nullptr;    // la grille et le panneau, côte à côte
+    QLabel *ligneDesComptes_ = nullptr;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran

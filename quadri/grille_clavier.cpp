@@ -125,6 +125,8 @@ void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
     default: CasGeneral(Key); break;
     }
     NoterSaisie(avant, caseActiveAvant);
+    // Un mot placé par l'aide ne repeint pas la fenêtre : les comptes suivent quand même.
+    ActualiserComptes();
 }
 
 void TForm1::Tabulation()

@@ -55,8 +55,8 @@ void TForm1::ReplacerLaGrille()
 {
     placeDeLaFenetre_ = PlaceDeLaFenetre();
     if (MemePlace(GeometrieVoulue(), Geo)) {
-        Defiler(Geo.LargeurFrame > placeDeLaFenetre_.width() - LargeurDuPanneau() ||
-                Geo.HauteurFrame > placeDeLaFenetre_.height());
+        Defiler(Geo.LargeurFrame > PlaceDeLaGrille().width() ||
+                Geo.HauteurFrame > PlaceDeLaGrille().height());
     } else {
         // Les cases changent de taille : elles sont refaites avec le même contenu, la même case active.
         const std::vector<EtatCase> etats = Instantane();

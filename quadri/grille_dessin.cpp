@@ -56,6 +56,7 @@ void TForm1::FormPaint()
     if (TableauCree && NbCols > 0)
         panneau_->suivre(CaseActive / NbCols, CaseActive % NbCols,
                          OrienActuelle == flDroite || OrienActuelle == flGauche);
+    ActualiserComptes();
     // Une grille qui défile montre toujours la case active.
     if (defilement_ && TableauCree)
         defilement_->ensureWidgetVisible(Active().Img, Geo.tCasEcran, Geo.tCasEcran);

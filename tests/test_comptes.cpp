@@ -1,0 +1,111 @@
+// Les comptes des zones de la case active : le texte de la ligne, puis la ligne sous une vraie grille, mise à
+// jour à chaque touche, égale au compte de la lecture du lexique.
+#include "dossiers.h"
+#include "fichierlexique.h"
+#include "grilleessai.h"
+#include "indexpartage.h"
+#include "noyau/comptes.h"
+#include "recherchemasque.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+const QByteArray Lexique =
+    "5\tCHAIR\r\n4\tCAPE\r\n4\tCHAR\r\n4\tCHAT\r\n4\tCRAN\r\n3\tHUE\r\n3\tRUE\r\n2\tOR\r\n";
+
+qint64 ParLaLecture(const QString &masque)
+{
+    QFile lexique;
+    QString raison;
+    OuvrirLexique(lexique, GetCommonPath(), raison);
+    qint64 n = 0;
+    ChercherMasque(lexique, masque.toLatin1(), [&](QByteArrayView) { ++n; });
+    return n;
+}
+} // namespace
+
+class TestComptes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void texteDeLaLigne_data();
+    void texteDeLaLigne();
+    void ligneSousLaGrille();
+};
+
+void TestComptes::initTestCase()
+{
+    QFile f(CheminLexique(GetCommonPath()));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Lexique);
+}
+
+void TestComptes::texteDeLaLigne_data()
+{
+    QTest::addColumn<QString>("cases"); // 3 × 4, « . » noire
+    QTest::addColumn<int>("active");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("deux zones") << "C A B   .E  " << 0
+                                << "Horizontal : C?A? — 1 204 mots · Vertical : CB — 1 mot";
+    QTest::newRow("zone d'une case") << "C.AB    ...." << 0
+                                     << "Horizontal : C — case seule · Vertical : C? — 0 mot";
+    QTest::newRow("case noire") << "C.AB    ...." << 1 << "Case noire";
+}
+
+void TestComptes::texteDeLaLigne()
+{
+    QFETCH(QString, cases);
+    QFETCH(int, active);
+    QFETCH(QString, texte);
+    ContenuGrille grille{3, 4, {}, {}};
+    for (const QChar c : cases) {
+        grille.noires.push_back(c == QLatin1Char('.'));
+        grille.textes.push_back(QString(c));
+    }
+    const auto compter = [](const QString &masque) -> qint64 {
+        return masque == QLatin1String("C A ") ? 1204 : masque == QLatin1String("CB") ? 1 : 0;
+    };
+    QCOMPARE(TexteDesComptes(ZonesDeLaCaseActive(grille, active), compter),
+             QString(texte).replace(QStringLiteral("1 204"), QLocale(QLocale::French).toString(1204)));
+    // Un compte pas encore connu se dit comme tel.
+    QVERIFY(TexteDesComptes(ZonesDeLaCaseActive(grille, 0), [](const QString &) {
+                return qint64(-1);
+            }).contains("— …"));
+}
+
+void TestComptes::ligneSousLaGrille()
+{
+    GrilleEssai g(3, 4);
+    const QSize seule = g.f->size();
+    QVERIFY(g.f->LigneDesComptes()->isHidden());
+    g.touche(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(g.f->MenuComptes->isChecked());
+    QCOMPARE(g.f->size(), seule + QSize(0, HauteurLigneDesComptes));
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : ???? — 4 mots · Vertical : ??? — 2 mots"));
+    // Chaque touche met la ligne à jour, au compte près de la lecture du fichier.
+    g.taper("CH");
+    QCOMPARE(ParLaLecture("CH  "), 2);
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CH?? — 2 mots · Vertical : ??? — 2 mots"));
+    // Un clic sur une autre case la suit aussi.
+    g.cliquer(5);
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : ???? — 4 mots · Vertical : H?? — 1 mot"));
+    g.taper("U");
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : ?U?? — 0 mot · Vertical : ??? — 2 mots"));
+    // Annuler aussi.
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : ???? — 4 mots · Vertical : H?? — 1 mot"));
+    // Cachée, la fenêtre revient à la taille de la grille seule.
+    g.f->MenuComptes->trigger();
+    QVERIFY(g.f->LigneDesComptes()->isHidden());
+    QCOMPARE(g.f->size(), seule);
+}
+
+QTEST_MAIN(TestComptes)
+#include "test_comptes.moc"
