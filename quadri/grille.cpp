@@ -1,5 +1,6 @@
 #include "grille.h"
 
+#include "calquezones.h"
 #include "configclavier.h"
 #include "dialogues.h"
 #include "dossiers.h"
@@ -47,7 +48,7 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     ligneDesComptes_ = new QLabel(conteneur_);
     ligneDesComptes_->setObjectName(QStringLiteral("comptes"));
     ligneDesComptes_->setAccessibleName(QStringLiteral("Comptes des zones"));
-    ligneDesComptes_->setFixedHeight(HauteurLigneDesComptes);
+    ligneDesComptes_->setWordWrap(true);
     ligneDesComptes_->setContentsMargins(6, 0, 6, 0);
     ligneDesComptes_->setTextFormat(Qt::PlainText);
     ligneDesComptes_->hide();
@@ -64,6 +65,8 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     palette.setColor(QPalette::Window, QColor(0, 0, 0));
     Panel1->setPalette(palette);
     Panel1->setGeometry(22, 13, 39, 33);
+    calque_ = new CalqueZonesSansMot(Panel1);
+    calque_->hide();
     CreerMenus();
     setFocusPolicy(Qt::StrongFocus);
     resize(863, 541);
@@ -149,6 +152,9 @@ void TForm1::CreerMenus()
     MenuComptes->setCheckable(true);
     MenuComptes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(MenuComptes, &QAction::toggled, this, &TForm1::AfficherComptes);
+    MenuZonesSansMot = MenuAffichage->addAction(QStringLiteral("Zones sans mot en rouge"));
+    MenuZonesSansMot->setCheckable(true);
+    connect(MenuZonesSansMot, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
 
     MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
@@ -352,6 +358,8 @@ void TForm1::FormResize()
 {
     if (!TableauCree)
         return;
+    if (!ligneDesComptes_->isHidden())
+        ligneDesComptes_->setFixedHeight(HauteurDesComptes());
     // La taille de la grille, jamais plus que l'écran : au-delà, la grille défile dans la fenêtre.
     const QSize tenue = QSize(Geo.LargeurFrame + LargeurDuPanneau(), Geo.HauteurFrame + HauteurDesComptes())
                             .boundedTo(placeDeLaFenetre_);

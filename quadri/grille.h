@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CalqueZonesSansMot;
 class Dialogues;
 class IndexPartage;
 class QAction;
@@ -83,6 +84,9 @@ public:
     // active.
     void AfficherComptes(bool visible);
     QLabel *LigneDesComptes() const { return ligneDesComptes_; }
+    // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit.
+    void AfficherZonesSansMot(bool visible);
+    CalqueZonesSansMot *Calque() const { return calque_; }
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
@@ -129,6 +133,7 @@ public:
     QMenu *MenuAffichage;
     QAction *MenuDefinitions;
     QAction *MenuComptes;
+    QAction *MenuZonesSansMot;
     QMenu *MenuAide;
     QAction *MenuApropos;
     QAction *MenuParamClavier;
@@ -245,6 +250,7 @@ private:
     ZoneDessin *zone_ = nullptr;
     QWidget *rangee_ = nullptr;    // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
+    CalqueZonesSansMot *calque_ = nullptr;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran

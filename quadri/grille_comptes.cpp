@@ -2,6 +2,7 @@
 // à chaque clic.
 #include "grille.h"
 
+#include "calquezones.h"
 #include "indexpartage.h"
 #include "noyau/comptes.h"
 #include "recherchemasque.h"
@@ -9,9 +10,19 @@
 #include <QFile>
 #include <QLabel>
 
+// Une grille étroite ne laisse pas la place d'une ligne : les comptes passent sur deux, et la hauteur, prise
+// sur les plus longs comptes possibles de la grille, ne bouge pas d'une touche à l'autre.
 std::int32_t TForm1::HauteurDesComptes() const
 {
-    return ligneDesComptes_->isHidden() ? 0 : HauteurLigneDesComptes;
+    if (ligneDesComptes_->isHidden())
+        return 0;
+    const QString plusLong = QStringLiteral("Horizontal : %1 — 999 999 mots · Vertical : %2 — 999 999 mots")
+                                 .arg(QString(NbCols, QLatin1Char('W')), QString(NbLigs, QLatin1Char('W')));
+    const QMargins marges = ligneDesComptes_->contentsMargins();
+    const int largeur = std::max(1, Geo.LargeurFrame + LargeurDuPanneau() - marges.left() - marges.right());
+    const QRect place =
+        ligneDesComptes_->fontMetrics().boundingRect(QRect(0, 0, largeur, 10000), Qt::TextWordWrap, plusLong);
+    return std::max(HauteurLigneDesComptes, place.height() + 6);
 }
 
 QSize TForm1::PlaceDeLaGrille() const
@@ -26,6 +37,7 @@ void TForm1::AfficherComptes(bool visible)
     if (ligneDesComptes_->isHidden() != visible)
         return;
     ligneDesComptes_->setVisible(visible);
+    ligneDesComptes_->setFixedHeight(std::max(1, HauteurDesComptes()));
     if (visible) {
         // Les comptes attendus pendant la construction de l'index arrivent dès qu'il est prêt.
         connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
@@ -35,20 +47,49 @@ void TForm1::AfficherComptes(bool visible)
         ReplacerLaGrille();
 }
 
+void TForm1::AfficherZonesSansMot(bool visible)
+{
+    if (MenuZonesSansMot->isChecked() != visible)
+        MenuZonesSansMot->setChecked(visible); // revient ici par « toggled »
+    calque_->setVisible(visible);
+    if (visible)
+        connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
+    ActualiserComptes();
+}
+
 void TForm1::ActualiserComptes()
 {
-    if (ligneDesComptes_->isHidden())
-        return;
+    const bool comptes = !ligneDesComptes_->isHidden(), marques = MenuZonesSansMot->isChecked();
     if (!TableauCree) {
         ligneDesComptes_->clear();
+        calque_->marquer({});
         return;
     }
+    if (!comptes && !marques)
+        return;
     ContenuGrille contenu{NbLigs, NbCols, {}, {}};
     for (const auto &c : tabCase) {
         contenu.noires.push_back(c->GetFixe());
         contenu.textes.push_back(c->GetAfficher());
     }
     const auto index = index_->actuel();
+    const auto parLIndex = [&](const QString &masque) -> qint64 {
+        const QByteArray m = masque.toLatin1();
+        return index && index->couvre(m) ? index->compter(m) : -1;
+    };
+    if (marques) {
+        // Toutes les zones à chaque touche : seul l'index est assez rapide ; sans lui, rien n'est marqué.
+        const std::vector<bool> mortes = CasesDesZonesSansMot(contenu, parLIndex);
+        std::vector<QRect> cases;
+        for (std::size_t k = 0; k < mortes.size(); ++k)
+            if (mortes[k])
+                cases.push_back(tabCase[k]->Img->geometry());
+        calque_->setGeometry(Panel1->rect());
+        calque_->raise();
+        calque_->marquer(std::move(cases));
+    }
+    if (!comptes)
+        return;
     const bool attendre = !index && index_->enConstruction();
     ligneDesComptes_->setText(
         TexteDesComptes(ZonesDeLaCaseActive(contenu, CaseActive), [&](const QString &masque) -> qint64 {

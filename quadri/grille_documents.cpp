@@ -55,6 +55,7 @@ void TForm1::AbandonnerGrille()
     tabCase.clear();
     TableauCree = false;
     ActualiserCommandes();
+    ActualiserComptes();
     setMinimumSize(0, 0);
     setMaximumSize(TailleLibre, TailleLibre);
     Defiler(false);

@@ -1,5 +1,6 @@
 // Les comptes des zones de la case active : le texte de la ligne, puis la ligne sous une vraie grille, mise à
 // jour à chaque touche, égale au compte de la lecture du lexique.
+#include "calquezones.h"
 #include "dossiers.h"
 #include "fichierlexique.h"
 #include "grilleessai.h"
@@ -32,6 +33,9 @@ private slots:
     void texteDeLaLigne_data();
     void texteDeLaLigne();
     void ligneSousLaGrille();
+    void zonesSansMot_data();
+    void zonesSansMot();
+    void zonesSansMotEnRouge();
 };
 
 void TestComptes::initTestCase()
@@ -81,7 +85,10 @@ void TestComptes::ligneSousLaGrille()
     QVERIFY(g.f->LigneDesComptes()->isHidden());
     g.touche(Qt::Key_K, Qt::ControlModifier);
     QVERIFY(g.f->MenuComptes->isChecked());
-    QCOMPARE(g.f->size(), seule + QSize(0, HauteurLigneDesComptes));
+    // Une grille étroite met les comptes sur deux lignes : la fenêtre grandit d'autant, et tout se lit.
+    const QLabel *ligne = g.f->LigneDesComptes();
+    QVERIFY(ligne->height() > HauteurLigneDesComptes);
+    QCOMPARE(g.f->size(), seule + QSize(0, ligne->height()));
     QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : ???? — 4 mots · Vertical : ??? — 2 mots"));
@@ -94,17 +101,99 @@ void TestComptes::ligneSousLaGrille()
     g.cliquer(5);
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : ???? — 4 mots · Vertical : H?? — 1 mot"));
+    QVERIFY(ligne->heightForWidth(ligne->width()) <= ligne->height());
+    const int hauteur = ligne->height();
     g.taper("U");
+    QCOMPARE(ligne->height(), hauteur);
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : ?U?? — 0 mot · Vertical : ??? — 2 mots"));
     // Annuler aussi.
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : ???? — 4 mots · Vertical : H?? — 1 mot"));
+    // Une grille large : une seule ligne suffit.
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "20"));
+    g.f->MenuNouveau->trigger();
+    QCOMPARE(ligne->height(), HauteurLigneDesComptes);
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame + HauteurLigneDesComptes));
     // Cachée, la fenêtre revient à la taille de la grille seule.
     g.f->MenuComptes->trigger();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
-    QCOMPARE(g.f->size(), seule);
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+}
+
+void TestComptes::zonesSansMot_data()
+{
+    QTest::addColumn<QString>("cases"); // 3 × 4, « . » noire
+    QTest::addColumn<QString>("marquees");
+    // Le lexique de l'essai : seuls les masques où figure un Q n'ont aucun mot.
+    QTest::newRow("aucune") << "    "
+                               "    "
+                               "    "
+                            << "............";
+    QTest::newRow("une ligne, deux colonnes") << "QQ  "
+                                                 "    "
+                                                 "    "
+                                              << "XXXX"
+                                                 "XX.."
+                                                 "XX..";
+    QTest::newRow("zone d'une case libre") << "Q.  "
+                                              "...."
+                                              "    "
+                                           << "....."
+                                              "..."
+                                              "....";
+    QTest::newRow("coupée par une noire") << "AB.Q"
+                                             "  . "
+                                             "  . "
+                                          << "...X"
+                                             "...X"
+                                             "...X";
+}
+
+void TestComptes::zonesSansMot()
+{
+    QFETCH(QString, cases);
+    QFETCH(QString, marquees);
+    ContenuGrille grille{3, 4, {}, {}};
+    for (const QChar c : cases) {
+        grille.noires.push_back(c == QLatin1Char('.'));
+        grille.textes.push_back(QString(c));
+    }
+    QString vues;
+    for (const bool m : CasesDesZonesSansMot(grille, [](const QString &masque) -> qint64 {
+             return masque.contains(QLatin1Char('Q')) ? 0 : 5;
+         }))
+        vues += m ? QLatin1Char('X') : QLatin1Char('.');
+    QCOMPARE(vues, marquees);
+    // Un compte inconnu ne marque rien.
+    for (const bool m : CasesDesZonesSansMot(grille, [](const QString &) { return qint64(-1); }))
+        QVERIFY(!m);
+}
+
+void TestComptes::zonesSansMotEnRouge()
+{
+    GrilleEssai g(3, 4);
+    g.f->MenuZonesSansMot->trigger();
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    QTRY_VERIFY(g.f->Calque()->isVisible());
+    QVERIFY(g.f->Calque()->marquees().empty());
+    // « QH » : plus aucun mot de quatre lettres en QH??, ni de trois en Q?? ; « ?H? » a HUE.
+    g.taper("QH");
+    std::vector<QRect> attendues;
+    for (const int n : {0, 1, 2, 3, 4, 8})
+        attendues.push_back(g.c(n).Img->geometry());
+    QCOMPARE(g.f->Calque()->marquees(), attendues);
+    QCOMPARE(g.f->Calque()->geometry(), g.f->Panel1->rect());
+    // Le calque laisse les clics aux cases.
+    g.cliquer(5);
+    QCOMPARE(g.f->CaseActive, 5);
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(g.f->Calque()->marquees().empty());
+    g.f->MenuZonesSansMot->trigger();
+    QVERIFY(g.f->Calque()->isHidden());
 }
 
 QTEST_MAIN(TestComptes)

@@ -81,7 +81,7 @@ void TestGrille::barreDeMenus()
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuEdition->actions()),
              (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
-    QCOMPARE(Libelles(f.MenuAffichage->actions()), (QStringList{"Définitions", "Comptes des zones"}));
+    QCOMPARE(Libelles(f.MenuAffichage->actions()), (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge"}));
     QCOMPARE(Libelles(f.MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
     // Alt et une lettre ouvrent chaque menu.
