@@ -56,6 +56,16 @@ QStringList ParLIndex(const IndexLexique &index, const QByteArray &masque)
     index.lister(masque, [&](QByteArrayView mot) { mots << QString::fromLatin1(mot); });
     return mots;
 }
+
+// L'index rend pour ce masque le compte et la liste de la lecture, sans erreur de celle-ci.
+void MemeQueLaLecture(const IndexLexique &index, const QByteArray &lexique, const QByteArray &masque)
+{
+    QString erreur;
+    const QStringList attendus = ParLaLecture(lexique, masque, erreur);
+    QCOMPARE(erreur, QString());
+    QCOMPARE(index.compter(masque), attendus.size());
+    QCOMPARE(ParLIndex(index, masque), attendus);
+}
 } // namespace
 
 class TestIndexLexique : public QObject {
@@ -88,11 +98,7 @@ void TestIndexLexique::memesMotsQueLaLecture()
     QVERIFY2(Construire(index, lexique, raison), qPrintable(raison));
     QCOMPARE(index.nombreDeMots(), 20000);
     QVERIFY(index.couvre(masque));
-    QString erreur;
-    const QStringList attendus = ParLaLecture(lexique, masque, erreur);
-    QCOMPARE(erreur, QString());
-    QCOMPARE(index.compter(masque), attendus.size());
-    QCOMPARE(ParLIndex(index, masque), attendus);
+    MemeQueLaLecture(index, lexique, masque);
 }
 
 // Mille masques tirés de mots du lexique, quelques lettres gardées : des comptes de un à des milliers.
@@ -109,10 +115,9 @@ void TestIndexLexique::masquesAuHasard()
         for (char &c : masque)
             if (hasard() % 3 != 0)
                 c = ' ';
-        QString erreur;
-        const QStringList attendus = ParLaLecture(lexique, masque, erreur);
-        QCOMPARE(index.compter(masque), attendus.size());
-        QCOMPARE(ParLIndex(index, masque), attendus);
+        MemeQueLaLecture(index, lexique, masque);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -145,12 +150,8 @@ void TestIndexLexique::lexiquesParticuliers()
     QString raison;
     QVERIFY2(Construire(index, lexique, raison), qPrintable(raison));
     QCOMPARE(index.couvre(masque), couvert);
-    if (!couvert)
-        return;
-    QString erreur;
-    const QStringList attendus = ParLaLecture(lexique, masque, erreur);
-    QCOMPARE(index.compter(masque), attendus.size());
-    QCOMPARE(ParLIndex(index, masque), attendus);
+    if (couvert)
+        MemeQueLaLecture(index, lexique, masque);
 }
 
 void TestIndexLexique::lexiqueIlisibleRefuse_data()
