@@ -235,6 +235,7 @@ private:
     std::int32_t HauteurDesComptes() const;
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
+    ContenuGrille ContenuAffiche() const;
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const QString &texte);
     // Une définition en cours d'écriture est gardée avant toute commande qui lit ou quitte la grille.

@@ -158,7 +158,8 @@ void TForm1::RetourArriere()
     Modifications = true;
 }
 
-QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
+// Ce que la recherche de zone voit des cases affichées.
+ContenuGrille TForm1::ContenuAffiche() const
 {
     ContenuGrille contenu{NbLigs, NbCols, {}, {}};
     contenu.noires.reserve(tabCase.size());
@@ -167,7 +168,12 @@ QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
         contenu.noires.push_back(c->GetFixe());
         contenu.textes.push_back(c->GetAfficher());
     }
-    return ::RechercherMasque(contenu, CaseActive, Axe, Sens, Zone);
+    return contenu;
+}
+
+QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
+{
+    return ::RechercherMasque(ContenuAffiche(), CaseActive, Axe, Sens, Zone);
 }
 
 void TForm1::CollapseMot(const QString &Mot)

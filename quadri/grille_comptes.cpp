@@ -67,11 +67,7 @@ void TForm1::ActualiserComptes()
     }
     if (!comptes && !marques)
         return;
-    ContenuGrille contenu{NbLigs, NbCols, {}, {}};
-    for (const auto &c : tabCase) {
-        contenu.noires.push_back(c->GetFixe());
-        contenu.textes.push_back(c->GetAfficher());
-    }
+    const ContenuGrille contenu = ContenuAffiche();
     const auto index = index_->actuel();
     const auto parLIndex = [&](const QString &masque) -> qint64 {
         const QByteArray m = masque.toLatin1();
@@ -93,11 +89,9 @@ void TForm1::ActualiserComptes()
     const bool attendre = !index && index_->enConstruction();
     ligneDesComptes_->setText(
         TexteDesComptes(ZonesDeLaCaseActive(contenu, CaseActive), [&](const QString &masque) -> qint64 {
-            const QByteArray m = masque.toLatin1();
-            if (index && index->couvre(m))
-                return index->compter(m);
-            if (attendre)
-                return -1;
+            const qint64 compte = parLIndex(masque);
+            if (compte >= 0 || attendre)
+                return compte;
             // Un lexique que l'index ne couvre pas se lit, comme pour l'aide.
             QFile lexique;
             QString raison;
@@ -105,7 +99,8 @@ void TForm1::ActualiserComptes()
                 return -1;
             qint64 nombre = 0;
             const ErreurLecture erreur = ChercherMasque(
-                lexique, m, [&](QByteArrayView) { ++nombre; }, 10 + 1 + IndexLexique::LongueurMax);
+                lexique, masque.toLatin1(), [&](QByteArrayView) { ++nombre; },
+                10 + 1 + IndexLexique::LongueurMax);
             return erreur.existe() ? -1 : nombre;
         }));
 }
