@@ -48,6 +48,8 @@ QString LireDemande(const QStringList &arguments, DemandeExport &demande)
     return {};
 }
 
+} // namespace
+
 QString LireGrille(const QString &chemin, DocumentGrille &document)
 {
     QFile fichier(chemin);
@@ -63,7 +65,6 @@ QString LireGrille(const QString &chemin, DocumentGrille &document)
     return erreur.existe() ? QStringLiteral("ce n'est pas une grille valable : %1").arg(erreur.texte())
                            : QString();
 }
-} // namespace
 
 int CommandeExporter(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
 {

@@ -3,6 +3,7 @@
 #include "commandes.h"
 #include "dossiers.h"
 #include "exporter.h"
+#include "remplir.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -26,6 +27,8 @@ const char *Usage =
     "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y fusionne\n"
     "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
     "  revenir : reprend les fusions de cet EN-TÊTE du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
+    "  remplir : remplit chaque zone de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun remplissage\n"
+    "            trouvé à temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
     "  exporter : la grille et ses définitions en PDF (avec --solution, la grille complétée en deuxième\n"
     "             page) ou au format ipuz, dans FICHIER\n"
     "options :\n"
@@ -76,6 +79,8 @@ int main(int argc, char *argv[])
     const QString commande = arguments.value(0);
     if (commande == QLatin1String("exporter"))
         return CommandeExporter(arguments.mid(1), sortie, erreurs);
+    if (commande == QLatin1String("remplir"))
+        return CommandeRemplir(dossier, arguments.mid(1), sortie, erreurs);
     const int attendus = commande == QLatin1String("journal") ? 1 : 2;
     if (arguments.size() != attendus) {
         erreurs << Usage;

@@ -156,6 +156,18 @@ void TForm1::CreerMenus()
     MenuZonesSansMot->setCheckable(true);
     connect(MenuZonesSansMot, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
 
+    MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    MenuRemplirGrille = MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
+    MenuRemplirZone = MenuOutils->addAction(QStringLiteral("Remplir la zone…"));
+    MenuAutreSolution = MenuOutils->addAction(QStringLiteral("Autre solution"));
+    connect(MenuRemplirGrille, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
+    connect(MenuRemplirZone, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
+    connect(MenuAutreSolution, &QAction::triggered, this, &TForm1::AutreSolution);
+    // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
+    connect(MenuOutils, &QMenu::aboutToShow, this, [this] {
+        MenuAutreSolution->setEnabled(TableauCree && !remplissagePrecedent_.depart.isEmpty() &&
+                                      DocumentAffiche().cases == dernierRemplissage_);
+    });
     MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
     MenuApropos->setShortcut(QKeySequence(Qt::Key_F1));
@@ -179,7 +191,7 @@ void TForm1::CreerMenus()
     ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
     // Ouvrir un menu à la souris garde la définition en cours : la commande choisie la trouve écrite.
-    for (QMenu *menu : {MenuFichier, MenuEdition, MenuAffichage, MenuAide})
+    for (QMenu *menu : {MenuFichier, MenuEdition, MenuAffichage, MenuOutils, MenuAide})
         connect(menu, &QMenu::aboutToShow, this, &TForm1::ValiderDefinitionEnCours);
 }
 
@@ -290,7 +302,8 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
     // Les raccourcis des commandes restent actifs sous une barre de menus éteinte : les commandes
     // s'éteignent.
     menuBar()->setEnabled(!attente);
-    for (QMenu *menu : {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAffichage, MenuAide})
+    for (QMenu *menu :
+         {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAffichage, MenuOutils, MenuAide})
         for (QAction *commande : menu->actions())
             commande->setEnabled(!attente);
     if (attente)

@@ -75,6 +75,9 @@ public:
     void ExporterEnIpuz();
     void ImporterIpuz();
     IndexPartage *IndexDuLexique() const { return index_; }
+    // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
+    void RemplirLaGrille(bool seuleZone);
+    void AutreSolution();
     // La grille affichée telle qu'un document la garde.
     DocumentGrille DocumentAffiche() const;
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
@@ -134,6 +137,10 @@ public:
     QAction *MenuDefinitions;
     QAction *MenuComptes;
     QAction *MenuZonesSansMot;
+    QMenu *MenuOutils;
+    QAction *MenuRemplirGrille;
+    QAction *MenuRemplirZone;
+    QAction *MenuAutreSolution;
     QMenu *MenuAide;
     QAction *MenuApropos;
     QAction *MenuParamClavier;
@@ -236,6 +243,8 @@ private:
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
     ContenuGrille ContenuAffiche() const;
+    bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
+    void PoserLeRemplissage(const QString &cases);
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const QString &texte);
     // Une définition en cours d'écriture est gardée avant toute commande qui lit ou quitte la grille.
@@ -252,6 +261,14 @@ private:
     QWidget *rangee_ = nullptr;    // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
     CalqueZonesSansMot *calque_ = nullptr;
+    // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
+    struct DepartRemplissage {
+        QString depart;
+        bool seuleZone = false;
+    } remplissagePrecedent_;
+    QString dernierRemplissage_;
+    int delaiRemplissage_ = 30;
+    std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran

@@ -8,15 +8,15 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QUndoStack>
 #include <QPrinter>
+#include <QUndoStack>
 
 // Sans grille, il n'y a rien à imprimer ni à défaire ; pendant que vocabulon est ouvert, rien ne se fait.
 void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
-    for (QAction *commande :
-         {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete, MenuExporterPdf, MenuExporterIpuz})
+    for (QAction *commande : {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete,
+                              MenuExporterPdf, MenuExporterIpuz, MenuRemplirGrille, MenuRemplirZone})
         commande->setEnabled(TableauCree && actif);
     MenuAnnulerSaisie->setEnabled(TableauCree && actif && historique_->canUndo());
     MenuRetablir->setEnabled(TableauCree && actif && historique_->canRedo());

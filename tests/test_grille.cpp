@@ -70,7 +70,7 @@ void TestGrille::barreDeMenus()
 {
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
-    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Affichage", "Aide"}));
+    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
     QCOMPARE(Libelles(f.MenuFichier->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
                           "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter au format ipuz…",

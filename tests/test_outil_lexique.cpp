@@ -41,6 +41,8 @@ private slots:
     void exporter();
     void exporterRefuse_data();
     void exporterRefuse();
+    void remplir_data();
+    void remplir();
 };
 
 void TestOutilLexique::importerPuisVerifier()
@@ -261,6 +263,71 @@ void TestOutilLexique::exporterRefuse()
     QVERIFY(!QFile::exists(dossier.filePath("S")));
     // Un appareil reçoit les octets sans être remplacé par un fichier.
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+void TestOutilLexique::remplir_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QString>("cases"); // 2 × 2
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("erreurs");
+    const QByteArray carre = "2\tAB\r\n2\tAC\r\n2\tBD\r\n2\tCD\r\n";
+    QTest::newRow("remplie") << carre << " , , , " << QStringList{"--graine", "7"} << 0 << "AB\nCD\n|AC\nBD\n"
+                             << "rempli : ";
+    QTest::newRow("lettre posée gardée") << carre << " , , ,D" << QStringList{} << 0 << "AB\nCD\n"
+                                         << "rempli : ";
+    QTest::newRow("case noire") << carre << "A,.,C,." << QStringList{} << 0 << "A#\nC#\n"
+                                << "rempli : ";
+    QTest::newRow("chaque mot deux fois")
+        << QByteArray("2\tAB\r\n2\tBA\r\n") << " , , , " << QStringList{} << 1 << ""
+        << "impossible, aucun remplissage n'existe avec ce lexique";
+    QTest::newRow("zone sans mot") << carre << "D,D, , " << QStringList{} << 1 << ""
+                                   << "impossible, aucun mot ne convient à la zone horizontale de la ligne 1";
+    QTest::newRow("graine illisible") << carre << " , , , " << QStringList{"--graine", "x"} << 2 << ""
+                                      << "--graine attend un entier positif";
+    QTest::newRow("délai nul") << carre << " , , , " << QStringList{"--delai", "0"} << 2 << ""
+                               << "--delai attend";
+}
+
+// Le remplissage en ligne de commande : la grille en lignes de texte, le document rempli écrit à part, la
+// grille d'entrée intacte.
+void TestOutilLexique::remplir()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QString, cases);
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(QString, erreurs);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), lexique);
+    const QByteArray grille =
+        "NbLigs=2\r\nNbCols=2\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\ntempMG=80\r\n"
+        "tempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n" +
+        cases.toLatin1() + "\r\nDefH1=Première\r\n";
+    Ecrire(dossier.filePath("g.qdo"), grille);
+    const Sortie s = Lancer(QStringList{"--dossier", dossier.path(), "remplir", dossier.filePath("g.qdo")} +
+                            options + QStringList{"--sortie", dossier.filePath("r.qdo")});
+    QCOMPARE(s.code, code);
+    QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
+    QCOMPARE(Lire(dossier.filePath("g.qdo")), grille);
+    if (code != 0) {
+        QCOMPARE(s.texte, QString());
+        QVERIFY(!QFile::exists(dossier.filePath("r.qdo")));
+        return;
+    }
+    QVERIFY2(texte.split('|').contains(s.texte), qPrintable(s.texte));
+    // Le document rempli : les mêmes réglages et définitions, les cases de la sortie.
+    QString rangees = s.texte;
+    rangees.remove('\n').replace('#', '.');
+    QByteArray attendu = grille;
+    QStringList champs;
+    for (const QChar c : rangees)
+        champs << QString(c);
+    attendu.replace(cases.toLatin1(), champs.join(',').toLatin1());
+    QCOMPARE(Lire(dossier.filePath("r.qdo")), attendu);
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)

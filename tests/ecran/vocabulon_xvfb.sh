@@ -22,9 +22,9 @@ sleep 0.5
 lettres=$(sombres "$grille" 85 30 93 70)
 case3=$(sombres "$grille" 178 30 30 70)
 
-xdotool mousemove --window "$grille" 185 8 click 1     # menu "Aide"
+xdotool mousemove --window "$grille" 231 8 click 1     # menu "Aide"
 sleep 0.5
-xdotool mousemove --window "$grille" 235 74 click 1    # "Maintenance du lexique"
+xdotool mousemove --window "$grille" 281 74 click 1    # "Maintenance du lexique"
 vocabulon=$(attendre_fenetre "Form1")
 # vocabulon couvre la grille, puis s'en va sur le côté.
 xdotool windowmove --sync "$vocabulon" 250 130

@@ -1,0 +1,121 @@
+#include "fenetresremplissage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+BoiteRemplissage::BoiteRemplissage(QWidget *parent, const QString &titre, int secondes)
+    : QDialog(parent)
+{
+    setWindowTitle(titre);
+    auto *colonne = new QVBoxLayout(this);
+    auto *ligne = new QHBoxLayout;
+    auto *libelle = new QLabel(QStringLiteral("Chercher au plus :"), this);
+    delai = new QSpinBox(this);
+    delai->setRange(1, 3600);
+    delai->setSuffix(QStringLiteral(" s"));
+    delai->setValue(secondes);
+    delai->setAccessibleName(QStringLiteral("Temps de recherche maximal"));
+    libelle->setBuddy(delai);
+    ligne->addWidget(libelle);
+    ligne->addWidget(delai);
+    colonne->addLayout(ligne);
+    colonne->addWidget(
+        new QLabel(QStringLiteral("Les lettres et les cases noires déjà posées restent ; un mot ne "
+                                  "sert qu'une fois."),
+                   this));
+    auto *boutons = new QHBoxLayout;
+    btOk = new QPushButton(QStringLiteral("Remplir"), this);
+    btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btOk->setDefault(true);
+    boutons->addStretch();
+    boutons->addWidget(btOk);
+    boutons->addWidget(btAnnuler);
+    colonne->addLayout(boutons);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int BoiteRemplissage::secondes() const
+{
+    return delai->value();
+}
+
+AttenteRemplissage::AttenteRemplissage(QWidget *parent, std::shared_ptr<const IndexLexique> index,
+                                       std::int32_t nbLigs, std::int32_t nbCols, const QString &cases,
+                                       OptionsRemplissage options)
+    : QDialog(parent)
+    , index_(std::move(index))
+    , nbLigs_(nbLigs)
+    , nbCols_(nbCols)
+    , cases_(cases)
+    , options_(std::move(options))
+{
+    setWindowTitle(QStringLiteral("Remplissage en cours"));
+    auto *colonne = new QVBoxLayout(this);
+    etat = new QLabel(QStringLiteral("Recherche des mots…"), this);
+    etat->setMinimumWidth(320);
+    colonne->addWidget(etat);
+    btArreter = new QPushButton(QStringLiteral("Arrêter"), this);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(btArreter);
+    colonne->addLayout(boutons);
+    connect(btArreter, &QPushButton::clicked, this, &AttenteRemplissage::reject);
+    resultat_.cases = cases_;
+    resultat_.issue = ResultatRemplissage::Issue::Arretee;
+    minuterie_ = new QTimer(this);
+    connect(minuterie_, &QTimer::timeout, this, [this] {
+        etat->setText(QStringLiteral("Recherche des mots… %1 essais")
+                          .arg(QLocale(QLocale::French).toString(noeuds_.load())));
+    });
+}
+
+AttenteRemplissage::~AttenteRemplissage()
+{
+    if (fil_) {
+        arret_ = true;
+        fil_->wait();
+        delete fil_;
+    }
+}
+
+void AttenteRemplissage::showEvent(QShowEvent *evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!fil_)
+        demarrer();
+}
+
+void AttenteRemplissage::demarrer()
+{
+    OptionsRemplissage options = options_;
+    options.arret = &arret_;
+    options.progres = [this](qint64 noeuds) { noeuds_ = noeuds; };
+    fil_ = QThread::create([this, options] {
+        ResultatRemplissage resultat = Remplir(*index_, nbLigs_, nbCols_, cases_, options);
+        QMetaObject::invokeMethod(
+            this,
+            [this, resultat] {
+                resultat_ = resultat;
+                minuterie_->stop();
+                QDialog::accept();
+            },
+            Qt::QueuedConnection);
+    });
+    fil_->start();
+    minuterie_->start(100);
+}
+
+void AttenteRemplissage::reject()
+{
+    // La fenêtre attend la fin de la recherche : elle se ferme quand le fil a rendu compte.
+    arret_ = true;
+    btArreter->setEnabled(false);
+    etat->setText(QStringLiteral("Arrêt…"));
+}

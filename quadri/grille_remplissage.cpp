@@ -1,0 +1,95 @@
+// La fenêtre de la grille : « Outils › Remplir la grille », « Remplir la zone » et « Autre solution ».
+#include "grille.h"
+
+#include "dialogues.h"
+#include "fenetresremplissage.h"
+#include "indexpartage.h"
+
+void TForm1::RemplirLaGrille(bool seuleZone)
+{
+    if (!TableauCree)
+        return;
+    ValiderDefinitionEnCours();
+    const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
+    BoiteRemplissage boite(this, titre, delaiRemplissage_);
+    if (dialogues_.executer(boite) != ResultatOk)
+        return;
+    delaiRemplissage_ = boite.secondes();
+    const QString depart = DocumentAffiche().cases;
+    if (Chercher(depart, seuleZone, {}))
+        remplissagePrecedent_ = {depart, seuleZone};
+}
+
+// Un autre remplissage du même départ que le dernier, tant que la grille montre encore ce dernier.
+void TForm1::AutreSolution()
+{
+    if (!TableauCree || remplissagePrecedent_.depart.isEmpty() ||
+        DocumentAffiche().cases != dernierRemplissage_)
+        return;
+    Chercher(remplissagePrecedent_.depart, remplissagePrecedent_.seuleZone, dernierRemplissage_);
+}
+
+// Cherche un remplissage de « depart » autre que « aEviter » ; vrai quand la grille l'a reçu.
+bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEviter)
+{
+    const auto index = index_->actuel();
+    if (!index) {
+        dialogues_.message(
+            index_->enConstruction()
+                ? QStringLiteral("Le lexique se range encore en mémoire : réessayez dans un instant.")
+                : QStringLiteral("Le lexique ne peut pas servir au remplissage : il est absent ou "
+                                 "mal formé (l'aide du lexique, Inser, dit pourquoi)."));
+        return false;
+    }
+    // Un autre tirage peut retomber sur le même remplissage : quelques tirages de plus l'écartent.
+    for (int essai = 0; essai < 8; ++essai) {
+        OptionsRemplissage options;
+        options.graine = ++graineRemplissage_;
+        options.delaiMs = qint64(delaiRemplissage_) * 1000;
+        if (seuleZone) {
+            options.caseDeLaZone = CaseActive;
+            options.zoneHorizontale = OrienActuelle == flDroite || OrienActuelle == flGauche;
+        }
+        AttenteRemplissage attente(this, index, NbLigs, NbCols, depart, options);
+        dialogues_.executer(attente);
+        const ResultatRemplissage &r = attente.resultat();
+        switch (r.issue) {
+        case ResultatRemplissage::Issue::Remplie:
+            if (!aEviter.isEmpty() && r.cases == aEviter)
+                continue;
+            PoserLeRemplissage(r.cases);
+            return true;
+        case ResultatRemplissage::Issue::Impossible:
+            dialogues_.message(
+                QStringLiteral("Aucun remplissage possible : %1. La grille ne change pas.").arg(r.raison));
+            return false;
+        case ResultatRemplissage::Issue::TempsEcoule:
+            dialogues_.message(QStringLiteral("Aucun remplissage trouvé en %1 s. La grille ne change pas.")
+                                   .arg(delaiRemplissage_));
+            return false;
+        case ResultatRemplissage::Issue::Arretee: return false;
+        }
+    }
+    dialogues_.message(QStringLiteral("Aucun autre remplissage trouvé. La grille ne change pas."));
+    return false;
+}
+
+// Le remplissage entre dans la grille d'un seul pas d'Annuler.
+void TForm1::PoserLeRemplissage(const QString &cases)
+{
+    const std::vector<EtatCase> avant = Instantane();
+    for (std::size_t k = 0; k < tabCase.size() && qsizetype(k) < cases.size(); ++k) {
+        TCase &c = *tabCase[k];
+        const QChar lettre = cases.at(qsizetype(k));
+        if (!c.GetFixe() && lettre != QLatin1Char('.') && c.GetAfficher() != QString(lettre)) {
+            const OrienType sens = c.GetOrientation();
+            c.AddChar(lettre.unicode());
+            c.SetOrientation(sens);
+        }
+    }
+    Active().Set_Cursor(TCase::TCursorOn);
+    NoterSaisie(avant, CaseActive);
+    Modifications = true;
+    dernierRemplissage_ = DocumentAffiche().cases;
+    FormPaint();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "indexlexique.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+// Le remplissage automatique d'une grille : chaque zone de deux cases ou plus (lignes et colonnes) devient un
+// mot du lexique, sans qu'un mot serve deux fois, les lettres et les cases noires déjà posées restant. La
+// recherche prend d'abord la zone qui a le moins de mots possibles, et dans elle la case qui a le moins de
+// lettres possibles ; chaque lettre posée réduit les mots possibles des zones et les lettres possibles des
+// cases, de zone en zone, jusqu'à ce que plus rien ne bouge (une lettre qui laisse une zone sans mot est
+// écartée aussitôt) ; les lettres qui laissent le plus de mots passent d'abord, départagées au hasard, et la
+// recherche repart de zéro, avec un autre tirage, après un nombre d'essais qui grandit à chaque départ.
+
+struct OptionsRemplissage {
+    std::uint32_t graine = 1;
+    qint64 delaiMs = 10000;
+    // La zone à remplir seule (une case de cette zone et son sens), les autres restant à compléter.
+    std::int32_t caseDeLaZone = -1;
+    bool zoneHorizontale = true;
+    const std::atomic_bool *arret = nullptr;
+    // Appelé de temps en temps pendant la recherche : les nœuds vus jusque-là.
+    std::function<void(qint64 noeuds)> progres;
+};
+
+struct ResultatRemplissage {
+    enum class Issue { Remplie, Impossible, TempsEcoule, Arretee };
+    Issue issue = Issue::Impossible;
+    QString cases;  // la grille remplie (« . » noire, lettres), ou celle de départ sans changement
+    QString raison; // pour une grille impossible : la zone qui n'a aucun mot
+    qint64 noeuds = 0;
+    qint64 retours = 0;
+    int departs = 0;
+};
+
+// « cases » : une case par caractère, ligne après ligne, « . » noire, espace vide, A à Z.
+ResultatRemplissage Remplir(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,
+                            const QString &cases, const OptionsRemplissage &options = {});
+
+// Les zones de deux cases ou plus qui ne sont pas des mots du lexique, ou un mot qui sert deux fois : vide
+// quand la grille remplie est juste.
+QString VerifierRemplissage(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,
+                            const QString &cases);

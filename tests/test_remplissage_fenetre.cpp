@@ -1,0 +1,176 @@
+// Outils › Remplir la grille dans la vraie fenêtre : la boîte du délai, la recherche à part dans sa fenêtre
+// modale qui se ferme d'elle-même, le remplissage en un pas d'Annuler, « Autre solution », la zone seule, le
+// refus d'une grille impossible, et une fois par les vraies boîtes.
+#include "dossiers.h"
+#include "fenetresremplissage.h"
+#include "fichierlexique.h"
+#include "grilleessai.h"
+#include "indexpartage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+// Deux carrés de 2 × 2 seulement : « AB / CD » et « AC / BD ».
+const QByteArray Lexique = "2\tAB\r\n2\tAC\r\n2\tBD\r\n2\tCD\r\n";
+
+std::function<int(QDialog &)> Delai(int secondes, QStringList *titres = nullptr)
+{
+    return [=](QDialog &boite) {
+        auto &b = dynamic_cast<BoiteRemplissage &>(boite);
+        if (titres)
+            *titres << b.windowTitle();
+        b.delai->setValue(secondes);
+        QTest::mouseClick(b.btOk, Qt::LeftButton);
+        return b.result();
+    };
+}
+
+// La fenêtre de la recherche, par sa vraie boucle modale : elle se ferme quand la recherche a fini.
+int Attendre(QDialog &boite)
+{
+    return dynamic_cast<AttenteRemplissage &>(boite).exec();
+}
+
+void Preparer(GrilleEssai &g)
+{
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+}
+} // namespace
+
+class TestRemplissageFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void remplirPuisAnnuler();
+    void autreSolution();
+    void zoneSeule();
+    void grilleImpossible();
+    void parLesVraiesBoites();
+};
+
+void TestRemplissageFenetre::initTestCase()
+{
+    QFile f(CheminLexique(GetCommonPath()));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Lexique);
+}
+
+void TestRemplissageFenetre::remplirPuisAnnuler()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    QStringList titres;
+    g.dialogues.actionsModales.enqueue(Delai(5, &titres));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirGrille->trigger();
+    QCOMPARE(titres, QStringList{"Remplir la grille"});
+    const QString rempli = g.contenu(0, 3);
+    QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+    QVERIFY(g.f->Modifications);
+    QVERIFY(g.dialogues.messages.isEmpty());
+    // Un seul pas d'Annuler pour toute la grille.
+    g.f->MenuAnnulerSaisie->trigger();
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
+    g.f->MenuRetablir->trigger();
+    QCOMPARE(g.contenu(0, 3), rempli);
+    // Annuler la boîte du délai ne cherche rien.
+    g.dialogues.actionsModales.enqueue(
+        [](QDialog &b) { return dynamic_cast<BoiteRemplissage &>(b).result(); });
+    g.f->MenuRemplirGrille->trigger();
+    QVERIFY(g.dialogues.actionsModales.isEmpty());
+    QCOMPARE(g.contenu(0, 3), rempli);
+}
+
+void TestRemplissageFenetre::autreSolution()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirGrille->trigger();
+    const QString premier = g.contenu(0, 3);
+    for (int i = 0; i < 8; ++i)
+        g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuAutreSolution->trigger();
+    const QString second = g.contenu(0, 3);
+    QVERIFY(second == "ABCD" || second == "ACBD");
+    QVERIFY(second != premier);
+    // L'autre solution est un pas à elle : Annuler rend la première.
+    g.f->MenuAnnulerSaisie->trigger();
+    QCOMPARE(g.contenu(0, 3), premier);
+    // Une grille retouchée depuis n'a plus d'« autre solution ».
+    g.cliquer(0);
+    g.taper("C");
+    g.dialogues.actionsModales.clear();
+    g.f->MenuAutreSolution->trigger();
+    QCOMPARE(g.contenu(0, 0), QStringLiteral("C"));
+}
+
+void TestRemplissageFenetre::zoneSeule()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    QStringList titres;
+    g.dialogues.actionsModales.enqueue(Delai(5, &titres));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirZone->trigger();
+    QCOMPARE(titres, QStringList{"Remplir la zone"});
+    const QString ligne = g.contenu(0, 1);
+    QVERIFY2(ligne == "AB" || ligne == "AC", qPrintable(ligne));
+    QCOMPARE(g.contenu(2, 3), QStringLiteral("  "));
+}
+
+void TestRemplissageFenetre::grilleImpossible()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    g.taper("Q");
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirGrille->trigger();
+    QCOMPARE(g.dialogues.messages.size(), 1);
+    QVERIFY2(g.dialogues.messages.first().startsWith(
+                 QStringLiteral("Aucun remplissage possible : aucun mot ne convient à la zone")),
+             qPrintable(g.dialogues.messages.first()));
+    QVERIFY(g.dialogues.messages.first().endsWith(QStringLiteral("La grille ne change pas.")));
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("Q   "));
+}
+
+void TestRemplissageFenetre::parLesVraiesBoites()
+{
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTimer::singleShot(0, [&] {
+        auto *preferences = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        if (!preferences)
+            return;
+        preferences->txtNbLigs->setText("2");
+        preferences->txtNbCols->setText("2");
+        QTest::mouseClick(preferences->btOk, Qt::LeftButton);
+    });
+    f.MenuNouveau->trigger();
+    QVERIFY(f.TableauCree);
+    QTRY_VERIFY(f.IndexDuLexique()->actuel());
+    QStringList vus;
+    QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<BoiteRemplissage *>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        vus << boite->windowTitle();
+        QTest::mouseClick(boite->btOk, Qt::LeftButton);
+    });
+    f.MenuRemplirGrille->trigger();
+    QCOMPARE(vus, QStringList{"Remplir la grille"});
+    QString rempli;
+    for (const auto &c : f.tabCase)
+        rempli += c->GetAfficher();
+    QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+}
+
+QTEST_MAIN(TestRemplissageFenetre)
+#include "test_remplissage_fenetre.moc"
