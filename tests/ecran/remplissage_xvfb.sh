@@ -27,15 +27,26 @@ boite=$(attendre_fenetre "Remplir la grille")
 capturer 1-delai
 xdotool windowfocus --sync "$boite"
 xdotool key Return                                   # « Remplir »
-sleep 1.5
-xdotool key ctrl+s
-sleep 0.5
+# La recherche se ferme d'elle-même ; sur une machine chargée, elle peut prendre un moment.
+ligne10() { sed -n 10p "$dossier/carre.qdo" | tr -d '\r'; }
+remplie=""
+for _ in $(seq 1 40); do
+    sleep 0.3
+    xdotool search --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
+    xdotool key ctrl+s
+    sleep 0.3
+    remplie=$(ligne10)
+    [ "$remplie" != " , , , " ] && break
+done
 capturer 2-remplie
-remplie=$(sed -n 10p "$dossier/carre.qdo" | tr -d '\r')
 echo "grille remplie : $remplie"
 [ "$remplie" = "A,B,C,D" ] || [ "$remplie" = "A,C,B,D" ] || { echo "la grille n'est pas remplie" >&2; exit 1; }
 xdotool key ctrl+z ctrl+s
-sleep 0.5
-defaite=$(sed -n 10p "$dossier/carre.qdo" | tr -d '\r')
+defaite=""
+for _ in $(seq 1 20); do
+    sleep 0.3
+    defaite=$(ligne10)
+    [ "$defaite" = " , , , " ] && break
+done
 echo "après Ctrl+Z : « $defaite »"
 [ "$defaite" = " , , , " ] || { echo "Ctrl+Z n'a pas défait le remplissage d'un coup" >&2; exit 1; }
