@@ -69,7 +69,7 @@ int CommandeRemplir(const QString &dossierCommun, const QStringList &arguments, 
     QString raison;
     IndexLexique index;
     if (!OuvrirLexique(lexique, dossierCommun, raison) ||
-        !index.construire(lexique, 10 + 1 + IndexLexique::LongueurMax, raison)) {
+        !index.construire(lexique, IndexLexique::LongueurMaxLigne, raison)) {
         erreurs << "lexique remplir : " << CheminLexique(dossierCommun) << " : " << raison << "\n";
         return SortieErreur;
     }

@@ -100,7 +100,7 @@ void TForm1::ActualiserComptes()
             qint64 nombre = 0;
             const ErreurLecture erreur = ChercherMasque(
                 lexique, masque.toLatin1(), [&](QByteArrayView) { ++nombre; },
-                10 + 1 + IndexLexique::LongueurMax);
+                IndexLexique::LongueurMaxLigne);
             return erreur.existe() ? -1 : nombre;
         }));
 }

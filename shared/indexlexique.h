@@ -19,6 +19,9 @@ public:
     // Aucune zone n'est plus longue que la plus grande grille.
     static constexpr int LongueurMax = 100;
     static constexpr int Lettres = 26;
+    // La plus longue ligne qu'une zone puisse demander : la longueur, la tabulation, le mot ; une ligne plus
+    // longue n'est pas un mot à placer, et la lecture pour l'aide s'y arrête de même.
+    static constexpr qsizetype LongueurMaxLigne = 10 + 1 + LongueurMax;
 
     // Les mots d'une longueur : les lettres de chacun à la suite, et les ensembles (place × lettre), chacun
     // de « mots64 » mots de 64 bits.

@@ -6,12 +6,6 @@
 #include <QThread>
 #include <sys/stat.h>
 
-namespace {
-// Aucune zone d'une grille n'est plus longue que ceci : une ligne plus longue n'est pas un mot à placer, et
-// la lecture du fichier pour l'aide s'y arrête de même.
-constexpr qsizetype LongueurMaxLigneIndex = 10 + 1 + IndexLexique::LongueurMax;
-} // namespace
-
 IndexPartage::IndexPartage(QObject *parent)
     : QObject(parent)
 {
@@ -79,7 +73,7 @@ void IndexPartage::construire()
         QFile lexique;
         QString raison;
         const bool fait = OuvrirLexique(lexique, dossier, raison) &&
-                          index->construire(lexique, LongueurMaxLigneIndex, raison, &abandon_);
+                          index->construire(lexique, IndexLexique::LongueurMaxLigne, raison, &abandon_);
         QMetaObject::invokeMethod(
             this,
             [this, fait, index, avant, generation] {
