@@ -62,6 +62,8 @@ AttenteRemplissage::AttenteRemplissage(QWidget *parent, std::shared_ptr<const In
     etat->setMinimumWidth(320);
     colonne->addWidget(etat);
     btArreter = new QPushButton(QStringLiteral("Arrêter"), this);
+    // Une Entrée de trop, tapée pour la boîte d'avant, n'arrête pas la recherche : « Arrêter » se clique.
+    btArreter->setAutoDefault(false);
     auto *boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(btArreter);

@@ -23,25 +23,33 @@ xdotool windowfocus --sync "$grille"
 xdotool key alt+o
 sleep 0.4
 xdotool key Return                                   # « Remplir la grille… »
-boite=$(attendre_fenetre "Remplir la grille")
+attendre_fenetre "Remplir la grille" >/dev/null
 capturer 1-delai
-xdotool windowfocus --sync "$boite"
-xdotool key Return                                   # « Remplir »
-# La recherche se ferme d'elle-même ; sur une machine chargée, elle peut prendre un moment.
+# Entrée sur la boîte du délai (« Remplir » est le bouton par défaut) tant qu'elle est là : un programme lent
+# peut ne pas avoir encore la boîte prête à la première touche. Puis la recherche, qui se ferme d'elle-même.
 ligne10() { sed -n 10p "$dossier/carre.qdo" | tr -d '\r'; }
 remplie=""
-for _ in $(seq 1 40); do
+for _ in $(seq 1 60); do
+    if boite=$(xdotool search --onlyvisible --name "^Remplir la grille$" 2>/dev/null | head -n 1) && [ -n "$boite" ]; then
+        xdotool windowfocus --sync "$boite" key Return 2>/dev/null || true
+        sleep 1
+        continue
+    fi
     sleep 0.3
-    xdotool search --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
-    xdotool key ctrl+s
+    xdotool search --onlyvisible --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
+    xdotool windowfocus --sync "$grille" key ctrl+s
     sleep 0.3
     remplie=$(ligne10)
     [ "$remplie" != " , , , " ] && break
 done
 capturer 2-remplie
 echo "grille remplie : $remplie"
-[ "$remplie" = "A,B,C,D" ] || [ "$remplie" = "A,C,B,D" ] || { echo "la grille n'est pas remplie" >&2; exit 1; }
-xdotool key ctrl+z ctrl+s
+if [ "$remplie" != "A,B,C,D" ] && [ "$remplie" != "A,C,B,D" ]; then
+    echo "la grille n'est pas remplie ; fenêtres ouvertes :" >&2
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$id" >&2; done
+    exit 1
+fi
+xdotool windowfocus --sync "$grille" key ctrl+z ctrl+s
 defaite=""
 for _ in $(seq 1 20); do
     sleep 0.3
