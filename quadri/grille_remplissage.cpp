@@ -52,6 +52,10 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         }
         AttenteRemplissage attente(this, index, NbLigs, NbCols, depart, options);
         dialogues_.executer(attente);
+        // Une recherche brève ferme sa fenêtre avant que le gestionnaire de fenêtres ait fini de l'activer :
+        // le clavier reviendrait à personne. La grille le reprend.
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
         const ResultatRemplissage &r = attente.resultat();
         switch (r.issue) {
         case ResultatRemplissage::Issue::Remplie:

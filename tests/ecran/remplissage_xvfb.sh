@@ -37,7 +37,7 @@ for _ in $(seq 1 60); do
     fi
     sleep 0.3
     xdotool search --onlyvisible --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
-    xdotool windowfocus --sync "$grille" key ctrl+s
+    xdotool key ctrl+s
     sleep 0.3
     remplie=$(ligne10)
     [ "$remplie" != " , , , " ] && break
@@ -49,7 +49,7 @@ if [ "$remplie" != "A,B,C,D" ] && [ "$remplie" != "A,C,B,D" ]; then
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$id" >&2; done
     exit 1
 fi
-xdotool windowfocus --sync "$grille" key ctrl+z ctrl+s
+xdotool key ctrl+z ctrl+s
 defaite=""
 for _ in $(seq 1 20); do
     sleep 0.3
