@@ -129,6 +129,7 @@ public:
         depart_.vues.assign(vues, ToutesLesLettres);
         depart_.comptes.assign(zones_.size(), 0);
         depart_.decides.assign(zones_.size(), -1);
+        poids_.assign(zones_.size(), 1.0);
     }
 
     ResultatRemplissage lancer()
@@ -215,6 +216,7 @@ private:
             compte += qPopulationCount(mots[i]);
         e.comptes[std::size_t(z)] = compte;
         if (compte == 0) {
+            poids_[std::size_t(z)] += 1.0;
             QString masque;
             for (const std::int32_t k : zone.cases)
                 masque += UneSeule(e.lettres[std::size_t(k)])
@@ -323,11 +325,17 @@ private:
     bool chercher(Etat &e)
     {
         int choisie = -1;
+        double meilleure = 0;
         for (std::size_t z = 0; z < zones_.size(); ++z) {
             if (e.decides[z] >= 0 || (seule_ >= 0 && int(z) != seule_))
                 continue;
-            if (choisie < 0 || e.comptes[z] < e.comptes[std::size_t(choisie)])
+            // Le moins de mots, rapporté aux échecs que la zone a déjà causés : une zone qui bloque souvent
+            // passe d'abord, d'un départ à l'autre.
+            const double note = double(e.comptes[z]) / poids_[z];
+            if (choisie < 0 || note < meilleure) {
                 choisie = int(z);
+                meilleure = note;
+            }
         }
         if (choisie < 0)
             return true;
@@ -401,6 +409,7 @@ private:
     std::vector<std::size_t> debutMots_, debutVues_;
     Etat depart_;
     std::vector<std::uint64_t> ou_;
+    std::vector<double> poids_; // les échecs causés par chaque zone, plus un
     int seule_ = -1;
     QElapsedTimer chrono_;
     qint64 noeuds_ = 0, retours_ = 0, limite_ = 0;

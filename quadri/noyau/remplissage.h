@@ -9,7 +9,8 @@
 
 // Le remplissage automatique d'une grille : chaque zone de deux cases ou plus (lignes et colonnes) devient un
 // mot du lexique, sans qu'un mot serve deux fois, les lettres et les cases noires déjà posées restant. La
-// recherche prend d'abord la zone qui a le moins de mots possibles, et dans elle la case qui a le moins de
+// recherche prend d'abord la zone qui a le moins de mots possibles rapporté aux échecs qu'elle a déjà causés,
+// et dans elle la case qui a le moins de
 // lettres possibles ; chaque lettre posée réduit les mots possibles des zones et les lettres possibles des
 // cases, de zone en zone, jusqu'à ce que plus rien ne bouge (une lettre qui laisse une zone sans mot est
 // écartée aussitôt) ; les lettres qui laissent le plus de mots passent d'abord, départagées au hasard, et la
