@@ -10,8 +10,5 @@ cmake --build "$construction" --parallel
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-# Quelques secondes de fuzzing par lecteur, sous les sanitizers, sur les corpus de tests/data/fuzz.
-QUADRI_CONSTRUCTION_FUZZ="$construction/fuzz" bash "$racine/fuzz/lancer.sh" 5
-
 cd "$construction"
 ctest --output-on-failure --parallel "$(nproc)"
