@@ -43,6 +43,7 @@ private slots:
     void exporterRefuse();
     void remplir_data();
     void remplir();
+    void aideVersionEtSortiePleine();
 };
 
 void TestOutilLexique::importerPuisVerifier()
@@ -328,6 +329,33 @@ void TestOutilLexique::remplir()
         champs << QString(c);
     attendu.replace(cases.toLatin1(), champs.join(',').toLatin1());
     QCOMPARE(Lire(dossier.filePath("r.qdo")), attendu);
+}
+
+void TestOutilLexique::aideVersionEtSortiePleine()
+{
+    for (const char *aide : {"-h", "--help"}) {
+        const Sortie s = Lancer({aide});
+        QCOMPARE(s.code, 0);
+        QVERIFY(s.texte.startsWith(QStringLiteral("usage : lexique")));
+        QCOMPARE(s.erreurs, QString());
+    }
+    const Sortie version = Lancer({"--version"});
+    QCOMPARE(version.code, 0);
+    QVERIFY2(version.texte.startsWith(QStringLiteral("lexique (Quadri) ")), qPrintable(version.texte));
+    // Une sortie qui ne s'écrit pas est un échec, même quand la commande a trouvé.
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "2\tOR\r\n2\tOU\r\n");
+    for (const char *commande : {"chercher", "compter", "verifier"}) {
+        QProcess processus;
+        processus.setStandardOutputFile(QStringLiteral("/dev/full"));
+        processus.start(QStringLiteral(LEXIQUE_PROGRAMME),
+                        {"--dossier", dossier.path(), commande,
+                         QString::fromLatin1(commande) == "verifier" ? "or" : "o?"});
+        QVERIFY(processus.waitForFinished(60000));
+        QCOMPARE(processus.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(processus.readAllStandardError())
+                    .contains(QStringLiteral("la sortie n'a pas pu être écrite : le disque est plein")));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)
