@@ -1,9 +1,16 @@
 #include "application.h"
 #include "dialogues.h"
 #include "grille.h"
+#include "lignecommande.h"
 
 int main(int argc, char *argv[])
 {
+    if (const int code = RepondreAuxOptions(argc, argv, "quadri",
+                                            "usage : quadri [DOCUMENT.qdo]\n"
+                                            "  ouvre l'éditeur de grilles, sur le document s'il est donné\n"
+                                            "  -h, --help : cet usage ; --version : la version\n");
+        code >= 0)
+        return code;
     DialoguesReels dialogues(QStringLiteral("Quadri"));
     Application application(argc, argv, dialogues);
     QApplication::setApplicationName(QStringLiteral("quadri"));

@@ -44,6 +44,8 @@ private slots:
     void remplir_data();
     void remplir();
     void aideVersionEtSortiePleine();
+    void aideDesProgrammesDeBureau_data();
+    void aideDesProgrammesDeBureau();
 };
 
 void TestOutilLexique::importerPuisVerifier()
@@ -356,6 +358,42 @@ void TestOutilLexique::aideVersionEtSortiePleine()
         QVERIFY(QString::fromUtf8(processus.readAllStandardError())
                     .contains(QStringLiteral("la sortie n'a pas pu être écrite : le disque est plein")));
     }
+}
+
+void TestOutilLexique::aideDesProgrammesDeBureau_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("quadri --help") << QUADRI_PROGRAMME << "--help"
+                                   << "usage : quadri [DOCUMENT.qdo]";
+    QTest::newRow("quadri -h") << QUADRI_PROGRAMME << "-h"
+                               << "usage : quadri";
+    QTest::newRow("quadri --version") << QUADRI_PROGRAMME << "--version"
+                                      << "quadri (Quadri) ";
+    QTest::newRow("vocabulon --help") << VOCABULON_PROGRAMME << "--help"
+                                      << "usage : vocabulon";
+    QTest::newRow("vocabulon --version") << VOCABULON_PROGRAMME << "--version"
+                                         << "vocabulon (Quadri) ";
+}
+
+// L'usage et la version s'écrivent dans le terminal et le programme s'arrête, sans écran ni fenêtre.
+void TestOutilLexique::aideDesProgrammesDeBureau()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, option);
+    QFETCH(QString, debut);
+    QProcess processus;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.remove(QStringLiteral("DISPLAY"));
+    environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    processus.setProcessEnvironment(environnement);
+    processus.start(programme, {option});
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(processus.readAllStandardOutput()).startsWith(debut));
+    QCOMPARE(processus.readAllStandardError(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)

@@ -1,9 +1,16 @@
 #include "application.h"
 #include "dialogues.h"
 #include "feuilletravail.h"
+#include "lignecommande.h"
 
 int main(int argc, char *argv[])
 {
+    if (const int code = RepondreAuxOptions(argc, argv, "vocabulon",
+                                            "usage : vocabulon\n"
+                                            "  ouvre l'éditeur du lexique commun « MotsCroisés.txt »\n"
+                                            "  -h, --help : cet usage ; --version : la version\n");
+        code >= 0)
+        return code;
     DialoguesReels dialogues(QStringLiteral("Vocabulon"));
     Application application(argc, argv, dialogues);
     QApplication::setApplicationName(QStringLiteral("vocabulon"));
