@@ -188,20 +188,27 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
                      QTextStream &sortie, QTextStream &erreurs)
 {
     const QString lexique = CheminLexique(dossierCommun);
+    // « - » : la liste arrive sur l'entrée standard, d'un tube ou d'un fichier redirigé.
+    const bool entreeStandard = cheminListe == QLatin1String("-");
+    const QString nomListe = entreeStandard ? QStringLiteral("l'entrée standard") : cheminListe;
     QFile liste(cheminListe);
     errno = 0;
-    if (!liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        erreurs << "lexique : " << cheminListe << " : " << RaisonFichier(liste, errno) << Qt::endl;
+    const bool ouverte = entreeStandard
+                             ? liste.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                          QFileDevice::DontCloseHandle)
+                             : liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!ouverte) {
+        erreurs << "lexique : " << nomListe << " : " << RaisonFichier(liste, errno) << Qt::endl;
         return SortieErreur;
     }
     MotsEnMemoire mots;
     BilanImportation bilan;
     QString raison;
-    Progression progression(erreurs, liste.size());
+    Progression progression(erreurs, liste.isSequential() ? 0 : liste.size());
     const bool lu = LireListeDeMots(liste, mots, bilan, raison, [&](qint64 octets) { progression(octets); });
     progression.terminer();
     if (!lu) {
-        erreurs << "lexique : " << cheminListe << " : " << raison << Qt::endl;
+        erreurs << "lexique : " << nomListe << " : " << raison << Qt::endl;
         return SortieErreur;
     }
     TrierSansDoublons(mots, bilan);

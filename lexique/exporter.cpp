@@ -11,45 +11,6 @@
 #include <QFileInfo>
 #include <cerrno>
 
-namespace {
-struct DemandeExport {
-    QString grille;
-    QString format;
-    QString fichier;
-    bool solution = false;
-};
-
-// Les options dans n'importe quel ordre autour du nom de la grille ; vide quand tout est bien donné.
-QString LireDemande(const QStringList &arguments, DemandeExport &demande)
-{
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--solution")) {
-            demande.solution = true;
-        } else if (a == QLatin1String("--format") || a == QLatin1String("--sortie")) {
-            if (i + 1 == arguments.size() || arguments.at(i + 1).isEmpty())
-                return QStringLiteral("l'option %1 attend une valeur").arg(a);
-            (a == QLatin1String("--format") ? demande.format : demande.fichier) = arguments.at(++i);
-        } else if (a.startsWith(QLatin1String("--")) || !demande.grille.isEmpty()) {
-            return QStringLiteral("« %1 » n'est pas compris").arg(a);
-        } else {
-            demande.grille = a;
-        }
-    }
-    if (demande.grille.isEmpty())
-        return QStringLiteral("la grille à exporter manque");
-    if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz"))
-        return QStringLiteral("--format attend « pdf » ou « ipuz »");
-    if (demande.fichier.isEmpty())
-        return QStringLiteral("--sortie FICHIER manque");
-    if (demande.solution && demande.format != QLatin1String("pdf"))
-        return QStringLiteral(
-            "--solution ne vaut que pour un PDF (le fichier ipuz porte toujours la solution)");
-    return {};
-}
-
-} // namespace
-
 QString LireGrille(const QString &chemin, DocumentGrille &document)
 {
     QFile fichier(chemin);
@@ -66,26 +27,21 @@ QString LireGrille(const QString &chemin, DocumentGrille &document)
                            : QString();
 }
 
-int CommandeExporter(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
+int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextStream &erreurs)
 {
-    DemandeExport demande;
-    const QString mal = LireDemande(arguments, demande);
-    if (!mal.isEmpty()) {
-        erreurs << "lexique exporter : " << mal
-                << "\nusage : lexique exporter GRILLE.qdo --format pdf|ipuz [--solution] --sortie FICHIER\n";
-        return SortieErreur;
-    }
+    const QString cheminGrille = demande.arguments.value(0);
     // Écrire l'export par-dessus la grille la perdrait.
-    const QFileInfo grille(demande.grille), cible(demande.fichier);
+    const QFileInfo grille(cheminGrille), cible(demande.fichierSortie);
     if (cible.exists() && grille.exists() && cible.canonicalFilePath() == grille.canonicalFilePath()) {
-        erreurs << "lexique exporter : la sortie « " << demande.fichier << " » est la grille elle-même ; "
+        erreurs << "lexique exporter : la sortie « " << demande.fichierSortie
+                << " » est la grille elle-même ; "
                 << "rien n'a été écrit\n";
         return SortieErreur;
     }
     DocumentGrille document;
-    const QString illisible = LireGrille(demande.grille, document);
+    const QString illisible = LireGrille(cheminGrille, document);
     if (!illisible.isEmpty()) {
-        erreurs << "lexique exporter : « " << demande.grille << " » : " << illisible << "\n";
+        erreurs << "lexique exporter : « " << cheminGrille << " » : " << illisible << "\n";
         return SortieErreur;
     }
     const QString titre = grille.completeBaseName();
@@ -102,14 +58,14 @@ int CommandeExporter(const QStringList &arguments, QTextStream &sortie, QTextStr
             return SortieErreur;
         }
     }
-    const BilanEcriture bilan = EcrireDUnCoup(demande.fichier, contenu);
+    const BilanEcriture bilan = EcrireDUnCoup(demande.fichierSortie, contenu);
     if (!bilan.faite) {
-        erreurs << "lexique exporter : « " << demande.fichier
+        erreurs << "lexique exporter : « " << demande.fichierSortie
                 << " » n'a pas pu être écrit : " << bilan.raison() << " ; rien n'a été écrit\n";
         return SortieErreur;
     }
     // Vers un tube ou la sortie standard, l'export seul : le compte rendu s'y mêlerait.
-    if (QFileInfo(demande.fichier).isFile())
-        sortie << "écrit : " << demande.fichier << " (" << contenu.size() << " octets)\n";
+    if (QFileInfo(demande.fichierSortie).isFile())
+        sortie << "écrit : " << demande.fichierSortie << " (" << contenu.size() << " octets)\n";
     return SortieOui;
 }

@@ -5,6 +5,8 @@
 #include "erreurs.h"
 #include "exporter.h"
 #include "fichierlexique.h"
+#include "lignecommande.h"
+#include "options.h"
 #include "remplir.h"
 
 #include <QFileDevice>
@@ -16,34 +18,9 @@
 #include <memory>
 
 namespace {
-const char *Usage =
-    "usage : lexique [-h | --help | --version]\n"
-    "        lexique [OPTIONS] verifier MOT\n"
-    "        lexique [OPTIONS] chercher MASQUE\n"
-    "        lexique [OPTIONS] compter MASQUE\n"
-    "        lexique [OPTIONS] importer LISTE\n"
-    "        lexique [OPTIONS] journal\n"
-    "        lexique [OPTIONS] revenir EN-TÊTE\n"
-    "        lexique conjuguer VERBE/NUMERO\n"
-    "  verifier : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
-    "  chercher : les mots qui conviennent au MASQUE, « ? » ou « . » pour une lettre inconnue\n"
-    "  compter : le nombre seul des mots qui conviennent au MASQUE\n"
-    "  conjuguer : les lignes qu'ajoute vocabulon pour VERBE/NUMERO (ou un mot seul)\n"
-    "  importer : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y fusionne\n"
-    "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
-    "  revenir : reprend les fusions de cet EN-TÊTE du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
-    "  remplir : remplit chaque zone de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun "
-    "remplissage\n"
-    "            trouvé à temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
-    "  exporter : la grille et ses définitions en PDF (avec --solution, la grille complétée en deuxième\n"
-    "             page) ou au format ipuz, dans FICHIER\n"
-    "options :\n"
-    "  --dossier DOSSIER : le dossier commun du lexique (sinon celui des programmes Quadri)\n"
-    "  --attente SECONDES : combien attendre qu'un autre utilisateur ait fini d'écrire (60 par défaut)\n";
-
 // Une sortie qui n'a pas pu être écrite en entier (disque plein, tube fermé autrement que par SIGPIPE) est un
 // échec, quoi qu'ait rendu la commande.
-int Terminer(QTextStream &sortie, QTextStream &erreurs, int code)
+int Terminer(QTextStream &sortie, QTextStream &erreurs, int code, bool sortieFermee)
 {
     sortie.flush();
     errno = 0;
@@ -58,6 +35,8 @@ int Terminer(QTextStream &sortie, QTextStream &erreurs, int code)
     for (const int numero : {ENOSPC, EDQUOT, EFBIG, EIO, EPIPE, EBADF})
         if (fichier && fichier->errorString() == QString::fromLocal8Bit(std::strerror(numero)))
             raison = RaisonSysteme(numero);
+    if (sortieFermee)
+        raison = RaisonSysteme(EBADF);
     erreurs << "lexique : la sortie n'a pas pu être écrite : " << raison << Qt::endl;
     return SortieErreur;
 }
@@ -65,12 +44,16 @@ int Terminer(QTextStream &sortie, QTextStream &erreurs, int code)
 
 int main(int argc, char *argv[])
 {
-    // Un PDF se compose avec les polices du système : il y faut l'application graphique, sans écran.
-    bool exporter = false;
+    const bool sortieFermee = TenirOuvertsLesDescripteursStandard();
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        exporter = exporter || std::strcmp(argv[i], "exporter") == 0;
+        arguments << QString::fromLocal8Bit(argv[i]);
+    DemandeLexique demande;
+    const QString refus = LireLigneDeCommande(arguments, demande);
+
+    // Un PDF se compose avec les polices du système : il y faut l'application graphique, sans écran.
     std::unique_ptr<QCoreApplication> application;
-    if (exporter) {
+    if (refus.isEmpty() && demande.commande == QLatin1String("exporter")) {
         // Les avis de la plateforme sans écran (dossier d'exécution absent…) ne disent rien à qui exporte :
         // l'outil dit lui-même ce qui échoue.
         qInstallMessageHandler([](QtMsgType genre, const QMessageLogContext &, const QString &texte) {
@@ -84,59 +67,44 @@ int main(int argc, char *argv[])
     }
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.value(0) == QLatin1String("-h") || arguments.value(0) == QLatin1String("--help")) {
-        sortie << Usage;
-        return Terminer(sortie, erreurs, SortieOui);
+    if (!refus.isEmpty()) {
+        // Sans rien, l'usage entier ; sinon ce qui ne va pas, et où trouver l'usage.
+        if (arguments.isEmpty())
+            erreurs << UsageLexique;
+        else
+            erreurs << "lexique : " << refus << "\nl'usage : lexique --help\n";
+        return Terminer(sortie, erreurs, SortieErreur, sortieFermee);
     }
-    if (arguments.value(0) == QLatin1String("--version")) {
+    if (demande.action == DemandeLexique::Action::Aide) {
+        sortie << UsageLexique;
+        return Terminer(sortie, erreurs, SortieOui, sortieFermee);
+    }
+    if (demande.action == DemandeLexique::Action::Version) {
         sortie << "lexique (Quadri) " QUADRI_VERSION "\n";
-        return Terminer(sortie, erreurs, SortieOui);
+        return Terminer(sortie, erreurs, SortieOui, sortieFermee);
     }
-    const int code = [&]() -> int {
-        QString dossier = GetCommonPath();
-        int attenteMs = AttenteParDefautMs;
-        while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
-            const QString option = arguments.takeFirst();
-            const QString valeur = arguments.takeFirst();
-            bool nombre = false;
-            const int secondes = valeur.toInt(&nombre);
-            if (option == QLatin1String("--dossier")) {
-                dossier = AvecSeparateurFinal(valeur);
-            } else if (option == QLatin1String("--attente") && nombre && secondes >= 0 && secondes <= 86400) {
-                attenteMs = secondes * 1000;
-            } else {
-                erreurs << "lexique : option « " << option << " " << valeur << " » inconnue ou mal donnée\n"
-                        << Usage;
-                return SortieErreur;
-            }
-        }
-        const QString commande = arguments.value(0);
-        if (commande == QLatin1String("exporter"))
-            return CommandeExporter(arguments.mid(1), sortie, erreurs);
-        if (commande == QLatin1String("remplir"))
-            return CommandeRemplir(dossier, arguments.mid(1), sortie, erreurs);
-        const int attendus = commande == QLatin1String("journal") ? 1 : 2;
-        if (arguments.size() != attendus) {
-            erreurs << Usage;
-            return SortieErreur;
-        }
-        if (commande == QLatin1String("verifier"))
-            return CommandeVerifier(dossier, arguments.at(1), sortie, erreurs);
-        if (commande == QLatin1String("chercher"))
-            return CommandeChercher(dossier, arguments.at(1), sortie, erreurs);
-        if (commande == QLatin1String("compter"))
-            return CommandeCompter(dossier, arguments.at(1), sortie, erreurs);
-        if (commande == QLatin1String("conjuguer"))
-            return CommandeConjuguer(arguments.at(1), sortie, erreurs);
-        if (commande == QLatin1String("importer"))
-            return CommandeImporter(dossier, arguments.at(1), attenteMs, sortie, erreurs);
-        if (commande == QLatin1String("journal"))
-            return CommandeJournal(dossier, sortie, erreurs);
-        if (commande == QLatin1String("revenir"))
-            return CommandeRevenir(dossier, arguments.at(1), attenteMs, sortie, erreurs);
-        erreurs << "lexique : commande inconnue « " << commande << " »\n" << Usage;
-        return SortieErreur;
-    }();
-    return Terminer(sortie, erreurs, code);
+    const QString dossier =
+        demande.dossier.isEmpty() ? GetCommonPath() : AvecSeparateurFinal(demande.dossier);
+    const QString &commande = demande.commande;
+    const QString argument = demande.arguments.value(0);
+    int code = SortieErreur;
+    if (commande == QLatin1String("exporter"))
+        code = CommandeExporter(demande, sortie, erreurs);
+    else if (commande == QLatin1String("remplir"))
+        code = CommandeRemplir(dossier, demande, sortie, erreurs);
+    else if (commande == QLatin1String("verifier"))
+        code = CommandeVerifier(dossier, argument, sortie, erreurs);
+    else if (commande == QLatin1String("chercher"))
+        code = CommandeChercher(dossier, argument, sortie, erreurs);
+    else if (commande == QLatin1String("compter"))
+        code = CommandeCompter(dossier, argument, sortie, erreurs);
+    else if (commande == QLatin1String("conjuguer"))
+        code = CommandeConjuguer(argument, sortie, erreurs);
+    else if (commande == QLatin1String("importer"))
+        code = CommandeImporter(dossier, argument, demande.attenteMs, sortie, erreurs);
+    else if (commande == QLatin1String("journal"))
+        code = CommandeJournal(dossier, sortie, erreurs);
+    else if (commande == QLatin1String("revenir"))
+        code = CommandeRevenir(dossier, argument, demande.attenteMs, sortie, erreurs);
+    return Terminer(sortie, erreurs, code, sortieFermee);
 }

@@ -10,59 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-namespace {
-const char *UsageRemplir =
-    "usage : lexique remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo]\n";
-
-struct DemandeRemplir {
-    QString grille, fichier;
-    std::uint32_t graine = 1;
-    qint64 delaiMs = 60000;
-};
-
-QString LireDemande(const QStringList &arguments, DemandeRemplir &demande)
-{
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments.at(i);
-        if (a == QLatin1String("--graine") || a == QLatin1String("--delai") ||
-            a == QLatin1String("--sortie")) {
-            if (i + 1 == arguments.size() || arguments.at(i + 1).isEmpty())
-                return QStringLiteral("l'option %1 attend une valeur").arg(a);
-            const QString valeur = arguments.at(++i);
-            bool nombre = false;
-            if (a == QLatin1String("--sortie")) {
-                demande.fichier = valeur;
-            } else if (a == QLatin1String("--graine")) {
-                demande.graine = valeur.toUInt(&nombre);
-                if (!nombre)
-                    return QStringLiteral("--graine attend un entier positif");
-            } else {
-                const double secondes = valeur.toDouble(&nombre);
-                if (!nombre || secondes <= 0 || secondes > 86400)
-                    return QStringLiteral("--delai attend un nombre de secondes entre 0 et 86400");
-                demande.delaiMs = qint64(secondes * 1000);
-            }
-        } else if (a.startsWith(QLatin1String("--")) || !demande.grille.isEmpty()) {
-            return QStringLiteral("« %1 » n'est pas compris").arg(a);
-        } else {
-            demande.grille = a;
-        }
-    }
-    return demande.grille.isEmpty() ? QStringLiteral("la grille à remplir manque") : QString();
-}
-} // namespace
-
-int CommandeRemplir(const QString &dossierCommun, const QStringList &arguments, QTextStream &sortie,
+int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
                     QTextStream &erreurs)
 {
-    DemandeRemplir demande;
-    if (const QString mal = LireDemande(arguments, demande); !mal.isEmpty()) {
-        erreurs << "lexique remplir : " << mal << "\n" << UsageRemplir;
-        return SortieErreur;
-    }
+    const QString cheminGrille = demande.arguments.value(0);
     DocumentGrille document;
-    if (const QString illisible = LireGrille(demande.grille, document); !illisible.isEmpty()) {
-        erreurs << "lexique remplir : « " << demande.grille << " » : " << illisible << "\n";
+    if (const QString illisible = LireGrille(cheminGrille, document); !illisible.isEmpty()) {
+        erreurs << "lexique remplir : « " << cheminGrille << " » : " << illisible << "\n";
         return SortieErreur;
     }
     QFile lexique;
@@ -99,12 +53,12 @@ int CommandeRemplir(const QString &dossierCommun, const QStringList &arguments, 
                << '\n';
     sortie.flush();
     erreurs << "rempli : " << bilan << Qt::endl;
-    if (demande.fichier.isEmpty())
+    if (demande.fichierSortie.isEmpty())
         return SortieOui;
     document.cases = resultat.cases;
-    const BilanEcriture ecrit = EcrireDUnCoup(demande.fichier, EcrireDocument(document));
+    const BilanEcriture ecrit = EcrireDUnCoup(demande.fichierSortie, EcrireDocument(document));
     if (!ecrit.faite) {
-        erreurs << "lexique remplir : « " << demande.fichier
+        erreurs << "lexique remplir : « " << demande.fichierSortie
                 << " » n'a pas pu être écrit : " << ecrit.raison() << "\n";
         return SortieErreur;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,5 @@
 // cases ou plus d'un mot du lexique, écrit la grille en lignes de texte (« # » pour une case noire) et, avec
 // --sortie, le document rempli ; la grille lue n'est récrite que nommée en sortie. Rend 0 remplie, 1 aucun
 // remplissage trouvé à temps, 2 erreur.
-int CommandeRemplir(const QString &dossierCommun, const QStringList &arguments, QTextStream &sortie,
+int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
                     QTextStream &erreurs);

@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    TenirOuvertsLesDescripteursStandard();
     if (const int code = RepondreAuxOptions(argc, argv, "quadri",
                                             "usage : quadri [DOCUMENT.qdo]\n"
                                             "  ouvre l'éditeur de grilles, sur le document s'il est donné\n"

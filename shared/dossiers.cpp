@@ -33,13 +33,22 @@ QString GetCommonPath()
     return QString::fromLatin1(DossierCommunSysteme);
 }
 
+QString CommentCreerLeDossierCommun(const QString &dossierProgramme)
+{
+    // Installé par le paquet, le programme n'a pas les scripts du projet à côté de lui.
+    if (QDir::cleanPath(dossierProgramme) == QLatin1String("/usr/bin"))
+        return QStringLiteral(
+            "Créez-le avec le lexique par défaut (« sudo dpkg-reconfigure quadri » le fait)");
+    return QStringLiteral("Créez-le (« bash scripts/lancer.sh », dans le dossier du projet, le fait)");
+}
+
 QString ProblemeDossierCommun(const QString &dossier)
 {
     const QFileInfo info(dossier);
-    const QString conseil =
-        QStringLiteral("\n\nCréez-le (« bash scripts/lancer.sh » le fait) ou désignez un autre "
-                       "dossier par la variable d'environnement %1.")
-            .arg(QString::fromLatin1(VariableDossierCommun));
+    const QString conseil = QStringLiteral("\n\n%1 ou désignez un autre dossier par la variable "
+                                           "d'environnement %2.")
+                                .arg(CommentCreerLeDossierCommun(QCoreApplication::applicationDirPath()),
+                                     QString::fromLatin1(VariableDossierCommun));
     if (!info.exists())
         return QStringLiteral("Le dossier commun « %1 », où se trouve le lexique, n'existe pas.")
                    .arg(dossier) +

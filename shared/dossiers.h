@@ -13,6 +13,10 @@ QString GetCommonPath();
 // Vide quand le dossier commun est utilisable ; sinon, ce qui ne va pas, en clair.
 QString ProblemeDossierCommun(const QString &dossier);
 
+// Le conseil pour créer le dossier commun absent : la commande du paquet pour un programme installé dans
+// « dossierProgramme », le script du projet sinon.
+QString CommentCreerLeDossierCommun(const QString &dossierProgramme);
+
 // Dossier du programme en cours, terminé par le séparateur.
 QString DossierProgramme();
 

@@ -38,6 +38,8 @@ QString RaisonSysteme(int numero)
     case EFBIG: return QStringLiteral("le fichier dépasse la taille permise");
     case ENOTEMPTY: return QStringLiteral("le dossier n'est pas vide");
     case EBUSY: return QStringLiteral("la ressource est occupée");
+    case EPIPE: return QStringLiteral("le programme qui lisait la sortie s'est arrêté (tube fermé)");
+    case EBADF: return QStringLiteral("la sortie est fermée");
     default: return QString::fromLocal8Bit(std::strerror(numero));
     }
 }

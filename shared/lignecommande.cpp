@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 int RepondreAuxOptions(int argc, char *argv[], const char *programme, const char *usage)
 {
     if (argc < 2)
@@ -19,4 +24,21 @@ int RepondreAuxOptions(int argc, char *argv[], const char *programme, const char
         return 2;
     }
     return 0;
+}
+
+bool TenirOuvertsLesDescripteursStandard()
+{
+    bool sortieFermee = false;
+#if defined(__unix__)
+    for (int numero = 0; numero <= 2; ++numero) {
+        if (::fcntl(numero, F_GETFD) != -1)
+            continue;
+        sortieFermee = sortieFermee || numero == 1;
+        // open rend le plus petit numéro libre : celui-ci, puisque les précédents sont ouverts.
+        const int ouvert = ::open(numero == 1 ? "/dev/full" : "/dev/null", numero == 0 ? O_RDONLY : O_WRONLY);
+        if (ouvert != numero && ouvert != -1)
+            ::close(ouvert);
+    }
+#endif
+    return sortieFermee;
 }

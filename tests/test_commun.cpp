@@ -107,6 +107,11 @@ void TestCommun::dossierCommunInutilisable()
     QTemporaryDir temporaire;
     QVERIFY(ProblemeDossierCommun(AvecSeparateurFinal(temporaire.path())).isEmpty());
     QVERIFY(ProblemeDossierCommun(temporaire.filePath("absent/")).contains(QStringLiteral("n'existe pas")));
+    // Le conseil nomme ce qui existe là où le programme est : la commande du paquet, ou le script du projet.
+    QVERIFY(CommentCreerLeDossierCommun(QStringLiteral("/usr/bin/"))
+                .contains(QStringLiteral("« sudo dpkg-reconfigure quadri »")));
+    QVERIFY(CommentCreerLeDossierCommun(QStringLiteral("/home/moi/quadri/build/bin"))
+                .contains(QStringLiteral("« bash scripts/lancer.sh »")));
     QFile fichier(temporaire.filePath("fichier"));
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.close();

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void verification();
     void verificationSansLexiqueOuLexiqueAbime();
     void importationDUneListe();
+    void listeDansUnAutreCodage_data();
+    void listeDansUnAutreCodage();
 };
 
 void TestNormalisation::tables()
@@ -175,6 +178,43 @@ void TestNormalisation::importationDUneListe()
     QCOMPARE(bilan.ecartes, 2);  // « 1er » et la ligne vide
     QCOMPARE(bilan.doublons, 2); // « Élan » et « CAD » après « c-à-d »
     QCOMPARE(dernierePosition, qint64(liste.size()));
+}
+
+void TestNormalisation::listeDansUnAutreCodage_data()
+{
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<QString>("refus"); // vide : la liste est lue
+    const QString utf8 = QStringLiteral("élan\nzèbre\nrue\nœuvre\n");
+    const auto encoder = [&](QStringConverter::Encoding codage) -> QByteArray {
+        QStringEncoder encodeur(codage, QStringConverter::Flag::WriteBom);
+        return encodeur.encode(utf8);
+    };
+    QTest::newRow("UTF-16 petit-boutiste") << encoder(QStringConverter::Utf16LE) << "en UTF-16";
+    QTest::newRow("UTF-16 gros-boutiste") << encoder(QStringConverter::Utf16BE) << "en UTF-16";
+    QTest::newRow("UTF-32") << encoder(QStringConverter::Utf32LE) << "en UTF-32";
+    QTest::newRow("UTF-16 sans marque") << encoder(QStringConverter::Utf16LE).mid(2) << "n'est pas en UTF-8";
+    QTest::newRow("Latin-1") << QStringLiteral("élan\nzèbre\nrue\n").toLatin1()
+                             << "n'est pas en UTF-8 : 2 des 2 lignes qui portent des caractères hors ASCII "
+                                "n'en sont pas (la première : ligne 1)";
+    // Une ligne abîmée parmi des mots accentués en UTF-8 : écartée, le reste entre.
+    QTest::newRow("UTF-8 et une ligne abîmée") << (utf8.toUtf8() + "d\xE9j\xE0\n") << "";
+    QTest::newRow("ASCII seul") << QByteArray("rue\nmer\n") << "";
+}
+
+// Une liste dans un autre codage est refusée, rien n'en est gardé ; elle ne devient pas un lexique vide.
+void TestNormalisation::listeDansUnAutreCodage()
+{
+    QFETCH(QByteArray, liste);
+    QFETCH(QString, refus);
+    QBuffer entree(&liste);
+    entree.open(QIODevice::ReadOnly);
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    QCOMPARE(LireListeDeMots(entree, mots, bilan, raison), refus.isEmpty());
+    QVERIFY2(raison.contains(refus), qPrintable(raison));
+    if (refus.isEmpty())
+        QVERIFY(mots.taille() >= 2);
 }
 
 QTEST_APPLESS_MAIN(TestNormalisation)

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,10 +16,13 @@ struct Sortie {
     QString erreurs;
 };
 
-Sortie Lancer(const QStringList &arguments)
+// « entree » arrive sur l'entrée standard de l'outil.
+Sortie Lancer(const QStringList &arguments, const QByteArray &entree = {})
 {
     QProcess processus;
     processus.start(QStringLiteral(LEXIQUE_PROGRAMME), arguments);
+    processus.write(entree);
+    processus.closeWriteChannel();
     processus.waitForFinished(60000);
     return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
             QString::fromUtf8(processus.readAllStandardOutput()),
@@ -44,6 +49,9 @@ private slots:
     void remplir_data();
     void remplir();
     void aideVersionEtSortiePleine();
+    void ligneDeCommande_data();
+    void ligneDeCommande();
+    void importerDepuisLEntreeStandard();
     void aideDesProgrammesDeBureau_data();
     void aideDesProgrammesDeBureau();
 };
@@ -358,6 +366,108 @@ void TestOutilLexique::aideVersionEtSortiePleine()
         QVERIFY(QString::fromUtf8(processus.readAllStandardError())
                     .contains(QStringLiteral("la sortie n'a pas pu être écrite : le disque est plein")));
     }
+    // Une sortie fermée ne passe pas au premier fichier ouvert : la réponse échoue, dite comme telle.
+    QProcess ferme;
+    ferme.start(QStringLiteral("/bin/sh"), {"-c", "exec >&-; exec \"$0\" --dossier \"$1\" verifier or",
+                                            QStringLiteral(LEXIQUE_PROGRAMME), dossier.path()});
+    QVERIFY(ferme.waitForFinished(60000));
+    QCOMPARE(ferme.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(ferme.readAllStandardError())
+                .contains(QStringLiteral("la sortie n'a pas pu être écrite : la sortie est fermée")));
+}
+
+void TestOutilLexique::ligneDeCommande_data()
+{
+    // « D » tient lieu du dossier du lexique d'essai.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");   // le début de la sortie
+    QTest::addColumn<QString>("erreurs"); // une partie des erreurs
+    const QString present = QStringLiteral("« cède » (CEDE) est dans le lexique.");
+    QTest::newRow("dossier après la commande")
+        << QStringList{"verifier", "cède", "--dossier", "D"} << 0 << present << "";
+    QTest::newRow("dossier entre les deux")
+        << QStringList{"verifier", "--dossier", "D", "cède"} << 0 << present << "";
+    QTest::newRow("--dossier=") << QStringList{"--dossier=D", "verifier", "cède"} << 0 << present << "";
+    QTest::newRow("-- puis un mot à tiret")
+        << QStringList{"--dossier", "D", "verifier", "--", "-or"} << 0 << "« -or » (OR) est dans"
+        << "";
+    QTest::newRow("aide après la commande")
+        << QStringList{"verifier", "cède", "--help"} << 0 << "usage : lexique"
+        << "";
+    // Un en-tête du journal commence par des tirets sans être une option.
+    QTest::newRow("en-tête après la commande")
+        << QStringList{"revenir", "--- 01/01/2020, 10:00 ---", "--dossier", "D"} << 0
+        << "Retour en arrière terminé : 1 mot retiré du lexique." << "";
+    QTest::newRow("dossier vide") << QStringList{"--dossier", "", "verifier", "cède"} << 2 << ""
+                                  << "--dossier attend le nom d'un dossier, non un nom vide";
+    QTest::newRow("dossier= vide") << QStringList{"verifier", "cède", "--dossier="} << 2 << ""
+                                   << "non un nom vide";
+    QTest::newRow("dossier sans valeur") << QStringList{"verifier", "cède", "--dossier"} << 2 << ""
+                                         << "l'option --dossier attend une valeur";
+    QTest::newRow("option inconnue") << QStringList{"--dossier", "D", "verifier", "cède", "-x"} << 2 << ""
+                                     << "« -x » n'est pas compris";
+    QTest::newRow("option d'une autre commande")
+        << QStringList{"--dossier", "D", "chercher", "c??e", "--solution"} << 2 << ""
+        << "l'option --solution ne vaut que pour « exporter »";
+    QTest::newRow("valeur d'un drapeau") << QStringList{"exporter", "G", "--solution=oui"} << 2 << ""
+                                         << "l'option --solution ne prend pas de valeur";
+    QTest::newRow("argument de trop") << QStringList{"--dossier", "D", "verifier", "cède", "rue"} << 2 << ""
+                                      << "« rue » n'est pas compris";
+    QTest::newRow("argument manquant") << QStringList{"--dossier", "D", "verifier"} << 2 << ""
+                                       << "l'argument de « verifier » manque";
+    QTest::newRow("attente illisible")
+        << QStringList{"--dossier", "D", "--attente", "bientôt", "journal"} << 2 << ""
+        << "--attente attend un nombre entier";
+}
+
+// Les options avant, entre ou après la commande, « --dossier=DOSSIER », « -- » ; chaque refus dit ce qui ne
+// va pas, sort avec 2 et n'écrit rien sur la sortie.
+void TestOutilLexique::ligneDeCommande()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(QString, erreurs);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "4\tCEDE\r\n3\tRUE\r\n2\tOR\r\n");
+    Ecrire(dossier.filePath("MotsCroisés.log"), "--- 01/01/2020, 10:00 ---\r\n3\tRUE\r\n");
+    for (QString &a : arguments)
+        a.replace(QRegularExpression("^D$|(?<==)D$"), dossier.path());
+    const Sortie s = Lancer(arguments);
+    QCOMPARE(s.code, code);
+    QVERIFY2(code == 2 ? s.texte.isEmpty() : s.texte.startsWith(texte), qPrintable(s.texte));
+    QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
+    if (code == 2)
+        QVERIFY2(s.erreurs.contains(QStringLiteral("l'usage : lexique --help")), qPrintable(s.erreurs));
+}
+
+// « - » lit la liste sur l'entrée standard ; une liste en UTF-16 y est refusée avant que rien ne soit écrit.
+void TestOutilLexique::importerDepuisLEntreeStandard()
+{
+    QTemporaryDir dossier;
+    const QString lexique = dossier.filePath("MotsCroisés.txt");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray enUtf16 = utf16.encode(QStringLiteral("être\ncède\n"));
+    const Sortie refusee = Lancer({"importer", "-", "--dossier", dossier.path()}, enUtf16);
+    QCOMPARE(refusee.code, 2);
+    QVERIFY2(refusee.erreurs.contains(QStringLiteral("l'entrée standard : la liste est en UTF-16")),
+             qPrintable(refusee.erreurs));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
+
+    const Sortie s = Lancer({"importer", "-", "--dossier", dossier.path()}, "être\ncède\n");
+    QCOMPARE(s.code, 0);
+    QVERIFY2(s.texte.contains(QStringLiteral("lignes écrites : 2")), qPrintable(s.texte));
+    QCOMPARE(Lire(lexique), QByteArray("4\tCEDE\r\n4\tETRE\r\n"));
+    // Un fichier redirigé sur l'entrée standard vaut un tube.
+    Ecrire(dossier.filePath("liste.txt"), "rue\n");
+    QProcess processus;
+    processus.setStandardInputFile(dossier.filePath("liste.txt"));
+    processus.start(QStringLiteral(LEXIQUE_PROGRAMME), {"--dossier", dossier.path(), "importer", "-"});
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitCode(), 0);
+    QCOMPARE(Lire(lexique), QByteArray("4\tCEDE\r\n4\tETRE\r\n3\tRUE\r\n"));
 }
 
 void TestOutilLexique::aideDesProgrammesDeBureau_data()

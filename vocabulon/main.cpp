@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    TenirOuvertsLesDescripteursStandard();
     if (const int code = RepondreAuxOptions(argc, argv, "vocabulon",
                                             "usage : vocabulon\n"
                                             "  ouvre l'éditeur du lexique commun « MotsCroisés.txt »\n"

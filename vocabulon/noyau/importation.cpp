@@ -8,6 +8,25 @@
 #include <cstring>
 
 namespace {
+// Le nom du codage quand la première ligne commence par la marque d'ordre de l'UTF-16 ou de l'UTF-32.
+const char *CodageUtf16Ou32(QByteArrayView ligne)
+{
+    if (ligne.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) ||
+        ligne.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (ligne.startsWith("\xFF\xFE") || ligne.startsWith("\xFE\xFF"))
+        return "UTF-16";
+    return nullptr;
+}
+
+bool EstAscii(QByteArrayView ligne)
+{
+    for (const char c : ligne)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\0')
+            return false;
+    return true;
+}
+
 std::uint64_t Tete(const char *mot, qsizetype longueur)
 {
     std::uint64_t tete = 0;
@@ -24,10 +43,27 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
     QByteArrayView ligne;
     if (liste.size() > 0)
         mots.octets.reserve(mots.octets.size() + qsizetype(liste.size()));
+    // Une liste dans un autre codage ne donnerait que des mots écartés, ou perdrait tous ses mots accentués :
+    // elle est refusée avant que rien ne soit écrit.
+    qint64 lignesNonAscii = 0, lignesInvalides = 0, premiereInvalide = 0;
     while (lecteur.suivante(ligne)) {
         ++bilan.lus;
-        if (lecteur.numero() == 1)
+        if (lecteur.numero() == 1) {
+            if (const char *codage = CodageUtf16Ou32(ligne)) {
+                raison = QStringLiteral("la liste est en %1 (elle commence par la marque de ce codage) ; "
+                                        "enregistrez-la en UTF-8 et recommencez")
+                             .arg(QLatin1String(codage));
+                return false;
+            }
             ligne = SansMarqueDOrdre(ligne);
+        }
+        if (!EstAscii(ligne)) {
+            ++lignesNonAscii;
+            if (ligne.contains('\0') || !ligne.isValidUtf8()) {
+                if (lignesInvalides++ == 0)
+                    premiereInvalide = lecteur.numero();
+            }
+        }
         const qsizetype debut = mots.octets.size();
         MajusculerSaisieUtf8(ligne, mots.octets);
         const qsizetype longueur = mots.octets.size() - debut;
@@ -45,6 +81,18 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
         progression(lecteur.octetsLus());
     if (lecteur.erreur().existe()) {
         raison = lecteur.erreur().texte();
+        return false;
+    }
+    // Quelques lignes abîmées dans une liste en UTF-8 sont écartées ; une liste dont la plupart des lettres
+    // hors ASCII ne sont pas de l'UTF-8 est dans un autre codage.
+    if (lignesInvalides > 0 && lignesInvalides * 2 > lignesNonAscii) {
+        raison =
+            QStringLiteral("la liste n'est pas en UTF-8 : %1 des %2 lignes qui portent des caractères hors "
+                           "ASCII n'en sont pas (la première : ligne %3) ; enregistrez-la en UTF-8 et "
+                           "recommencez")
+                .arg(lignesInvalides)
+                .arg(lignesNonAscii)
+                .arg(premiereInvalide);
         return false;
     }
     return true;

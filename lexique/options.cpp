@@ -1,0 +1,180 @@
+#include "options.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <map>
+
+const char *const UsageLexique =
+    "usage : lexique [OPTIONS] COMMANDE [ARGUMENT] [OPTIONS]\n"
+    "        lexique -h | --help | --version\n"
+    "commandes :\n"
+    "  verifier MOT : dit si MOT est dans le lexique (sortie 0 oui, 1 non, 2 erreur)\n"
+    "  chercher MASQUE : les mots qui conviennent au MASQUE, « ? » ou « . » pour une lettre inconnue\n"
+    "  compter MASQUE : le nombre seul des mots qui conviennent au MASQUE\n"
+    "  conjuguer VERBE/NUMERO : les lignes qu'ajoute vocabulon pour VERBE/NUMERO (ou un mot seul)\n"
+    "  importer LISTE : crée le lexique depuis LISTE, une liste de mots en UTF-8, un par ligne, ou l'y\n"
+    "                   fusionne ; « - » lit la liste sur l'entrée standard\n"
+    "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
+    "  revenir EN-TÊTE : reprend les fusions de cet en-tête du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
+    "  remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo] : remplit chaque zone\n"
+    "                   de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun remplissage trouvé à\n"
+    "                   temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
+    "  exporter GRILLE.qdo --format pdf|ipuz [--solution] --sortie FICHIER : la grille et ses\n"
+    "                   définitions en PDF (avec --solution, la grille complétée en deuxième page) ou au\n"
+    "                   format ipuz\n"
+    "options :\n"
+    "  --dossier DOSSIER, --dossier=DOSSIER : le dossier commun du lexique (sinon celui des programmes\n"
+    "                   Quadri)\n"
+    "  --attente SECONDES : combien attendre qu'un autre utilisateur ait fini d'écrire (60 par défaut)\n"
+    "  -- : la fin des options ; ce qui suit est la commande ou son argument, même commençant par « - »\n"
+    "  -h, --help : cet usage ; --version : la version\n";
+
+namespace {
+// Le nombre d'arguments de chaque commande, et les options qui ne valent que pour certaines.
+const std::map<QString, int> Arites = {
+    {QStringLiteral("verifier"), 1},  {QStringLiteral("chercher"), 1}, {QStringLiteral("compter"), 1},
+    {QStringLiteral("conjuguer"), 1}, {QStringLiteral("importer"), 1}, {QStringLiteral("journal"), 0},
+    {QStringLiteral("revenir"), 1},   {QStringLiteral("remplir"), 1},  {QStringLiteral("exporter"), 1},
+};
+const std::map<QString, QStringList> OptionsPropres = {
+    {QStringLiteral("format"), {QStringLiteral("exporter")}},
+    {QStringLiteral("solution"), {QStringLiteral("exporter")}},
+    {QStringLiteral("sortie"), {QStringLiteral("exporter"), QStringLiteral("remplir")}},
+    {QStringLiteral("graine"), {QStringLiteral("remplir")}},
+    {QStringLiteral("delai"), {QStringLiteral("remplir")}},
+};
+
+// Le refus de l'analyseur, dit en français : il ne le dit qu'en anglais.
+QString RaisonDuRefus(const QCommandLineParser &analyseur, const QStringList &arguments,
+                      const QList<QCommandLineOption> &options)
+{
+    if (!analyseur.unknownOptionNames().isEmpty()) {
+        const QString nom = analyseur.unknownOptionNames().first();
+        return QStringLiteral("« %1%2 » n'est pas compris").arg(nom.size() == 1 ? "-" : "--", nom);
+    }
+    const auto fin = std::find(arguments.begin(), arguments.end(), QStringLiteral("--"));
+    for (auto a = arguments.begin(); a != fin; ++a) {
+        if (!a->startsWith(QLatin1String("--")))
+            continue;
+        const QString nom = a->mid(2).section(QLatin1Char('='), 0, 0);
+        for (const QCommandLineOption &option : options) {
+            if (!option.names().contains(nom))
+                continue;
+            if (option.valueName().isEmpty() && a->contains(QLatin1Char('=')))
+                return QStringLiteral("l'option --%1 ne prend pas de valeur").arg(nom);
+            if (!option.valueName().isEmpty() && !a->contains(QLatin1Char('=')) && a + 1 == fin)
+                return QStringLiteral("l'option --%1 attend une valeur").arg(nom);
+        }
+    }
+    return QStringLiteral("la ligne de commande n'est pas comprise (%1)").arg(analyseur.errorText());
+}
+} // namespace
+
+QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demande)
+{
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version(QStringLiteral("version"), {});
+    const QCommandLineOption dossier(QStringLiteral("dossier"), {}, QStringLiteral("DOSSIER"));
+    const QCommandLineOption attente(QStringLiteral("attente"), {}, QStringLiteral("SECONDES"));
+    const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("FORMAT"));
+    const QCommandLineOption solution(QStringLiteral("solution"), {});
+    const QCommandLineOption sortie(QStringLiteral("sortie"), {}, QStringLiteral("FICHIER"));
+    const QCommandLineOption graine(QStringLiteral("graine"), {}, QStringLiteral("N"));
+    const QCommandLineOption delai(QStringLiteral("delai"), {}, QStringLiteral("SECONDES"));
+    const QList<QCommandLineOption> options = {aide,     version, dossier, attente, format,
+                                               solution, sortie,  graine,  delai};
+    QCommandLineParser analyseur;
+    analyseur.addOptions(options);
+    // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
+    // tiret : il passe sous un nom de remplacement, rendu après l'analyse.
+    QStringList aAnalyser{QStringLiteral("lexique")}; // le premier élément est, pour l'analyseur, le programme
+    std::map<QString, QString> entetes; // remplaçant → en-tête
+    bool finDesOptions = false;
+    for (const QString &a : arguments) {
+        finDesOptions = finDesOptions || a == QLatin1String("--");
+        if (!finDesOptions && a.startsWith(QLatin1String("---"))) {
+            const QString remplacant = QStringLiteral("\x01%1").arg(entetes.size());
+            aAnalyser << remplacant;
+            entetes[remplacant] = a;
+        } else {
+            aAnalyser << a;
+        }
+    }
+    if (!analyseur.parse(aAnalyser))
+        return RaisonDuRefus(analyseur, arguments, options);
+    if (analyseur.isSet(aide)) {
+        demande.action = DemandeLexique::Action::Aide;
+        return {};
+    }
+    if (analyseur.isSet(version)) {
+        demande.action = DemandeLexique::Action::Version;
+        return {};
+    }
+
+    QStringList positionnels = analyseur.positionalArguments();
+    for (QString &p : positionnels)
+        if (const auto e = entetes.find(p); e != entetes.end())
+            p = e->second;
+    if (positionnels.isEmpty())
+        return QStringLiteral("la commande manque");
+    demande.commande = positionnels.first();
+    demande.arguments = positionnels.mid(1);
+    const auto arite = Arites.find(demande.commande);
+    if (arite == Arites.end())
+        return QStringLiteral("commande inconnue « %1 »").arg(demande.commande);
+    for (const auto &[nom, commandes] : OptionsPropres)
+        if (analyseur.isSet(nom) && !commandes.contains(demande.commande))
+            return QStringLiteral("l'option --%1 ne vaut que pour « %2 »")
+                .arg(nom, commandes.join(QStringLiteral(" » et « ")));
+    if (demande.arguments.size() > arite->second)
+        return QStringLiteral("« %1 » n'est pas compris").arg(demande.arguments.at(arite->second));
+    if (demande.arguments.size() < arite->second) {
+        if (demande.commande == QLatin1String("exporter"))
+            return QStringLiteral("la grille à exporter manque");
+        if (demande.commande == QLatin1String("remplir"))
+            return QStringLiteral("la grille à remplir manque");
+        return QStringLiteral("l'argument de « %1 » manque").arg(demande.commande);
+    }
+
+    if (analyseur.isSet(dossier)) {
+        // Un nom vide voudrait dire le dossier courant sans qu'on l'ait dit.
+        if (analyseur.value(dossier).isEmpty())
+            return QStringLiteral("--dossier attend le nom d'un dossier, non un nom vide");
+        demande.dossier = analyseur.value(dossier);
+    }
+    if (analyseur.isSet(attente)) {
+        bool nombre = false;
+        const int secondes = analyseur.value(attente).toInt(&nombre);
+        if (!nombre || secondes < 0 || secondes > 86400)
+            return QStringLiteral("--attente attend un nombre entier de secondes entre 0 et 86400");
+        demande.attenteMs = secondes * 1000;
+    }
+    demande.fichierSortie = analyseur.value(sortie);
+    if (analyseur.isSet(sortie) && demande.fichierSortie.isEmpty())
+        return QStringLiteral("--sortie attend le nom d'un fichier, non un nom vide");
+    if (analyseur.isSet(graine)) {
+        bool nombre = false;
+        demande.graine = analyseur.value(graine).toUInt(&nombre);
+        if (!nombre)
+            return QStringLiteral("--graine attend un entier positif");
+    }
+    if (analyseur.isSet(delai)) {
+        bool nombre = false;
+        const double secondes = analyseur.value(delai).toDouble(&nombre);
+        if (!nombre || !(secondes > 0) || secondes > 86400)
+            return QStringLiteral("--delai attend un nombre de secondes entre 0 et 86400");
+        demande.delaiMs = qint64(secondes * 1000);
+    }
+    if (demande.commande == QLatin1String("exporter")) {
+        demande.format = analyseur.value(format);
+        demande.solution = analyseur.isSet(solution);
+        if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz"))
+            return QStringLiteral("--format attend « pdf » ou « ipuz »");
+        if (demande.fichierSortie.isEmpty())
+            return QStringLiteral("--sortie FICHIER manque");
+        if (demande.solution && demande.format != QLatin1String("pdf"))
+            return QStringLiteral(
+                "--solution ne vaut que pour un PDF (le fichier ipuz porte toujours la solution)");
+    }
+    return {};
+}

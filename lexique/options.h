@@ -1,0 +1,32 @@
+#pragma once
+
+#include "commandes.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Ce que demande la ligne de commande de « lexique », options et commande dans n'importe quel ordre.
+struct DemandeLexique {
+    enum class Action { Commande, Aide, Version };
+    Action action = Action::Commande;
+    QString commande;      // verifier, chercher…
+    QStringList arguments; // ceux qui suivent la commande, « - » compris
+    QString dossier;       // vide : le dossier commun des programmes
+    int attenteMs = AttenteParDefautMs;
+    // exporter
+    QString format;
+    bool solution = false;
+    // exporter et remplir
+    QString fichierSortie;
+    // remplir
+    std::uint32_t graine = 1;
+    qint64 delaiMs = 60000;
+};
+
+// Lit les arguments (sans le nom du programme). Rend vide quand la ligne est comprise, sinon la raison du
+// refus, en français, sans le nom de l'outil.
+QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demande);
+
+// L'usage complet, que donnent -h et --help.
+extern const char *const UsageLexique;
