@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installe les paquets Debian nécessaires à la construction, aux tests et au lexique par défaut.
+# Installe les paquets Debian qu'il faut pour construire et lancer les programmes (construction), pour faire
+# en plus le paquet Debian (paquet) ou pour passer tous les tests (tests, le choix par défaut).
+# Appel : dependances.sh [construction|paquet|tests]
 # Idempotent : ne touche à apt que s'il manque quelque chose.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-PAQUETS=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+CONSTRUCTION=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation fontconfig
   wfrench
-  xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
-  desktop-file-utils xdg-utils shared-mime-info
 )
+# Le paquet Debian : dpkg-shlibdeps calcule ses dépendances, rsvg-convert tire les icônes PNG des SVG.
+PAQUET=(
+  "${CONSTRUCTION[@]}"
+  dpkg-dev librsvg2-bin
+)
+# libclang-rt-dev suit la version du clang par défaut de la machine (libFuzzer et les sanitizers de clang).
+TESTS=(
+  "${PAQUET[@]}"
+  clang libclang-rt-dev
+  xvfb xauth x11-xkb-utils xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
+  desktop-file-utils xdg-utils shared-mime-info
+  lintian appstream
+)
+
+case "${1:-tests}" in
+  construction) PAQUETS=("${CONSTRUCTION[@]}") ;;
+  paquet) PAQUETS=("${PAQUET[@]}") ;;
+  tests) PAQUETS=("${TESTS[@]}") ;;
+  *) echo "usage : dependances.sh [construction|paquet|tests]" >&2; exit 2 ;;
+esac
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -5,7 +5,7 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construction="${QUADRI_CONSTRUCTION:-$racine/build}"
 
 . "$racine/scripts/outils.sh"
-bash "$racine/scripts/dependances.sh"
+bash "$racine/scripts/dependances.sh" construction
 
 # Le dossier commun du lexique, partagé par tous les utilisateurs de la machine (groupe users).
 dossier_commun="${QUADRI_DOSSIER_COMMUN:-/var/lib/quadri/}"

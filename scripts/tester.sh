@@ -4,7 +4,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construction="${QUADRI_CONSTRUCTION_TESTS:-$racine/build-tests}"
 
-bash "$racine/scripts/dependances.sh"
+bash "$racine/scripts/dependances.sh" tests
 cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUADRI_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build "$construction" --parallel
 

@@ -10,6 +10,7 @@ trap 'rm -rf "$sortie"' EXIT
 paquet=$(ls "$sortie"/quadri_*.deb)
 infos=$(dpkg-deb --info "$paquet")
 contenu=$(dpkg-deb --contents "$paquet")
+version=$(dpkg-deb --field "$paquet" Version)
 
 manque=0
 attendre() { # où chercher, ce qui doit y être
@@ -18,27 +19,119 @@ attendre() { # où chercher, ce qui doit y être
         manque=1
     fi
 }
-for dependance in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation wfrench; do
-    attendre "$infos" "$dependance"
+echouer() {
+    echo "$1" >&2
+    manque=1
+}
+
+# Les bibliothèques liées, calculées par dpkg-shlibdeps (d'où les versions), puis celles chargées à l'exécution.
+depend=$(dpkg-deb --field "$paquet" Depends)
+for calculee in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6 libstdc++6 libgcc-s1; do
+    [[ ", $depend," == *", $calculee (>= "[0-9]* ]] || echouer "Depends sans $calculee (>= …) : $depend"
+done
+[[ ", $depend," == *", libqt6core6 (>= 6."* ]] || echouer "Depends sans libqt6core6 (>= 6.x) : $depend"
+for dependance in qt6-qpa-plugins qt6-translations-l10n fonts-liberation wfrench; do
+    [[ ", $depend," == *", $dependance,"* ]] || echouer "Depends sans $dependance : $depend"
 done
 attendre "$infos" "postinst"
 attendre "$infos" "postrm"
+attendre "$infos" "Section: text"
+attendre "$infos" "Priority: optional"
+
+icones=()
+for taille in 16 24 32 48 64 128 256; do
+    for icone in quadri vocabulon; do
+        icones+=("./usr/share/icons/hicolor/${taille}x${taille}/apps/$icone.png")
+    done
+done
 for fichier in ./usr/bin/quadri ./usr/bin/vocabulon ./usr/bin/lexique ./usr/lib/quadri/lexique-par-defaut \
     ./usr/share/applications/quadri.desktop ./usr/share/applications/vocabulon.desktop \
+    ./usr/share/metainfo/fr.quadri_mots_croises.quadri.metainfo.xml \
+    ./usr/share/metainfo/fr.quadri_mots_croises.vocabulon.metainfo.xml \
     ./usr/share/mime/packages/quadri-grille.xml \
     ./usr/share/icons/hicolor/scalable/apps/quadri.svg ./usr/share/icons/hicolor/scalable/apps/vocabulon.svg \
-    ./usr/share/man/man1/quadri.1 ./usr/share/man/man1/vocabulon.1 ./usr/share/man/man1/lexique.1; do
+    "${icones[@]}" \
+    ./usr/share/man/man1/quadri.1.gz ./usr/share/man/man1/vocabulon.1.gz ./usr/share/man/man1/lexique.1.gz \
+    ./usr/share/doc/quadri/copyright ./usr/share/doc/quadri/changelog.gz \
+    ./usr/share/bash-completion/completions/lexique; do
     attendre "$contenu" "$fichier"
 done
 
 # L'entrée du menu ouvre les grilles, que le type de document annonce.
-dpkg-deb -x "$paquet" "$sortie/racine"
-attendre "$(cat "$sortie/racine/usr/share/applications/quadri.desktop")" "MimeType=application/x-quadri-grille;"
-attendre "$(cat "$sortie/racine/usr/share/applications/quadri.desktop")" "Exec=quadri %f"
-attendre "$(cat "$sortie/racine/usr/share/mime/packages/quadri-grille.xml")" '<glob pattern="*.qdo"/>'
-attendre "$(cat "$sortie/racine/usr/share/mime/packages/quadri-grille.xml")" "Grille Quadri"
+racine="$sortie/racine"
+dpkg-deb -x "$paquet" "$racine"
+attendre "$(cat "$racine/usr/share/applications/quadri.desktop")" "MimeType=application/x-quadri-grille;"
+attendre "$(cat "$racine/usr/share/applications/quadri.desktop")" "Exec=quadri %f"
+attendre "$(cat "$racine/usr/share/mime/packages/quadri-grille.xml")" '<glob pattern="*.qdo"/>'
+attendre "$(cat "$racine/usr/share/mime/packages/quadri-grille.xml")" "Grille Quadri"
 if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$sortie/racine/usr/share/applications/"*.desktop
+    desktop-file-validate "$racine/usr/share/applications/"*.desktop || echouer "entrées du menu invalides"
 fi
-[ "$manque" -eq 0 ] && echo "paquet $(basename "$paquet") : dépendances, programmes, entrées, type et icônes présents"
+
+# Les icônes PNG ont la taille de leur dossier.
+for icone in "${icones[@]}"; do
+    chemin="$racine/${icone#./}"
+    [ -f "$chemin" ] || continue
+    taille=${icone#./usr/share/icons/hicolor/}
+    taille=${taille%%/*}
+    # Largeur et hauteur sont les octets 16 à 23 de l'en-tête IHDR.
+    lue=$(od -An -tu1 -j16 -N8 "$chemin" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$(head -c 8 "$chemin" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || echouer "$icone n'est pas un PNG"
+    [ "$lue" = "$taille" ] || echouer "$icone mesure $lue au lieu de $taille"
+done
+
+# Pages de manuel et changelog : compressés, lisibles, le changelog à la version du paquet.
+for page in quadri vocabulon lexique; do
+    gzip -t "$racine/usr/share/man/man1/$page.1.gz" 2>/dev/null || echouer "page de manuel $page.1.gz illisible"
+done
+if entete=$(gzip -dc "$racine/usr/share/doc/quadri/changelog.gz" 2>/dev/null | head -n 1); then
+    [ "$entete" = "quadri ($version) unstable; urgency=medium" ] ||
+        echouer "changelog : première ligne « $entete » au lieu de la version $version"
+else
+    echouer "changelog.gz illisible"
+fi
+copyright="$racine/usr/share/doc/quadri/copyright"
+if [ -f "$copyright" ]; then
+    attendre "$(cat "$copyright")" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+    attendre "$(cat "$copyright")" "License: GPL-3+"
+    attendre "$(cat "$copyright")" "/usr/share/common-licenses/GPL-3"
+fi
+
+# La complétion se charge sans erreur et propose les commandes et les formats.
+completion="$racine/usr/share/bash-completion/completions/lexique"
+if [ -f "$completion" ]; then
+    proposes=$(bash --norc --noprofile -c '
+        . "$1" || exit 1
+        complete -p lexique >/dev/null || exit 1
+        essai() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); _lexique; echo "${COMPREPLY[*]}"; }
+        essai lexique re
+        essai lexique exporter grille.qdo --format ""' completion "$completion" 2>&1) ||
+        echouer "la complétion de lexique ne se charge pas : $proposes"
+    [ "$proposes" = $'revenir remplir\npdf ipuz' ] || echouer "complétion de lexique inattendue : $proposes"
+fi
+
+# Les fiches AppStream.
+if command -v appstreamcli >/dev/null 2>&1; then
+    if ! verdict=$(appstreamcli validate --no-net "$racine/usr/share/metainfo/"*.metainfo.xml 2>&1); then
+        echouer "fiches AppStream refusées : $verdict"
+    elif grep -qE '^ *[EW]: ' <<<"$verdict"; then
+        echouer "fiches AppStream avec erreurs ou avertissements : $verdict"
+    fi
+else
+    echo "appstreamcli absent : fiches AppStream non vérifiées" >&2
+fi
+
+# Lintian : aucune erreur, aucun avertissement (les remarques I: et P: ne comptent pas).
+if command -v lintian >/dev/null 2>&1; then
+    if ! rapport=$(lintian --fail-on none "$paquet" 2>&1); then
+        echouer "lintian n'a pas pu lire le paquet : $rapport"
+    elif grep -E '^[EW]: ' <<<"$rapport" >&2; then
+        echouer "lintian refuse le paquet"
+    fi
+else
+    echo "lintian absent : paquet non passé à lintian" >&2
+fi
+
+[ "$manque" -eq 0 ] && echo "paquet $(basename "$paquet") : dépendances, programmes, entrées, fiches, type, icônes," \
+    "pages de manuel, documentation et complétion en règle"
 exit "$manque"
