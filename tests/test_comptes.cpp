@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 const QByteArray Lexique =
@@ -115,8 +116,11 @@ void TestComptes::ligneSousLaGrille()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "20"));
     g.f->MenuNouveau->trigger();
-    QCOMPARE(ligne->height(), HauteurLigneDesComptes);
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame + HauteurLigneDesComptes));
+    // Une ligne de la police que la ligne prend vraiment (elle dépend des polices de la machine).
+    const int uneLigne = std::max(HauteurLigneDesComptes, ligne->fontMetrics().height() + 6);
+    QVERIFY(uneLigne < hauteur);
+    QCOMPARE(ligne->height(), uneLigne);
+    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame + uneLigne));
     // Cachée, la fenêtre revient à la taille de la grille seule.
     g.f->MenuComptes->trigger();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
