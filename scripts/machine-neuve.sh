@@ -76,6 +76,7 @@ arbre="$travail/arbre"
 journal="$travail/journal.txt"
 montes=()
 xvfb=""
+resume="" # la ligne de résumé de CTest, écrite en tout dernier
 
 # Tout ce qui tourne encore dans l'arbre, puis les montages à rebours ; l'arbre n'est ôté que s'il ne porte
 # plus aucun montage (sinon rm suivrait /dev de la machine).
@@ -97,6 +98,7 @@ nettoyer() {
     else
         rm -rf --one-file-system "$travail"
     fi
+    [ -n "$resume" ] && echo "$resume"
     exit "$statut"
 }
 trap nettoyer EXIT
@@ -139,7 +141,6 @@ if [ "$mode" = tests ]; then
     resume=$(grep -E '^[0-9]+% tests passed' "$journal" | tail -n 1 || true)
     [ -n "$resume" ] || resume="aucun résumé de CTest : les tests n'ont pas tourné"
     echo "machine neuve : $(($(date +%s) - debut)) s en tout, sortie $statut"
-    echo "$resume"
     exit "$statut"
 fi
 
