@@ -167,6 +167,16 @@ attendre_fenetre() { # TITRE, SECONDES
     done
     return 1
 }
+# Une fenêtre qui vient de paraître n'a pas toujours déjà le clavier : la touche est redonnée jusqu'à ce que
+# la fenêtre attendue paraisse.
+touche_puis_fenetre() { # FENÊTRE, TOUCHE, TITRE ATTENDU
+    local essai
+    for essai in $(seq 1 10); do
+        xdotool windowactivate --sync "$1" key "$2" 2>/dev/null
+        attendre_fenetre "$3" 3 && return 0
+    done
+    return 1
+}
 echouer() {
     echo "machine neuve : $1" >&2
     tail -n 30 "$journal" >&2
@@ -175,12 +185,15 @@ echouer() {
 
 grille=$(attendre_fenetre '^Grille$' 1800) || echouer "la fenêtre « Grille » n'a pas paru"
 echo "machine neuve : la fenêtre « Grille » a paru après $(($(date +%s) - debut)) s"
-xdotool windowactivate --sync "$grille" key ctrl+n
-preferences=$(attendre_fenetre '^Préférences$' 20) || echouer "Fichier › Nouveau n'a pas ouvert « Préférences »"
+# Sous la langue POSIX, Qt donne à WM_NAME, que lit xdotool, les octets UTF-8 du titre : pas d'accent au motif.
+preferences=$(touche_puis_fenetre "$grille" ctrl+n '^Pr.+f.+rences$') ||
+    echouer "Fichier › Nouveau n'a pas ouvert « Préférences »"
 xdotool windowactivate --sync "$preferences" key Return
-sleep 1
-xdotool windowactivate --sync "$grille" key Insert
-aide=$(attendre_fenetre '^Aide Lexique$' 20) || echouer "Inser n'a pas ouvert « Aide Lexique »"
+for _ in $(seq 1 20); do
+    xdotool search --onlyvisible --name '^Pr.+f.+rences$' >/dev/null 2>&1 || break
+    sleep 0.5
+done
+aide=$(touche_puis_fenetre "$grille" Insert '^Aide Lexique$') || echouer "Inser n'a pas ouvert « Aide Lexique »"
 sleep 1
 capture="${QUADRI_CAPTURE:-/var/tmp/quadri-machine-neuve.png}"
 import -window root "$capture"
