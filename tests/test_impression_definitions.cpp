@@ -120,6 +120,7 @@ private slots:
     void ordreEtLibelles();
     void coupureDesLignes_data();
     void coupureDesLignes();
+    void coupureLineaire();
     void pagePeinte();
     void pdfTreizeSurTreize();
 };
@@ -270,6 +271,27 @@ void TestImpressionDefinitions::coupureDesLignes()
     QFETCH(int, largeur);
     QFETCH(QStringList, lignes);
     QCOMPARE(CouperEnLignes(texte, largeur, [](const QString &t) { return std::int32_t(t.size()); }), lignes);
+}
+
+// Une définition de 120 000 caractères d'un seul tenant (ou faite de mots de mille) : la coupure ne mesure
+// jamais le reste du mot, si bien que le total mesuré reste proportionnel au texte (le mesurer en entier à
+// chaque ligne en faisait des centaines de millions de caractères, et des minutes d'attente).
+void TestImpressionDefinitions::coupureLineaire()
+{
+    for (const qsizetype ecart : {qsizetype(0), qsizetype(997)}) {
+        const qsizetype longueur = 120000;
+        QString texte(longueur, QLatin1Char('x'));
+        qsizetype espaces = 0;
+        for (qsizetype i = ecart; ecart > 0 && i < texte.size(); i += ecart, ++espaces)
+            texte[i] = QLatin1Char(' ');
+        qint64 mesures = 0;
+        const QStringList lignes = CouperEnLignes(texte, 60, [&](const QString &t) {
+            mesures += t.size();
+            return std::int32_t(t.size());
+        });
+        QCOMPARE(lignes.join(QString()).size(), longueur - espaces);
+        QVERIFY2(mesures < 40 * longueur, qPrintable(QString::number(mesures)));
+    }
 }
 
 // Une vraie page, peinte à 300 points par pouce : chaque définition y laisse son encre, dans sa zone.

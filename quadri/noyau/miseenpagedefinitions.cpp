@@ -175,16 +175,27 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
                            const std::function<std::int32_t(const QString &)> &largeurDe)
 {
     QStringList lignes;
-    const auto pousser = [&](QString ligne) {
-        // Un mot plus long que la ligne se coupe où il faut, au moins un caractère par ligne.
-        while (ligne.size() > 1 && largeurDe(ligne) > largeur) {
-            qsizetype tient = 1;
-            while (tient + 1 < ligne.size() && largeurDe(ligne.left(tient + 1)) <= largeur)
-                ++tient;
-            lignes << ligne.left(tient);
-            ligne = ligne.mid(tient);
+    const auto pousser = [&](const QString &ligne) {
+        // Un mot plus long que la ligne se coupe où il faut, au moins un caractère par ligne. Chaque
+        // morceau se cherche en doublant puis en coupant en deux, sans jamais mesurer le reste du mot : une
+        // définition de 100 000 caractères d'un seul tenant se coupe en un temps proportionnel à sa longueur.
+        const auto tient = [&](qsizetype debut, qsizetype n) { return largeurDe(ligne.mid(debut, n)) <= largeur; };
+        qsizetype debut = 0;
+        while (debut < ligne.size()) {
+            const qsizetype reste = ligne.size() - debut;
+            qsizetype bon = 1, essai = 2; // bon tient toujours (un caractère au moins)
+            while (essai <= reste && tient(debut, essai)) {
+                bon = essai;
+                essai *= 2;
+            }
+            qsizetype trop = std::min(essai, reste + 1); // le premier nombre qui ne tient pas, ou le reste + 1
+            while (trop - bon > 1) {
+                const qsizetype milieu = bon + (trop - bon) / 2;
+                (tient(debut, milieu) ? bon : trop) = milieu;
+            }
+            lignes << ligne.mid(debut, bon);
+            debut += bon;
         }
-        lignes << ligne;
     };
     for (const QString &paragraphe : texte.split(QLatin1Char('\n'))) {
         QString ligne;
