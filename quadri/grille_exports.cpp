@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <cerrno>
 
 namespace {
@@ -95,5 +96,7 @@ void TForm1::ImporterIpuz()
     NomFichier.clear();
     ConstruireDocument(document);
     setWindowTitle(QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
+    // Aucun état de l'historique n'est celui d'un document : annuler jusqu'au début ne la rend pas enregistrée.
+    historique_->resetClean();
     Modifications = true;
 }

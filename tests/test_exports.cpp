@@ -205,6 +205,16 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QVERIFY(g.f->Modifications);
     QVERIFY(g.f->Panneau()->isVisible());
     QVERIFY(!g.f->findChild<QUndoStack *>()->canUndo());
+    // Une lettre puis Annuler ramène la grille importée, qui n'est toujours dans aucun document : quitter
+    // demande.
+    g.taper("Z");
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QVERIFY(g.f->Modifications);
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
+    QVERIFY(!g.f->close());
+    QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
+             QStringLiteral("Grille non sauvegardée"));
 }
 
 void TestExports::importRefuseGardeLaGrille()
