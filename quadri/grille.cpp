@@ -190,9 +190,10 @@ void TForm1::CreerMenus()
     connect(MenuImporterIpuz, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();
     connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
-    // Ouvrir un menu à la souris garde la définition en cours : la commande choisie la trouve écrite.
+    // Ouvrir un menu à la souris prend la définition en cours : la commande choisie la trouve écrite, et
+    // l'écriture continue.
     for (QMenu *menu : {MenuFichier, MenuEdition, MenuAffichage, MenuOutils, MenuAide})
-        connect(menu, &QMenu::aboutToShow, this, &TForm1::ValiderDefinitionEnCours);
+        connect(menu, &QMenu::aboutToShow, this, &TForm1::PrendreDefinitionEnCours);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)

@@ -247,7 +247,10 @@ private:
     void PoserLeRemplissage(const QString &cases);
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const QString &texte);
-    // Une définition en cours d'écriture est gardée avant toute commande qui lit ou quitte la grille.
+    // Une définition en cours d'écriture garde le clavier jusqu'à Entrée ou Échap : une commande qui lit la
+    // grille (enregistrer, imprimer, exporter…) en prend le texte et l'écriture continue ; seul ce qui ôte
+    // la zone d'écriture (un clic sur une case, la grille qui attend vocabulon) la ferme en la gardant.
+    void PrendreDefinitionEnCours();
     void ValiderDefinitionEnCours();
     void GarderALEcran();
     double EchelleEtiquettes() const;

@@ -98,6 +98,11 @@ void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)
     panneau_->changerTexte(repere, texte);
 }
 
+void TForm1::PrendreDefinitionEnCours()
+{
+    panneau_->prendreEdition();
+}
+
 void TForm1::ValiderDefinitionEnCours()
 {
     panneau_->validerEdition();

@@ -19,14 +19,25 @@ const QString ExtensionQuadrillo = QStringLiteral(".qdo");
 constexpr int TailleLibre = QWIDGETSIZE_MAX;
 } // namespace
 
+// Un nom déjà pris est celui d'un autre document, ou d'une version qu'on veut garder : remplacer se demande,
+// « Non » rouvre la boîte pour un autre nom.
 void TForm1::NommerFichier()
 {
     NomOk = false;
-    const QString nom = dialogues_.nomPourEnregistrer(QStringLiteral("Enregistrer sous"), ExtensionQuadrillo,
-                                                      FiltreQuadrillo);
-    if (!nom.isEmpty()) {
+    for (;;) {
+        const QString nom = dialogues_.nomPourEnregistrer(QStringLiteral("Enregistrer sous"),
+                                                          ExtensionQuadrillo, FiltreQuadrillo);
+        if (nom.isEmpty())
+            return;
+        if (QFileInfo::exists(nom) &&
+            !dialogues_.confirmer(QStringLiteral("Enregistrer sous"),
+                                  QStringLiteral("Le document « %1 » existe déjà.\nLe remplacer ? Ce qu'il "
+                                                 "contient serait perdu.")
+                                      .arg(QFileInfo(nom).fileName())))
+            continue;
         NomFichier = nom;
         NomOk = true;
+        return;
     }
 }
 
@@ -66,7 +77,7 @@ void TForm1::AbandonnerGrille()
 // être enregistrée (nom refusé ou écriture impossible), la commande s'arrête comme sur « Annuler ».
 bool TForm1::DemanderSauvegardeSiModifiee()
 {
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     if (!Modifications)
         return true;
     switch (dialogues_.question(QStringLiteral("Grille non sauvegardée"),
@@ -93,7 +104,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
 {
     if (!TableauCree)
         return Sauvegarde::SansGrille;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     if (NomFichier.isEmpty()) {
         NommerFichier();
         if (!NomOk)

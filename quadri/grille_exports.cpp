@@ -30,7 +30,7 @@ void TForm1::ExporterEnPdf()
 {
     if (!TableauCree)
         return;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
         QStringLiteral("Exporter en PDF"),
         QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"));
@@ -55,7 +55,7 @@ void TForm1::ExporterEnIpuz()
 {
     if (!TableauCree)
         return;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter au format ipuz"), ExtensionIpuz,
                                                    FiltreIpuz, CheminAExporter(ExtensionIpuz));
     if (!nom.isEmpty())

@@ -80,7 +80,7 @@ void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 {
     if (!TableauCree)
         return;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
     QPrintDialog Pdl(&imprimante, this);
@@ -98,7 +98,7 @@ void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
 {
     if (!TableauCree)
         return;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
     QPrintPreviewDialog apercu(&imprimante, this);

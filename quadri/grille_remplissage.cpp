@@ -9,7 +9,7 @@ void TForm1::RemplirLaGrille(bool seuleZone)
 {
     if (!TableauCree)
         return;
-    ValiderDefinitionEnCours();
+    PrendreDefinitionEnCours();
     const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
     BoiteRemplissage boite(this, titre, delaiRemplissage_);
     if (dialogues_.executer(boite) != ResultatOk)

@@ -252,6 +252,12 @@ void PanneauDefinitions::changerTexte(RepereDefinition repere, const QString &te
     textes[repere.rang] = texte;
     if (LigneDefinition *l = ligne(repere))
         l->montrerTexte(texte);
+    // Annuler pendant qu'on l'écrit remet aussi la zone d'écriture au texte d'avant.
+    if (enEdition_ && edite_.horizontale == repere.horizontale && edite_.rang == repere.rang &&
+        TexteEcrit(*editeur_) != texte) {
+        editeur_->setPlainText(texte);
+        editeur_->moveCursor(QTextCursor::End);
+    }
 }
 
 void PanneauDefinitions::suivre(std::int32_t ligneActive, std::int32_t colonneActive, bool horizontaleDAbord)
@@ -305,6 +311,15 @@ void PanneauDefinitions::validerEdition()
 {
     if (enEdition_)
         finirEdition(true);
+}
+
+void PanneauDefinitions::prendreEdition()
+{
+    if (!enEdition_)
+        return;
+    const QString texte = TexteEcrit(*editeur_);
+    if (texte != (edite_.horizontale ? textesH_ : textesV_).value(edite_.rang))
+        emit definitionModifiee(edite_, texte);
 }
 
 void PanneauDefinitions::abandonnerEdition()

@@ -70,8 +70,11 @@ public:
     void editer(RepereDefinition repere);
     bool enEdition() const { return enEdition_; }
     std::optional<RepereDefinition> repereEdite() const;
-    // Garde ce qui est écrit (un enregistrement, une impression ou une fermeture le prend ainsi).
+    // Garde ce qui est écrit et ferme la zone d'écriture (un clic sur la grille, une grille qui s'en va).
     void validerEdition();
+    // Donne ce qui est écrit à la grille sans fermer la zone, qui garde le clavier : un enregistrement ou
+    // une impression le prend ainsi, et l'écriture continue.
+    void prendreEdition();
     void abandonnerEdition();
     EditeurDefinition *editeur() const { return editeur_; }
     LigneDefinition *ligne(RepereDefinition repere) const;

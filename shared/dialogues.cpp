@@ -45,6 +45,17 @@ Dialogues::Reponse DialoguesReels::question(const QString &titre, const QString 
     return Reponse::Annuler;
 }
 
+bool DialoguesReels::confirmer(const QString &titre, const QString &texte)
+{
+    QMessageBox boite(QMessageBox::Warning, titre, texte, QMessageBox::NoButton, FenetreActive());
+    QPushButton *oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
 void DialoguesReels::erreur(const QString &texte)
 {
     QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, QMessageBox::Ok,

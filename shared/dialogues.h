@@ -13,6 +13,8 @@ public:
     virtual ~Dialogues() = default;
     virtual void message(const QString &texte) = 0;                           // boîte simple, un bouton
     virtual Reponse question(const QString &titre, const QString &texte) = 0; // "Oui", "Non", "Annuler"
+    // Une question qui peut coûter des données : "Oui" ou "Non", "Non" par défaut ; vrai pour "Oui".
+    virtual bool confirmer(const QString &titre, const QString &texte) = 0;
     virtual void erreur(const QString &texte) = 0;                            // rapport d'erreur standard
     virtual int executer(QDialog &fenetre) = 0;                               // affichage modal : 1 ou 2
     // Boîtes de choix d'un fichier. Le filtre s'écrit « libellé|masque » ; l'extension par défaut « .qdo ».
@@ -34,6 +36,7 @@ public:
     explicit DialoguesReels(const QString &titreProgramme);
     void message(const QString &texte) override;
     Reponse question(const QString &titre, const QString &texte) override;
+    bool confirmer(const QString &titre, const QString &texte) override;
     void erreur(const QString &texte) override;
     int executer(QDialog &fenetre) override;
     QString nomPourEnregistrer(const QString &titre, const QString &extension,

@@ -26,6 +26,12 @@ public:
         questions << titre + QLatin1Char('|') + texte;
         return reponses.isEmpty() ? Reponse::Annuler : reponses.dequeue();
     }
+    // « Non » tant que la file ne dit pas « Oui ».
+    bool confirmer(const QString &titre, const QString &texte) override
+    {
+        questions << titre + QLatin1Char('|') + texte;
+        return !reponses.isEmpty() && reponses.dequeue() == Reponse::Oui;
+    }
     void erreur(const QString &texte) override { erreurs << texte; }
     QString nomPourEnregistrer(const QString &titre, const QString &extension, const QString &filtre) override
     {

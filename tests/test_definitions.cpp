@@ -3,6 +3,7 @@
 #include "fichiersessai.h"
 #include "grilleessai.h"
 
+#include <QMenu>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -213,11 +214,29 @@ void TestDefinitions::enregistrerPendantLEcriture()
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
     g.f->MenuDefinitionLigne->trigger();
     Ecrire(g, QStringLiteral("  bord, et = "));
-    // Ctrl+S depuis la zone : la définition en cours est enregistrée avec la grille.
+    // Ctrl+S depuis la zone : la définition en cours est enregistrée avec la grille, et l'écriture continue.
+    const QString grille = g.contenu(0, 5);
     Touche(g, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!g.f->Panneau()->enEdition());
     QVERIFY(Lire(dossier.filePath("defs.qdo")).endsWith("\r\nDefH1=\\s bord, et =\\s\r\n"));
     QVERIFY(!g.f->Modifications);
+    QVERIFY(g.f->Panneau()->enEdition());
+    // Les touches suivantes vont toujours à la définition, jamais aux cases.
+    Ecrire(g, QStringLiteral("XYZ"));
+    Touche(g, Qt::Key_Return);
+    QVERIFY(!g.f->Panneau()->enEdition());
+    QCOMPARE(g.contenu(0, 5), grille);
+    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ"));
+    QVERIFY(g.f->Modifications);
+    // Un second enregistrement, puis une commande qui la prend encore (l'export), puis Annuler depuis le
+    // menu : la zone d'écriture revient au texte d'avant.
+    g.f->MenuDefinitionLigne->trigger();
+    Ecrire(g, QStringLiteral("!"));
+    emit g.f->MenuEdition->aboutToShow();
+    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ!"));
+    g.f->MenuAnnulerSaisie->trigger();
+    QVERIFY(g.f->Panneau()->enEdition());
+    QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("  bord, et = XYZ"));
+    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ"));
 }
 
 void TestDefinitions::documentAvecDefinitionsLesMontre()

@@ -34,7 +34,7 @@ private slots:
     void enregistrerPuisRouvrir();
     void enregistrerSansRedemanderLeNom();
     void definitionsGardeesDeLOuvertureALEnregistrement();
-    void remplacerSansDemander();
+    void remplacerDemandeAvant();
     void enregistrerSousAnnuleNeChangeRien();
     void echecDEnregistrementGardeLesModifications();
     void disquePleinGardeLeDocument_data();
@@ -133,16 +133,35 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     QCOMPARE(g.f->DefinitionsV, QStringList(3));
 }
 
-void TestDocuments::remplacerSansDemander()
+// Enregistrer sous le nom d'un autre document le remplacerait : la question vient d'abord, « Non » par
+// défaut, et « Non » rouvre la boîte ; le document reste octet pour octet.
+void TestDocuments::remplacerDemandeAvant()
 {
-    Ecrire(chemin("ancien.qdo"), "ce qui était là avant, bien plus long que la grille qui le remplace\r\n");
+    const QByteArray ancien = "ce qui était là avant, bien plus long que la grille qui le remplace\r\n";
+    Ecrire(chemin("ancien.qdo"), ancien);
     GrilleEssai g(1, 1);
     g.taper("X");
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.f->MenuEnregsitrerSous->trigger();
-    QVERIFY(g.dialogues.questions.isEmpty());
+    QCOMPARE(g.dialogues.questions.size(), 1);
+    QVERIFY(g.dialogues.questions.first().startsWith(
+        QStringLiteral("Enregistrer sous|Le document « ancien.qdo » existe déjà.")));
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), 2); // rouverte, puis abandonnée
+    QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
+    QVERIFY(g.f->NomFichier.isEmpty());
+    QVERIFY(g.f->Modifications);
+    // Sans réponse, c'est « Non ».
+    g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
+    // « Oui » le remplace.
+    g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+    g.f->MenuEnregsitrerSous->trigger();
     QVERIFY(Lire(chemin("ancien.qdo")).endsWith("ChifCols=1\r\nX\r\n"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ancien"));
+    QVERIFY(!g.f->Modifications);
 }
 
 void TestDocuments::enregistrerSousAnnuleNeChangeRien()
@@ -241,6 +260,7 @@ void TestDocuments::dossierSansNouveauFichier()
         QFile::setPermissions(fige, QFile::ReadOwner | QFile::ExeOwner);
     GrilleEssai g(2, 2);
     g.taper("OK");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui); // remplacer le document
     g.dialogues.reponses.enqueue(accepte ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(fige + "/grille.qdo");
     g.f->MenuEnregistrer->trigger();
@@ -249,8 +269,8 @@ void TestDocuments::dossierSansNouveauFichier()
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), fige});
     else
         QFile::setPermissions(fige, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(g.dialogues.questions.size(), 1);
-    QVERIFY(g.dialogues.questions.first().startsWith(QStringLiteral("Enregistrement direct|")));
+    QCOMPARE(g.dialogues.questions.size(), 2);
+    QVERIFY(g.dialogues.questions.last().startsWith(QStringLiteral("Enregistrement direct|")));
     if (accepte) {
         QVERIFY(g.dialogues.erreurs.isEmpty());
         QVERIFY(apres.endsWith("O,K, , \r\n"));
