@@ -57,6 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         Ecart("marges", ecrit);
     if (relu.cases != lu.cases)
         Ecart("cases", ecrit);
+    if (relu.lignesInconnues != lu.lignesInconnues)
+        Ecart("lignes d'une version à venir", ecrit);
     // Récrit une seconde fois, le document ne bouge plus.
     if (EcrireDocument(relu, locale) != ecrit)
         Ecart("seconde écriture", ecrit);

@@ -282,5 +282,7 @@ private:
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
     Qt::KeyboardModifiers modificateursEnAttente_;
     QLabel *lbAttente_ = nullptr;
+    // Les lignes d'une version à venir lues dans le document, récrites telles quelles à l'enregistrement.
+    QList<QByteArray> lignesInconnues_;
     OrienType flecheAEffacer_ = flDroite;
 };

@@ -63,6 +63,7 @@ void TForm1::AbandonnerGrille()
     panneau_->vider();
     DefinitionsH.clear();
     DefinitionsV.clear();
+    lignesInconnues_.clear();
     tabCase.clear();
     TableauCree = false;
     ActualiserCommandes();
@@ -94,7 +95,8 @@ DocumentGrille TForm1::DocumentAffiche() const
     DocumentGrille document{{NbLigs, NbCols, NomPolice, TaillePolice, tCas, tempMG, tempMH, ChifLigs, ChifCols},
                             {},
                             DefinitionsH,
-                            DefinitionsV};
+                            DefinitionsV,
+                            lignesInconnues_};
     for (const auto &c : tabCase)
         document.cases += c->GetFixe() ? QStringLiteral(".") : c->GetAfficher().left(1);
     return document;
@@ -115,6 +117,15 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     // tant que le nouveau n'est pas complet. Chaque octet doit être écrit, vidé sur le disque et sans erreur
     // avant la mise en place : un disque plein ne remplace jamais le document par un fichier vide ou coupé.
     const QByteArray contenu = EcrireDocument(DocumentAffiche());
+    // Un document que la lecture refuserait n'est pas écrit : rien ne se perd à la réouverture.
+    const QString tropGrand = RefusDeLaTaille(contenu.size());
+    if (!tropGrand.isEmpty()) {
+        dialogues_.rapporterErreur(NomFichier, QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
+                                                              "Raccourcissez la définition en cause ; la "
+                                                              "grille affichée n'est pas perdue.")
+                                                   .arg(tropGrand));
+        return Sauvegarde::Abandonnee;
+    }
     BilanEcriture bilan = EcrireDUnCoup(NomFichier, contenu);
     if (!bilan.ouvert && EcritureDirecteAcceptee())
         bilan.faite = EcrireEnPlace(contenu, bilan.numero);
@@ -195,6 +206,7 @@ void TForm1::ConstruireDocument(const DocumentGrille &document)
         tabCase[k]->AddChar(document.cases.at(static_cast<qsizetype>(k)).unicode());
     DefinitionsH = document.definitionsH;
     DefinitionsV = document.definitionsV;
+    lignesInconnues_ = document.lignesInconnues;
     DefinitionsH.resize(NbLigs);
     DefinitionsV.resize(NbCols);
     // Un document qui a ses définitions les montre.

@@ -83,7 +83,13 @@ void TForm1::ImporterIpuz()
         return;
     }
     DocumentGrille document;
-    const QString refus = LireIpuz(contenu, document);
+    QString refus = LireIpuz(contenu, document);
+    if (refus.isEmpty()) {
+        // Ce que quadri ne pourrait pas relire une fois enregistré n'entre pas.
+        refus = RefusDeLaTaille(EcrireDocument(document).size());
+        if (!refus.isEmpty())
+            refus = QStringLiteral("Ses définitions sont trop longues : %1.").arg(refus);
+    }
     if (!refus.isEmpty()) {
         dialogues_.rapporterErreur(
             nom, QStringLiteral("Ce fichier ne peut pas devenir une grille.\n%1").arg(refus));

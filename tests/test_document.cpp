@@ -47,6 +47,8 @@ private slots:
     void definitionsAllerRetour_data();
     void definitionsAllerRetour();
     void dixLignesDeLaGrilleSansDefinition();
+    void clesDUneVersionAVenirGardees();
+    void tailleDiteAvantDEcrire();
 };
 
 void TestDocument::exempleEcritOctetPourOctet()
@@ -249,7 +251,10 @@ void TestDocument::documentsHostiles_data()
     QTest::newRow("définition sans signe égal") << suivi("DefH1 Mot\r\n") << 11 << "la ligne n'a pas de signe";
     QTest::newRow("ligne au-delà de la grille") << suivi("DefH3=x\r\n") << 11 << "« DefH3 » ne désigne aucune ligne";
     QTest::newRow("colonne zéro") << suivi("DefV0=x\r\n") << 11 << "« DefV0 » ne désigne aucune colonne";
-    QTest::newRow("rang pas un nombre") << suivi("DefHun=x\r\n") << 11 << "« DefHun »";
+    QTest::newRow("définition en Latin-1") << suivi("DefH1=Th\xe9\r\n") << 11
+                                           << "la définition « DefH1 » n'est pas écrite en UTF-8";
+    QTest::newRow("Latin-1 au milieu") << suivi("DefV3=caf\xe9 cr\xe8me\r\n") << 11
+                                       << "la définition « DefV3 » n'est pas écrite en UTF-8";
     QTest::newRow("suite inconnue") << suivi("DefH1=a\\qb\r\n") << 11 << "la définition « DefH1 » est mal écrite";
     QTest::newRow("barre finale") << suivi("DefH1=fin\\\r\n") << 11 << "la définition « DefH1 »";
     QTest::newRow("UTF-8 invalide") << suivi("DefV2=\xff\xfe\r\n") << 11 << "la définition « DefV2 »";
@@ -315,7 +320,45 @@ void TestDocument::definitionsAllerRetour()
     QCOMPARE(relu.cases, d.cases);
     QCOMPARE(relu.definitionsH, d.definitionsH);
     QCOMPARE(relu.definitionsV, d.definitionsV);
-    QCOMPARE(EcrireDocument(relu), ecrit);
+    QCOMPARE(EcrireDocument(relu), ecrit + "Titre=une clé à venir\r\n");
+}
+
+// Les lignes d'une version à venir, même proches d'une définition (« DefHint », « DefV »), même hors
+// UTF-8, passent par cette version sans changer d'un octet ; un document qui les porte se relit pareil.
+void TestDocument::clesDUneVersionAVenirGardees()
+{
+    const QByteArray avenir = "DefHint=une aide\r\nDefH1=Première\r\nDefV=rien\r\nZoom=1,5\xff\r\n\r\n"
+                              "DefV2=Deux\r\n";
+    DocumentGrille relu;
+    const ErreurDocument erreur = LireDocument(Exemple + avenir, relu);
+    QVERIFY2(!erreur.existe(), qPrintable(erreur.texte()));
+    QCOMPARE(relu.definitionsH, QStringList({QStringLiteral("Première"), QString()}));
+    QCOMPARE(relu.definitionsV, QStringList({QString(), QStringLiteral("Deux"), QString()}));
+    QCOMPARE(relu.lignesInconnues,
+             QList<QByteArray>({"DefHint=une aide", "DefV=rien", QByteArray("Zoom=1,5\xff")}));
+    const QByteArray ecrit = EcrireDocument(relu);
+    QCOMPARE(ecrit, Exemple + "DefH1=Première\r\nDefV2=Deux\r\nDefHint=une aide\r\nDefV=rien\r\nZoom=1,5\xff\r\n");
+    DocumentGrille encore;
+    QVERIFY(!LireDocument(ecrit, encore).existe());
+    QCOMPARE(EcrireDocument(encore), ecrit);
+}
+
+// Ce que l'écriture ferait de plus grand que ce que la lecture accepte est dit avant d'écrire : une
+// définition de 1,2 Mo ne donne jamais un document qu'on ne rouvre pas.
+void TestDocument::tailleDiteAvantDEcrire()
+{
+    QVERIFY(RefusDeLaTaille(TailleMaxDocument).isEmpty());
+    QVERIFY(RefusDeLaTaille(TailleMaxDocument + 1).contains(QLocale(QLocale::French).toString(TailleMaxDocument + 1)));
+    DocumentGrille d = DocumentExemple();
+    d.definitionsH = {QString(1200000, QLatin1Char('m')), {}};
+    const QByteArray ecrit = EcrireDocument(d);
+    QVERIFY(!RefusDeLaTaille(ecrit.size()).isEmpty());
+    DocumentGrille relu;
+    QVERIFY(LireDocument(ecrit, relu).existe());
+    d.definitionsH = {QString(TailleMaxDocument - Exemple.size() - 10, QLatin1Char('m')), {}};
+    const QByteArray juste = EcrireDocument(d);
+    QVERIFY(RefusDeLaTaille(juste.size()).isEmpty());
+    QVERIFY(!LireDocument(juste, relu).existe());
 }
 
 void TestDocument::dixLignesDeLaGrilleSansDefinition()

@@ -113,7 +113,8 @@ void TestDocuments::enregistrerSansRedemanderLeNom()
 
 void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
 {
-    const QByteArray definitions = "DefH2=Bord \\s\r\nDefV1=Île\\nd'été\r\n";
+    // Avec une ligne d'une version à venir, qui revient telle quelle.
+    const QByteArray definitions = "DefH2=Bord \\s\r\nDefV1=Île\\nd'été\r\nDefHint=aide\r\n";
     Ecrire(chemin("defs.qdo"), Exemple + definitions);
     GrilleEssai g(4, 4);
     g.dialogues.nomsDeFichiers.enqueue(chemin("defs.qdo"));
@@ -126,11 +127,24 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     g.f->MenuEnregistrer->trigger();
     QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
 
-    // Une grille neuve part sans définition.
+    // Une définition qui ferait un document trop grand pour être relu : rien n'est écrit, on le dit, la
+    // grille reste modifiée.
+    g.f->ChangerDefinition({true, 0}, QString(1200000, QLatin1Char('m')));
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("n'a pas pu être enregistrée : le document "
+                                                                 "ferait")),
+             qPrintable(g.dialogues.erreurs.first().left(300)));
+    QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
+    QVERIFY(g.f->Modifications);
+
+    // Une grille neuve part sans définition ni ligne à venir.
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
     g.f->MenuNouveau->trigger();
     QCOMPARE(g.f->DefinitionsH, QStringList(3));
     QCOMPARE(g.f->DefinitionsV, QStringList(3));
+    QVERIFY(!EcrireDocument(g.f->DocumentAffiche()).contains("DefHint"));
 }
 
 // Enregistrer sous le nom d'un autre document le remplacerait : la question vient d'abord, « Non » par

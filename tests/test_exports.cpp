@@ -244,6 +244,18 @@ void TestExports::importRefuseGardeLaGrille()
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QVERIFY(g.dialogues.erreurs.last().contains(QStringLiteral("C'est un dossier.")));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    // Une définition de 1,2 Mo : la grille ne pourrait pas être rouverte une fois enregistrée.
+    DocumentGrille enorme = GrillePubliee();
+    enorme.definitionsH[0] = QString(1200000, QLatin1Char('m'));
+    Ecrire(ipuz, EcrireIpuz(enorme, QStringLiteral("Énorme")));
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->MenuImporterIpuz->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 3);
+    QVERIFY2(g.dialogues.erreurs.last().contains(QStringLiteral("Ses définitions sont trop longues : le "
+                                                                "document ferait")),
+             qPrintable(g.dialogues.erreurs.last().left(300)));
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
 }
 
 QTEST_MAIN(TestExports)

@@ -238,7 +238,21 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
     };
     definitions("DefH", document.definitionsH, r.NbLigs);
     definitions("DefV", document.definitionsV, r.NbCols);
+    for (const QByteArray &inconnue : document.lignesInconnues) {
+        sortie += inconnue;
+        sortie += "\r\n";
+    }
     return sortie;
+}
+
+QString RefusDeLaTaille(qint64 taille)
+{
+    if (taille <= TailleMaxDocument)
+        return {};
+    const QLocale francais(QLocale::French);
+    return QStringLiteral("le document ferait %1 octets, plus que les %2 qu'une grille peut avoir pour être "
+                          "relue (une définition bien trop longue ?)")
+        .arg(francais.toString(taille), francais.toString(TailleMaxDocument));
 }
 
 ErreurDocument LireDocument(QIODevice &entree, DocumentGrille &document, const QLocale &locale)
@@ -295,6 +309,7 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     }
     // Après les dix lignes, les définitions : « DefHn=… » pour la ligne n, « DefVn=… » pour la colonne n.
     QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols);
+    QList<QByteArray> inconnues;
     for (qsizetype i = 10; i < lignes.size(); ++i) {
         const int numero = int(i + 1);
         const QByteArray &ligne = lignes.at(i);
@@ -304,21 +319,32 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         if (egal < 0)
             return {numero, QStringLiteral("la ligne n'a pas de signe « = ».")};
         const QByteArray cle = ligne.left(egal);
-        const bool horizontale = cle.startsWith("DefH"), verticale = cle.startsWith("DefV");
-        if (!horizontale && !verticale)
-            continue; // une clé d'une version à venir
+        // « DefH » ou « DefV » suivi du seul numéro ; toute autre clé (« DefHint ») est d'une version à venir.
+        const QByteArray numeroDeLaCle = cle.mid(4);
+        const bool chiffres = !numeroDeLaCle.isEmpty() && std::all_of(numeroDeLaCle.begin(), numeroDeLaCle.end(),
+                                                                      [](char c) { return c >= '0' && c <= '9'; });
+        const bool horizontale = chiffres && cle.startsWith("DefH"), verticale = chiffres && cle.startsWith("DefV");
+        if (!horizontale && !verticale) {
+            inconnues << ligne;
+            continue;
+        }
         bool nombre = false;
-        const int rang = cle.mid(4).toInt(&nombre);
+        const int rang = numeroDeLaCle.toInt(&nombre);
         const int borne = horizontale ? r.NbLigs : r.NbCols;
         if (!nombre || rang < 1 || rang > borne)
             return {numero, QStringLiteral("« %1 » ne désigne aucune %2 de la grille (1 à %3).")
                                 .arg(QString::fromLatin1(cle),
                                      horizontale ? QStringLiteral("ligne") : QStringLiteral("colonne"))
                                 .arg(borne)};
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        // Sans état : une suite UTF-8 coupée en fin de ligne (le « é » d'un Latin-1) est une erreur, non une
+        // lettre en attente qu'on perdrait sans rien dire.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString ecrit = utf8(ligne.mid(egal + 1));
+        if (utf8.hasError())
+            return {numero, QStringLiteral("la définition « %1 » n'est pas écrite en UTF-8.")
+                                .arg(QString::fromLatin1(cle))};
         QString texte;
-        if (utf8.hasError() || !DesechapperDefinition(ecrit, texte))
+        if (!DesechapperDefinition(ecrit, texte))
             return {numero,
                     QStringLiteral("la définition « %1 » est mal écrite.").arg(QString::fromLatin1(cle))};
         (horizontale ? definitionsH : definitionsV)[rang - 1] = texte;
@@ -327,5 +353,6 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     document.cases = cases;
     document.definitionsH = definitionsH;
     document.definitionsV = definitionsV;
+    document.lignesInconnues = inconnues;
     return {};
 }

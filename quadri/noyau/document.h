@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,9 @@ struct DocumentGrille {
     QString cases;
     QStringList definitionsH;
     QStringList definitionsV;
+    // Les lignes « Clé=… » d'après les dix lignes que cette version ne connaît pas (celles d'une version à
+    // venir), telles quelles, sans leur fin de ligne : elles sont récrites après les définitions.
+    QList<QByteArray> lignesInconnues = {};
 };
 
 // Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de
@@ -46,6 +51,10 @@ bool DesechapperDefinition(const QString &ecrit, QString &texte);
 // définition non vide, en UTF-8 : un lecteur des dix lignes les ignore, et sans définition le document est
 // celui des dix lignes seules.
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
+
+// Ce que le lecteur refuserait d'un document écrit : au-delà de TailleMaxDocument, la raison (à dire avant
+// d'écrire ou d'importer) ; rien sinon.
+QString RefusDeLaTaille(qint64 taille);
 
 // Ce que la lecture a trouvé de travers : la ligne (0 si elle n'en vise aucune) et la raison.
 struct ErreurDocument {
@@ -60,8 +69,8 @@ ErreurDocument VerifierReglagesGrille(const ReglagesGrille &reglages);
 
 // Lit un document. Une clé absente garde la valeur qu'apporte « document » (celle de la grille d'avant) ;
 // en cas d'erreur, « document » n'est pas touché et la grille ne doit pas être construite. Après la dixième
-// ligne, les définitions sont lues ; une ligne de travers est refusée par son numéro, une clé inconnue
-// passée.
+// ligne, les définitions sont lues (en UTF-8) ; une ligne de travers est refusée par son numéro, une clé
+// inconnue gardée telle quelle.
 ErreurDocument LireDocument(QIODevice &entree, DocumentGrille &document, const QLocale &locale = QLocale());
 ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
                             const QLocale &locale = QLocale());
