@@ -409,9 +409,10 @@ QSize TForm1::PlaceDeLaFenetre() const
 std::int32_t TForm1::TaillePoliceALEcran() const
 {
     if (Geo.reduction >= 1.0)
-        return TaillePolice;
+        return TaillePoliceAffichable(TaillePolice, Geo.tCasEcran);
     const std::int32_t reduite = std::max(1, static_cast<std::int32_t>(TaillePolice * Geo.reduction + 0.5));
-    return std::min(reduite, std::max<std::int32_t>(1, Geo.tCasEcran * 3 / 4));
+    return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo.tCasEcran * 3 / 4)),
+                                  Geo.tCasEcran);
 }
 
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
@@ -447,8 +448,8 @@ void TForm1::Defiler(bool defile)
 GeometrieGrille TForm1::GeometrieVoulue() const
 {
     const QSize place = PlaceDeLaGrille();
-    return AjusterGeometrie(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}, pixelsPerMm, place.width(),
-                            place.height());
+    return AjusterGeometrie(DonneesAffichables(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}), pixelsPerMm,
+                            place.width(), place.height());
 }
 
 void TForm1::PoserLesCases()

@@ -35,6 +35,7 @@ private slots:
     void enregistrerSansRedemanderLeNom();
     void definitionsGardeesDeLOuvertureALEnregistrement();
     void remplacerDemandeAvant();
+    void reglagesExtremesTenusALEcran();
     void enregistrerSousAnnuleNeChangeRien();
     void echecDEnregistrementGardeLesModifications();
     void disquePleinGardeLeDocument_data();
@@ -145,6 +146,28 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     QCOMPARE(g.f->DefinitionsH, QStringList(3));
     QCOMPARE(g.f->DefinitionsV, QStringList(3));
     QVERIFY(!EcrireDocument(g.f->DocumentAffiche()).contains("DefHint"));
+}
+
+// Des réglages extrêmes mais lisibles : la grille s'affiche à une taille dont on se sert, et le document
+// garde les siens.
+void TestDocuments::reglagesExtremesTenusALEcran()
+{
+    const QByteArray extreme = QByteArray(Exemple)
+                                   .replace("TCas=30", "TCas=1")
+                                   .replace("TaillePolice=22", "TaillePolice=400")
+                                   .replace("tempMG=80", "tempMG=0");
+    Ecrire(chemin("extreme.qdo"), extreme);
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("extreme.qdo"));
+    g.f->MenuOuvrir->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->Geo.tCasEcran, TCasEcranLisible);
+    QCOMPARE(g.c(0).Img->width(), TCasEcranLisible);
+    QVERIFY(g.f->Geo.mG >= TCasEcranLisible);
+    QVERIFY(g.f->Geo.RectFleche.Left >= 0);
+    g.taper("Z");
+    g.f->MenuEnregistrer->trigger();
+    QCOMPARE(Lire(chemin("extreme.qdo")), QByteArray(extreme).replace("A,.", "Z,."));
 }
 
 // Enregistrer sous le nom d'un autre document le remplacerait : la question vient d'abord, « Non » par

@@ -10,6 +10,8 @@ private slots:
     void moitiesArrondiesVersLeBas();
     void ajusteeALaPlace_data();
     void ajusteeALaPlace();
+    void documentTenuACeQuiSAffiche_data();
+    void documentTenuACeQuiSAffiche();
 };
 
 void TestGeometrie::dimensionsALEcran_data()
@@ -118,6 +120,41 @@ void TestGeometrie::ajusteeALaPlace()
     // La grille reste une grille : la dernière case touche la bordure du cadre, la flèche loge dans la marge.
     QCOMPARE(g.xCase(colonnes - 1) + g.tCasEcran + g.tLG, g.tLig);
     QCOMPARE(g.yCase(lignes - 1) + g.tCasEcran + g.tLG, g.tCol);
+    QVERIFY(g.RectFleche.Left >= 0 && g.RectFleche.Top >= 0);
+}
+
+void TestGeometrie::documentTenuACeQuiSAffiche_data()
+{
+    QTest::addColumn<int>("tCas");
+    QTest::addColumn<double>("marge");
+    QTest::addColumn<int>("police");
+    QTest::addColumn<int>("caseTenue");
+    QTest::addColumn<double>("margeTenue");
+    QTest::addColumn<int>("policeTenue");
+    QTest::newRow("grille neuve : rien ne change") << 30 << 80.0 << 22 << 30 << 80.0 << 22;
+    QTest::newRow("cases d'un pixel : la plus petite lisible") << 1 << 80.0 << 22 << 16 << 80.0 << 16;
+    QTest::newRow("sans marge : la place de la flèche") << 30 << 0.0 << 22 << 30 << 30.0 << 22;
+    QTest::newRow("case d'un pixel sans marge") << 1 << 0.0 << 22 << 16 << 16.0 << 16;
+    QTest::newRow("lettres plus grandes que la case") << 30 << 80.0 << 400 << 30 << 80.0 << 30;
+    QTest::newRow("lettres d'un point : huit") << 30 << 80.0 << 1 << 30 << 80.0 << 8;
+}
+
+// Un document aux réglages extrêmes (mais lisibles) s'affiche comme une grille dont on se sert.
+void TestGeometrie::documentTenuACeQuiSAffiche()
+{
+    QFETCH(int, tCas);
+    QFETCH(double, marge);
+    QFETCH(int, police);
+    QFETCH(int, caseTenue);
+    QFETCH(double, margeTenue);
+    QFETCH(int, policeTenue);
+    const DonneesGrille tenues = DonneesAffichables({10, 10, tCas, marge, marge});
+    QCOMPARE(tenues.tCas, caseTenue);
+    QCOMPARE(tenues.tempMG, margeTenue);
+    QCOMPARE(tenues.tempMH, margeTenue);
+    QCOMPARE(tenues.NbLigs, 10);
+    const GeometrieGrille g = CalculerGeometrie(tenues, 96.0 / 25.4);
+    QCOMPARE(TaillePoliceAffichable(police, g.tCasEcran), policeTenue);
     QVERIFY(g.RectFleche.Left >= 0 && g.RectFleche.Top >= 0);
 }
 

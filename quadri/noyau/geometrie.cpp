@@ -74,3 +74,19 @@ GeometrieGrille AjusterGeometrie(const DonneesGrille &d, double pixelsPerMm, std
     Disposer(g, d);
     return g;
 }
+
+DonneesGrille DonneesAffichables(const DonneesGrille &document)
+{
+    DonneesGrille tenues = document;
+    tenues.tCas = std::max(document.tCas, TCasEcranLisible);
+    // La flèche du coin prend une case dans chaque marge.
+    tenues.tempMG = std::max(document.tempMG, double(tenues.tCas));
+    tenues.tempMH = std::max(document.tempMH, double(tenues.tCas));
+    return tenues;
+}
+
+std::int32_t TaillePoliceAffichable(std::int32_t demandee, std::int32_t tCasEcran)
+{
+    const std::int32_t plafond = std::max(1, tCasEcran);
+    return std::clamp(demandee, std::min(8, plafond), plafond);
+}

@@ -49,6 +49,14 @@ GeometrieGrille CalculerGeometrie(const DonneesGrille &donnees, double pixelsPer
 // La plus petite case qui se lise encore, en pixels.
 constexpr std::int32_t TCasEcranLisible = 16;
 
+// Ce qu'un document demande, tenu à ce qui s'affiche encore : des cases d'au moins TCasEcranLisible, des
+// marges d'au moins une case, où loge la flèche du coin. Le document, lui, garde ses valeurs pour être récrit.
+DonneesGrille DonneesAffichables(const DonneesGrille &document);
+
+// La taille des lettres dans une case de « tCasEcran » pixels : celle que demande le document (déjà
+// réduite avec la grille), jamais plus grande que la case ni, tant que la case le permet, sous 8 points.
+std::int32_t TaillePoliceAffichable(std::int32_t demandee, std::int32_t tCasEcran);
+
 // La géométrie de la grille dans la place que l'écran lui laisse (largeur et hauteur de la fenêtre au plus) :
 // celle du document quand elle y tient. Sinon, des marges plus grandes que celles d'une grille neuve
 // reviennent à celles-ci, puis les cases rapetissent pour que tout tienne, sans passer sous
