@@ -218,6 +218,7 @@ void TForm1::FormCreate(const QStringList &arguments)
     // La résolution est relue à chaque activation ; la lire ici évite une grille construite à l'échelle zéro.
     LireResolutionEcran();
     MyColor = palette().color(QPalette::Window);
+    DemarrerSecours();
 }
 
 // Un enregistrement impossible n'est dit qu'une fois par session : la carte en mémoire reste bonne.
@@ -347,6 +348,9 @@ void TForm1::PremiereActivation()
     if (dejaActivee_)
         return;
     dejaActivee_ = true;
+    // Ce qu'un arrêt brutal a laissé passe avant tout : rien ne s'ouvre par-dessus sans que la question ait
+    // été posée.
+    ProposerLesGrillesDeSecours();
     if (!LigneCommande.isEmpty()) {
         NomFichierTemporaire = LigneCommande;
         MenuOuvrirClick();

@@ -8,6 +8,7 @@
 #include "noyau/historique.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
+#include "noyau/secours.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
 #include "noyau/zone.h"
@@ -255,6 +256,12 @@ private:
     void GarderALEcran();
     double EchelleEtiquettes() const;
     void MontrerAttenteDeVocabulon(bool attente);
+    // La grille de secours : écrite à intervalles tant que la grille n'est pas enregistrée, ôtée par un
+    // enregistrement, un abandon ou une fermeture ; celles d'un quadri arrêté sont proposées au lancement.
+    void DemarrerSecours();
+    void EcrireSecours();
+    void EffacerSecours();
+    void ProposerLesGrillesDeSecours();
 
     Dialogues &dialogues_;
     StockageTouches stockage_;
@@ -284,5 +291,8 @@ private:
     QLabel *lbAttente_ = nullptr;
     // Les lignes d'une version à venir lues dans le document, récrites telles quelles à l'enregistrement.
     QList<QByteArray> lignesInconnues_;
+    std::unique_ptr<Secours> secours_;
+    QByteArray dernierSecours_; // ce que la grille de secours porte déjà
+    bool secoursSignale_ = false;
     OrienType flecheAEffacer_ = flDroite;
 };

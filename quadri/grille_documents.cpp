@@ -64,6 +64,7 @@ void TForm1::AbandonnerGrille()
     DefinitionsH.clear();
     DefinitionsV.clear();
     lignesInconnues_.clear();
+    EffacerSecours();
     tabCase.clear();
     TableauCree = false;
     ActualiserCommandes();
@@ -139,6 +140,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     }
     historique_->setClean();
     Modifications = false;
+    EffacerSecours();
     return Sauvegarde::Faite;
 }
 
@@ -273,6 +275,7 @@ void TForm1::FormCloseQuery(bool &CanClose)
     CanClose = DemanderSauvegardeSiModifiee();
     if (!CanClose)
         return;
+    EffacerSecours();
     tabCase.clear();
     TableauCree = false;
 }

@@ -105,4 +105,5 @@ void TForm1::ImporterIpuz()
     // Aucun état de l'historique n'est celui d'un document : annuler jusqu'au début ne la rend pas enregistrée.
     historique_->resetClean();
     Modifications = true;
+    EcrireSecours();
 }

@@ -94,6 +94,7 @@ void TForm1::PoserLeRemplissage(const QString &cases)
     Active().Set_Cursor(TCase::TCursorOn);
     NoterSaisie(avant, CaseActive);
     Modifications = true;
+    EcrireSecours();
     dernierRemplissage_ = DocumentAffiche().cases;
     FormPaint();
 }

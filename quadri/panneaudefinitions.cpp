@@ -313,6 +313,11 @@ void PanneauDefinitions::validerEdition()
         finirEdition(true);
 }
 
+QString PanneauDefinitions::texteEnCours() const
+{
+    return TexteEcrit(*editeur_);
+}
+
 void PanneauDefinitions::prendreEdition()
 {
     if (!enEdition_)

@@ -70,6 +70,8 @@ public:
     void editer(RepereDefinition repere);
     bool enEdition() const { return enEdition_; }
     std::optional<RepereDefinition> repereEdite() const;
+    // Le texte de la zone d'écriture, tel qu'il est en ce moment.
+    QString texteEnCours() const;
     // Garde ce qui est écrit et ferme la zone d'écriture (un clic sur la grille, une grille qui s'en va).
     void validerEdition();
     // Donne ce qui est écrit à la grille sans fermer la zone, qui garde le clavier : un enregistrement ou

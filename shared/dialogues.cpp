@@ -45,15 +45,17 @@ Dialogues::Reponse DialoguesReels::question(const QString &titre, const QString 
     return Reponse::Annuler;
 }
 
-bool DialoguesReels::confirmer(const QString &titre, const QString &texte)
+bool DialoguesReels::choisir(const QString &titre, const QString &texte, const QString &premier,
+                             const QString &second, bool premierParDefaut)
 {
     QMessageBox boite(QMessageBox::Warning, titre, texte, QMessageBox::NoButton, FenetreActive());
-    QPushButton *oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-    boite.setDefaultButton(non);
-    boite.setEscapeButton(non);
+    QPushButton *un = boite.addButton(premier, QMessageBox::YesRole);
+    QPushButton *deux = boite.addButton(second, QMessageBox::NoRole);
+    QPushButton *sur = premierParDefaut ? un : deux;
+    boite.setDefaultButton(sur);
+    boite.setEscapeButton(sur);
     boite.exec();
-    return boite.clickedButton() == oui;
+    return boite.clickedButton() == un;
 }
 
 void DialoguesReels::erreur(const QString &texte)

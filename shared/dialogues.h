@@ -13,8 +13,15 @@ public:
     virtual ~Dialogues() = default;
     virtual void message(const QString &texte) = 0;                           // boîte simple, un bouton
     virtual Reponse question(const QString &titre, const QString &texte) = 0; // "Oui", "Non", "Annuler"
+    // Un choix entre deux boutons : vrai pour le premier. Le bouton par défaut est le plus sûr, et Échap le
+    // choisit aussi.
+    virtual bool choisir(const QString &titre, const QString &texte, const QString &premier,
+                         const QString &second, bool premierParDefaut) = 0;
     // Une question qui peut coûter des données : "Oui" ou "Non", "Non" par défaut ; vrai pour "Oui".
-    virtual bool confirmer(const QString &titre, const QString &texte) = 0;
+    bool confirmer(const QString &titre, const QString &texte)
+    {
+        return choisir(titre, texte, QStringLiteral("Oui"), QStringLiteral("Non"), false);
+    }
     virtual void erreur(const QString &texte) = 0;                            // rapport d'erreur standard
     virtual int executer(QDialog &fenetre) = 0;                               // affichage modal : 1 ou 2
     // Boîtes de choix d'un fichier. Le filtre s'écrit « libellé|masque » ; l'extension par défaut « .qdo ».
@@ -36,7 +43,8 @@ public:
     explicit DialoguesReels(const QString &titreProgramme);
     void message(const QString &texte) override;
     Reponse question(const QString &titre, const QString &texte) override;
-    bool confirmer(const QString &titre, const QString &texte) override;
+    bool choisir(const QString &titre, const QString &texte, const QString &premier, const QString &second,
+                 bool premierParDefaut) override;
     void erreur(const QString &texte) override;
     int executer(QDialog &fenetre) override;
     QString nomPourEnregistrer(const QString &titre, const QString &extension,

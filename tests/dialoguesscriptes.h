@@ -26,11 +26,15 @@ public:
         questions << titre + QLatin1Char('|') + texte;
         return reponses.isEmpty() ? Reponse::Annuler : reponses.dequeue();
     }
-    // « Non » tant que la file ne dit pas « Oui ».
-    bool confirmer(const QString &titre, const QString &texte) override
+    // « Oui » : le premier, « Non » : le second ; rien ou « Annuler » (Échap) : le bouton par défaut.
+    bool choisir(const QString &titre, const QString &texte, const QString &premier, const QString &second,
+                 bool premierParDefaut) override
     {
-        questions << titre + QLatin1Char('|') + texte;
-        return !reponses.isEmpty() && reponses.dequeue() == Reponse::Oui;
+        questions << titre + QLatin1Char('|') + texte + QLatin1Char('|') + premier + QLatin1Char('/') + second;
+        if (reponses.isEmpty())
+            return premierParDefaut;
+        const Reponse r = reponses.dequeue();
+        return r == Reponse::Annuler ? premierParDefaut : r == Reponse::Oui;
     }
     void erreur(const QString &texte) override { erreurs << texte; }
     QString nomPourEnregistrer(const QString &titre, const QString &extension, const QString &filtre) override

@@ -1,0 +1,116 @@
+// La fenêtre de la grille : la grille de secours, gardée à intervalles tant qu'elle n'est pas enregistrée, et
+// proposée de nouveau au lancement qui suit un arrêt brutal (panne, programme tué, session fermée).
+#include "grille.h"
+
+#include "dialogues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+// Trente secondes au plus de travail perdu ; les essais raccourcissent l'attente.
+int IntervalleDeSecours()
+{
+    bool lu = false;
+    const int ms = qEnvironmentVariableIntValue("QUADRI_INTERVALLE_SECOURS_MS", &lu);
+    return lu && ms > 0 ? ms : 30000;
+}
+} // namespace
+
+void TForm1::DemarrerSecours()
+{
+    secours_ = std::make_unique<Secours>();
+    auto *minuterie = new QTimer(this);
+    minuterie->setInterval(IntervalleDeSecours());
+    connect(minuterie, &QTimer::timeout, this, &TForm1::EcrireSecours);
+    minuterie->start();
+}
+
+void TForm1::EcrireSecours()
+{
+    if (!TableauCree || !Modifications) {
+        EffacerSecours();
+        return;
+    }
+    // La définition en train de s'écrire est gardée aussi, sans rien changer à l'écriture ni à l'historique.
+    DocumentGrille document = DocumentAffiche();
+    if (const auto edite = panneau_->repereEdite()) {
+        QStringList &definitions = edite->horizontale ? document.definitionsH : document.definitionsV;
+        if (edite->rang >= 0 && edite->rang < definitions.size())
+            definitions[edite->rang] = panneau_->texteEnCours();
+    }
+    const QByteArray contenu = EcrireDocument(document);
+    if (secours_->existe() && contenu == dernierSecours_)
+        return;
+    QString raison;
+    if (secours_->ecrire(document, NomFichier, QDateTime::currentDateTime(), raison)) {
+        dernierSecours_ = contenu;
+        secoursSignale_ = false;
+        return;
+    }
+    // Dit une fois, jusqu'à ce qu'une écriture réussisse : la grille affichée, elle, n'est pas touchée.
+    if (!secoursSignale_) {
+        secoursSignale_ = true;
+        dialogues_.rapporterErreur(secours_->chemin(),
+                                   QStringLiteral("La grille de secours n'a pas pu être écrite : %1.\nEn cas de "
+                                                  "panne, le travail fait depuis le dernier enregistrement serait "
+                                                  "perdu : enregistrez la grille.")
+                                       .arg(raison));
+    }
+}
+
+void TForm1::EffacerSecours()
+{
+    if (secours_)
+        secours_->effacer();
+    dernierSecours_.clear();
+}
+
+void TForm1::ProposerLesGrillesDeSecours()
+{
+    std::vector<GrilleDeSecours> laissees = GrillesLaissees();
+    for (GrilleDeSecours &g : laissees) {
+        if (!g.illisible.isEmpty()) {
+            dialogues_.rapporterErreur(g.chemin, QStringLiteral("Une grille de secours ne se relit pas : %1\nElle "
+                                                                "est gardée à part, sous le nom « %2.illisible ».")
+                                                     .arg(g.illisible, QFileInfo(g.chemin).fileName()));
+            Oter(g);
+            continue;
+        }
+        const QLocale francais(QLocale::French);
+        const QString quoi =
+            g.nomDocument.isEmpty()
+                ? QStringLiteral("Une grille jamais enregistrée")
+                : QStringLiteral("La grille « %1 » (dans %2)")
+                      .arg(QFileInfo(g.nomDocument).fileName(),
+                           QDir::toNativeSeparators(QFileInfo(g.nomDocument).absolutePath()));
+        const QString texte =
+            QStringLiteral("Quadri s'est arrêté sans avoir été fermé. %1 avait des modifications non "
+                           "enregistrées, gardées le %2 à %3.\n\nLa récupérer ? « Abandonner » la perd pour de bon.")
+                .arg(quoi, francais.toString(g.heure.toLocalTime().date(), QStringLiteral("d MMMM yyyy")),
+                     francais.toString(g.heure.toLocalTime().time(), QStringLiteral("HH:mm:ss")));
+        if (!dialogues_.choisir(QStringLiteral("Récupération"), texte, QStringLiteral("Récupérer"),
+                                QStringLiteral("Abandonner"), true)) {
+            Oter(g);
+            continue;
+        }
+        // Une seule grille à la fois : les autres attendent le lancement suivant.
+        if (TableauCree)
+            AbandonnerGrille();
+        NomFichier = g.nomDocument;
+        ConstruireDocument(g.document);
+        if (NomFichier.isEmpty())
+            setWindowTitle(QStringLiteral("Grille"));
+        else
+            NommerLaFenetre();
+        historique_->resetClean();
+        Modifications = true;
+        // La grille est désormais gardée par ce quadri-ci, avant que l'ancienne grille de secours parte.
+        EcrireSecours();
+        Oter(g);
+        return;
+    }
+}
