@@ -1,0 +1,250 @@
+#include "grilleeditee.h"
+
+#include "deplacements.h"
+
+namespace {
+bool EstUneFleche(std::uint16_t code)
+{
+    return code >= 37 && code <= 40;
+}
+
+OrienType SensDeLaFleche(std::uint16_t code)
+{
+    switch (code) {
+    case 37: return flGauche;
+    case 38: return flHaut;
+    case 39: return flDroite;
+    default: return flBas;
+    }
+}
+} // namespace
+
+void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
+{
+    existe_ = true;
+    reglages_ = document.reglages;
+    const std::size_t nombre = std::size_t(reglages_.NbLigs) * std::size_t(reglages_.NbCols);
+    cases_.assign(nombre, CaseEditee{});
+    for (std::size_t k = 0; k < nombre && qsizetype(k) < document.cases.size(); ++k) {
+        const QChar c = document.cases.at(qsizetype(k));
+        cases_[k].contenu = (c == QLatin1Char('.') || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+                                ? c
+                                : QLatin1Char(' ');
+        cases_[k].noire = c == QLatin1Char('.');
+    }
+    caseActive_ = 0;
+    definitionsH_ = document.definitionsH;
+    definitionsV_ = document.definitionsV;
+    definitionsH_.resize(reglages_.NbLigs);
+    definitionsV_.resize(reglages_.NbCols);
+    lignesInconnues_ = document.lignesInconnues;
+    nomDocument_ = nomDocument;
+    enregistre_.reset();
+    if (enregistree)
+        enregistre_ = etat();
+}
+
+void GrilleEditee::abandonner()
+{
+    *this = GrilleEditee();
+}
+
+OrienType GrilleEditee::sensActif() const
+{
+    return cases_.empty() ? flDroite : cases_[std::size_t(caseActive_)].sens;
+}
+
+QString GrilleEditee::definition(RepereDefinition repere) const
+{
+    return (repere.horizontale ? definitionsH_ : definitionsV_).value(repere.rang);
+}
+
+DocumentGrille GrilleEditee::document() const
+{
+    DocumentGrille d{reglages_, {}, definitionsH_, definitionsV_, lignesInconnues_};
+    d.cases.reserve(qsizetype(cases_.size()));
+    for (const CaseEditee &c : cases_)
+        d.cases += c.noire ? QLatin1Char('.') : c.contenu;
+    return d;
+}
+
+ContenuGrille GrilleEditee::contenu() const
+{
+    ContenuGrille g{reglages_.NbLigs, reglages_.NbCols, {}, {}};
+    g.noires.reserve(cases_.size());
+    g.textes.reserve(cases_.size());
+    for (const CaseEditee &c : cases_) {
+        g.noires.push_back(c.noire);
+        g.textes.push_back(QString(c.contenu));
+    }
+    return g;
+}
+
+std::vector<EtatCase> GrilleEditee::etats() const
+{
+    std::vector<EtatCase> e;
+    e.reserve(cases_.size());
+    for (const CaseEditee &c : cases_)
+        e.push_back({c.contenu, c.sens});
+    return e;
+}
+
+GrilleEditee::Etat GrilleEditee::etat() const
+{
+    return {etats(), definitionsH_, definitionsV_};
+}
+
+bool GrilleEditee::modifiee() const
+{
+    return existe_ && (!enregistre_ || !(*enregistre_ == etat()));
+}
+
+void GrilleEditee::marquerEnregistree()
+{
+    if (existe_)
+        enregistre_ = etat();
+}
+
+Modification GrilleEditee::depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const
+{
+    return Difference(avant, etats(), caseActiveAvant, caseActive_);
+}
+
+// Ce que fait une touche à une case, comme la case le veut : elle cesse de compter comme noire, puis une
+// lettre s'y écrit, « . » la noircit, l'espace la vide, une flèche tourne son sens ; le reste n'y change rien.
+void GrilleEditee::ecrire(std::int32_t n, std::uint16_t code)
+{
+    CaseEditee &c = cases_[std::size_t(n)];
+    // Une flèche ne s'affiche qu'un instant : la case noire le redevient après elle.
+    if (EstUneFleche(code)) {
+        c.sens = SensDeLaFleche(code);
+        return;
+    }
+    c.noire = false;
+    if (code == 32) {
+        c.contenu = QLatin1Char(' ');
+    } else if (code == 46 || code == 110 || code == 190) {
+        c.contenu = QLatin1Char('.');
+        c.noire = true;
+    } else if (code >= 65 && code <= 90) {
+        c.contenu = QLatin1Char(char(code));
+    }
+}
+
+Modification GrilleEditee::toucher(std::uint16_t code)
+{
+    if (!existe_ || cases_.empty())
+        return {};
+    const std::vector<EtatCase> avant = etats();
+    const std::int32_t caseActiveAvant = caseActive_;
+    switch (code) {
+    case 9: tabulation(); break;
+    case 8: retourArriere(); break;
+    default: toucheGenerale(code); break;
+    }
+    return depuis(avant, caseActiveAvant);
+}
+
+void GrilleEditee::toucheGenerale(std::uint16_t code)
+{
+    ecrire(caseActive_, code);
+    const CaseEditee &active = cases_[std::size_t(caseActive_)];
+    const OrienType sens = active.sens;
+    // Une flèche sur une case vide tourne seulement le sens ; ailleurs elle avance aussi.
+    if (EstUneFleche(code) && active.contenu == QLatin1Char(' '))
+        return;
+    if (const Destination d = CaseEnAvant(caseActive_, sens, nbLigs(), nbCols())) {
+        caseActive_ = *d;
+        cases_[std::size_t(caseActive_)].sens = sens;
+    }
+}
+
+void GrilleEditee::retourArriere()
+{
+    const OrienType sens = sensActif();
+    CaseEditee &active = cases_[std::size_t(caseActive_)];
+    if (active.contenu != QLatin1Char(' ') && !active.noire) {
+        ecrire(caseActive_, 32);
+    } else {
+        // On ne recule jamais sur une case noire, et on ne la vide pas.
+        const Destination d = CaseEnArriere(caseActive_, sens, nbLigs(), nbCols());
+        if (d && !cases_[std::size_t(*d)].noire) {
+            caseActive_ = *d;
+            ecrire(caseActive_, 32);
+        }
+    }
+    cases_[std::size_t(caseActive_)].sens = sens;
+}
+
+void GrilleEditee::tabulation()
+{
+    const OrienType sens = sensActif();
+    if (const Destination d = CaseTabulation(caseActive_, sens, nbLigs(), nbCols()))
+        caseActive_ = *d;
+    cases_[std::size_t(caseActive_)].sens = sens;
+}
+
+Modification GrilleEditee::choisirCase(std::int32_t n)
+{
+    if (!existe_ || n < 0 || n >= nombreDeCases() || n == caseActive_)
+        return {};
+    Modification m;
+    m.caseActiveAvant = caseActive_;
+    caseActive_ = n;
+    m.caseActiveApres = n;
+    return m;
+}
+
+Modification GrilleEditee::placerMot(const QString &mot, const BornesZone &zone)
+{
+    if (!existe_ || cases_.empty())
+        return {};
+    const std::vector<EtatCase> avant = etats();
+    const QByteArray lettres = mot.toLatin1();
+    for (const auto &[n, code] : PlacerMot(caseActive_, sensActif(), nbCols(), zone, lettres))
+        if (n >= 0 && n < nombreDeCases())
+            ecrire(n, code);
+    return depuis(avant, caseActive_);
+}
+
+Modification GrilleEditee::remplir(const QString &lettres)
+{
+    if (!existe_)
+        return {};
+    const std::vector<EtatCase> avant = etats();
+    for (std::size_t k = 0; k < cases_.size() && qsizetype(k) < lettres.size(); ++k) {
+        const QChar lettre = lettres.at(qsizetype(k));
+        const CaseEditee &c = cases_[k];
+        if (!c.noire && lettre >= QLatin1Char('A') && lettre <= QLatin1Char('Z') && c.contenu != lettre)
+            ecrire(std::int32_t(k), lettre.unicode());
+    }
+    return depuis(avant, caseActive_);
+}
+
+void GrilleEditee::appliquer(const Modification &modification, bool refaire)
+{
+    if (!existe_)
+        return;
+    for (const ChangementCase &c : modification.cases) {
+        if (c.numero < 0 || c.numero >= nombreDeCases())
+            continue;
+        const EtatCase &e = refaire ? c.apres : c.avant;
+        CaseEditee &cellule = cases_[std::size_t(c.numero)];
+        cellule.contenu = e.contenu;
+        cellule.noire = e.contenu == QLatin1Char('.');
+        cellule.sens = e.sens;
+    }
+    const std::int32_t active = refaire ? modification.caseActiveApres : modification.caseActiveAvant;
+    if (active >= 0 && active < nombreDeCases())
+        caseActive_ = active;
+}
+
+std::optional<QString> GrilleEditee::changerDefinition(RepereDefinition repere, const QString &texte)
+{
+    QStringList &definitions = repere.horizontale ? definitionsH_ : definitionsV_;
+    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size() || definitions.at(repere.rang) == texte)
+        return std::nullopt;
+    QString avant = definitions.at(repere.rang);
+    definitions[repere.rang] = texte;
+    return avant;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "definitions.h"
+#include "document.h"
+#include "historique.h"
+#include "typesgrille.h"
+#include "zone.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Une case telle que l'éditeur la tient : son contenu (une capitale, « . », ou une espace), si elle compte
+// comme noire, et son sens d'écriture. Une touche sans rôle sur une case noire la laisse peinte en noir sans
+// qu'elle compte comme telle : d'où « noire » à part du contenu.
+struct CaseEditee {
+    QChar contenu = QLatin1Char(' ');
+    bool noire = false;
+    OrienType sens = flDroite;
+};
+
+// La grille en cours d'édition, sans fenêtre : réglages, cases, case active, définitions, document, et ce
+// qui la distingue de ce qui est enregistré. Toute commande passe par elle et rend ce qu'elle a changé, que
+// l'historique garde ; les fenêtres ne font que la montrer.
+class GrilleEditee {
+public:
+    // Une grille prend la place de la précédente. « enregistree » : elle est exactement celle de son document
+    // (ouverte, ou neuve et vide) ; sinon (importée, récupérée) elle reste à enregistrer quoi qu'on annule.
+    void commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
+    void abandonner();
+    bool existe() const { return existe_; }
+
+    const ReglagesGrille &reglages() const { return reglages_; }
+    std::int32_t nbLigs() const { return reglages_.NbLigs; }
+    std::int32_t nbCols() const { return reglages_.NbCols; }
+    std::int32_t nombreDeCases() const { return std::int32_t(cases_.size()); }
+    const CaseEditee &cellule(std::int32_t n) const { return cases_.at(std::size_t(n)); }
+    std::int32_t caseActive() const { return caseActive_; }
+    OrienType sensActif() const;
+    const QStringList &definitionsH() const { return definitionsH_; }
+    const QStringList &definitionsV() const { return definitionsV_; }
+    QString definition(RepereDefinition repere) const;
+    const QString &nomDocument() const { return nomDocument_; }
+    void nommer(const QString &nomDocument) { nomDocument_ = nomDocument; }
+
+    // La grille telle qu'un document la garde, et telle que la recherche de zone la voit.
+    DocumentGrille document() const;
+    ContenuGrille contenu() const;
+    std::vector<EtatCase> etats() const;
+
+    // Les commandes. Chacune rend ce qu'elle a changé (vide si rien) ; la case active y est.
+    // Une touche d'édition, déjà traduite par la carte des touches : une lettre de 65 à 90, 46/110/190 noircit,
+    // 32 vide, 37 à 40 tournent le sens, 9 tabule, 8 recule ; toute autre avance d'une case.
+    Modification toucher(std::uint16_t code);
+    Modification choisirCase(std::int32_t n);
+    // Le mot de l'aide du lexique dans la zone trouvée pour la case active.
+    Modification placerMot(const QString &mot, const BornesZone &zone);
+    // Un remplissage : une lettre par case, « . » et les cases noires laissées telles quelles.
+    Modification remplir(const QString &cases);
+    // Défaire (refaire = faux) ou refaire une modification.
+    void appliquer(const Modification &modification, bool refaire);
+    // Change une définition ; rend le texte d'avant, ou rien quand rien ne change.
+    std::optional<QString> changerDefinition(RepereDefinition repere, const QString &texte);
+
+    // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou pas
+    // encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
+    // enregistrée sans l'être.
+    bool modifiee() const;
+    void marquerEnregistree();
+
+private:
+    struct Etat {
+        std::vector<EtatCase> cases;
+        QStringList definitionsH;
+        QStringList definitionsV;
+        bool operator==(const Etat &autre) const
+        {
+            return cases == autre.cases && definitionsH == autre.definitionsH &&
+                   definitionsV == autre.definitionsV;
+        }
+    };
+    Etat etat() const;
+    Modification depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const;
+    void ecrire(std::int32_t n, std::uint16_t code);
+    void toucheGenerale(std::uint16_t code);
+    void retourArriere();
+    void tabulation();
+
+    bool existe_ = false;
+    ReglagesGrille reglages_;
+    std::vector<CaseEditee> cases_;
+    std::int32_t caseActive_ = 0;
+    QStringList definitionsH_;
+    QStringList definitionsV_;
+    QList<QByteArray> lignesInconnues_;
+    QString nomDocument_;
+    std::optional<Etat> enregistre_;
+};
