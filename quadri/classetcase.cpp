@@ -133,6 +133,22 @@ void TCase::AddChar(std::uint16_t Key)
     Redessiner();
 }
 
+void TCase::Montrer(QChar contenu, bool noire, OrienType sens)
+{
+    Oriented = sens;
+    if (Afficher == QString(contenu) && Noir == noire)
+        return;
+    if (tt1.isActive()) {
+        Afficher = QString(contenu);
+        Noir = noire;
+        return;
+    }
+    AddChar(contenu == QLatin1Char('.') ? 46 : contenu == QLatin1Char(' ') ? 32 : contenu.unicode());
+    // Peinte en noir sans compter comme noire (une touche sans rôle y est passée).
+    if (contenu == QLatin1Char('.') && !noire)
+        Noir = false;
+}
+
 void TCase::FillBlack()
 {
     Remplir(NoirPur);

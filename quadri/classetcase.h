@@ -47,6 +47,9 @@ public:
     ~TCase() override;
 
     void AddChar(std::uint16_t Key);
+    // Montre ce que la grille dit de la case : son contenu (une capitale, « . », une espace), noire ou non,
+    // son sens. Pendant la flèche de 1,5 s, la case se repeindra de ce contenu à la fin de la flèche.
+    void Montrer(QChar contenu, bool noire, OrienType sens);
     void Set_Cursor(bool OnOff);
     void FillBlack();
     void FillWhite();

@@ -56,16 +56,16 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     setCentralWidget(conteneur_);
     connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
     connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
-    Panel1 = new QWidget(zone_);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("Grille"));
+    Panel1_ = new QWidget(zone_);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    Panel1_->setAccessibleName(QStringLiteral("Grille"));
     // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
-    Panel1->setAutoFillBackground(true);
-    QPalette palette = Panel1->palette();
+    Panel1_->setAutoFillBackground(true);
+    QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 0));
-    Panel1->setPalette(palette);
-    Panel1->setGeometry(22, 13, 39, 33);
-    calque_ = new CalqueZonesSansMot(Panel1);
+    Panel1_->setPalette(palette);
+    Panel1_->setGeometry(22, 13, 39, 33);
+    calque_ = new CalqueZonesSansMot(Panel1_);
     calque_->hide();
     CreerMenus();
     setFocusPolicy(Qt::StrongFocus);
@@ -83,141 +83,140 @@ TForm1::~TForm1()
     delete historique_;
     historique_ = nullptr;
     // Les cases avant le cadre qui porte leurs images.
-    tabCase.clear();
+    tabCase_.clear();
 }
 
 void TForm1::CreerMenus()
 {
     // Alt et la lettre soulignée ouvrent chaque menu ; les commandes d'usage ont leurs raccourcis.
-    MenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    MenuNouveau = MenuFichier->addAction(QStringLiteral("Nouveau"));
-    MenuNouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    MenuOuvrir = MenuFichier->addAction(QStringLiteral("Ouvrir"));
-    MenuOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuEnregistrer = MenuFichier->addAction(QStringLiteral("Enregistrer"));
-    MenuEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuEnregsitrerSous = MenuFichier->addAction(QStringLiteral("Enregsitrer sous"));
-    MenuEnregsitrerSous->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    MenuImprimer = MenuFichier->addMenu(QStringLiteral("Imprimer"));
-    MenuGrilleVide = MenuImprimer->addAction(QStringLiteral("Grille vide et cases noires"));
-    MenuGrilleVide->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    MenuGrilleComplete = MenuImprimer->addAction(QStringLiteral("Grille complétée"));
-    MenuGrilleComplete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    MenuApercu = MenuFichier->addMenu(QStringLiteral("Aperçu avant impression"));
-    MenuApercuVide = MenuApercu->addAction(QStringLiteral("Grille vide et cases noires"));
-    MenuApercuComplete = MenuApercu->addAction(QStringLiteral("Grille complétée"));
-    MenuFichier->addSeparator();
-    MenuExporterPdf = MenuFichier->addAction(QStringLiteral("Exporter en PDF…"));
-    MenuExporterIpuz = MenuFichier->addAction(QStringLiteral("Exporter au format ipuz…"));
-    MenuImporterIpuz = MenuFichier->addAction(QStringLiteral("Importer un fichier ipuz…"));
-    Separator1 = MenuFichier->addSeparator();
-    MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"));
-    MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MenuFichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    MenuNouveau_ = MenuFichier_->addAction(QStringLiteral("Nouveau"));
+    MenuNouveau_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    MenuOuvrir_ = MenuFichier_->addAction(QStringLiteral("Ouvrir"));
+    MenuOuvrir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuEnregistrer_ = MenuFichier_->addAction(QStringLiteral("Enregistrer"));
+    MenuEnregistrer_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuEnregsitrerSous_ = MenuFichier_->addAction(QStringLiteral("Enregsitrer sous"));
+    MenuEnregsitrerSous_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    MenuImprimer_ = MenuFichier_->addMenu(QStringLiteral("Imprimer"));
+    MenuGrilleVide_ = MenuImprimer_->addAction(QStringLiteral("Grille vide et cases noires"));
+    MenuGrilleVide_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    MenuGrilleComplete_ = MenuImprimer_->addAction(QStringLiteral("Grille complétée"));
+    MenuGrilleComplete_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuApercu_ = MenuFichier_->addMenu(QStringLiteral("Aperçu avant impression"));
+    MenuApercuVide_ = MenuApercu_->addAction(QStringLiteral("Grille vide et cases noires"));
+    MenuApercuComplete_ = MenuApercu_->addAction(QStringLiteral("Grille complétée"));
+    MenuFichier_->addSeparator();
+    MenuExporterPdf_ = MenuFichier_->addAction(QStringLiteral("Exporter en PDF…"));
+    MenuExporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Exporter au format ipuz…"));
+    MenuImporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Importer un fichier ipuz…"));
+    Separator1_ = MenuFichier_->addSeparator();
+    MenuQuitter_ = MenuFichier_->addAction(QStringLiteral("Quitter"));
+    MenuQuitter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Chaque saisie qui change une case se défait et se refait.
     historique_ = new QUndoStack(this);
-    MenuEdition = menuBar()->addMenu(QStringLiteral("É&dition"));
-    MenuAnnulerSaisie = MenuEdition->addAction(QStringLiteral("Annuler"));
-    MenuAnnulerSaisie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MenuRetablir = MenuEdition->addAction(QStringLiteral("Rétablir"));
-    MenuRetablir->setShortcuts(
+    MenuEdition_ = menuBar()->addMenu(QStringLiteral("É&dition"));
+    MenuAnnulerSaisie_ = MenuEdition_->addAction(QStringLiteral("Annuler"));
+    MenuAnnulerSaisie_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuRetablir_ = MenuEdition_->addAction(QStringLiteral("Rétablir"));
+    MenuRetablir_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(MenuAnnulerSaisie, &QAction::triggered, historique_, &QUndoStack::undo);
-    connect(MenuRetablir, &QAction::triggered, historique_, &QUndoStack::redo);
+    connect(MenuAnnulerSaisie_, &QAction::triggered, historique_, &QUndoStack::undo);
+    connect(MenuRetablir_, &QAction::triggered, historique_, &QUndoStack::redo);
     connect(historique_, &QUndoStack::indexChanged, this, &TForm1::ActualiserCommandes);
-    // Revenir à l'état enregistré rend la grille non modifiée ; s'en éloigner la modifie.
-    connect(historique_, &QUndoStack::cleanChanged, this, [this](bool propre) { Modifications = !propre; });
-    MenuEdition->addSeparator();
+    MenuEdition_->addSeparator();
     // Écrire une définition ne prend aucune touche de la grille : un clic sur sa ligne ou ces commandes.
-    MenuDefinitionLigne = MenuEdition->addAction(QStringLiteral("Définition de la ligne…"));
+    MenuDefinitionLigne_ = MenuEdition_->addAction(QStringLiteral("Définition de la ligne…"));
     // Des raccourcis avec Ctrl : une touche seule peut être celle qu'un utilisateur a donnée à la grille.
-    MenuDefinitionLigne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    MenuDefinitionColonne = MenuEdition->addAction(QStringLiteral("Définition de la colonne…"));
-    MenuDefinitionColonne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    MenuDefinitionLigne_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    MenuDefinitionColonne_ = MenuEdition_->addAction(QStringLiteral("Définition de la colonne…"));
+    MenuDefinitionColonne_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     for (const bool horizontale : {true, false})
-        connect(horizontale ? MenuDefinitionLigne : MenuDefinitionColonne, &QAction::triggered, this,
+        connect(horizontale ? MenuDefinitionLigne_ : MenuDefinitionColonne_, &QAction::triggered, this,
                 [this, horizontale] {
-                    if (!TableauCree)
+                    if (!TableauCree())
                         return;
                     AfficherDefinitions(true);
-                    panneau_->editer({horizontale, horizontale ? CaseActive / NbCols : CaseActive % NbCols});
+                    panneau_->editer(
+                        {horizontale, horizontale ? CaseActive() / NbCols() : CaseActive() % NbCols()});
                 });
 
-    MenuAffichage = menuBar()->addMenu(QStringLiteral("Affic&hage"));
-    MenuDefinitions = MenuAffichage->addAction(QStringLiteral("Définitions"));
-    MenuDefinitions->setCheckable(true);
-    MenuDefinitions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(MenuDefinitions, &QAction::toggled, this, &TForm1::AfficherDefinitions);
-    MenuComptes = MenuAffichage->addAction(QStringLiteral("Comptes des zones"));
-    MenuComptes->setCheckable(true);
-    MenuComptes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(MenuComptes, &QAction::toggled, this, &TForm1::AfficherComptes);
-    MenuZonesSansMot = MenuAffichage->addAction(QStringLiteral("Zones sans mot en rouge"));
-    MenuZonesSansMot->setCheckable(true);
-    connect(MenuZonesSansMot, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
+    MenuAffichage_ = menuBar()->addMenu(QStringLiteral("Affic&hage"));
+    MenuDefinitions_ = MenuAffichage_->addAction(QStringLiteral("Définitions"));
+    MenuDefinitions_->setCheckable(true);
+    MenuDefinitions_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(MenuDefinitions_, &QAction::toggled, this, &TForm1::AfficherDefinitions);
+    MenuComptes_ = MenuAffichage_->addAction(QStringLiteral("Comptes des zones"));
+    MenuComptes_->setCheckable(true);
+    MenuComptes_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(MenuComptes_, &QAction::toggled, this, &TForm1::AfficherComptes);
+    MenuZonesSansMot_ = MenuAffichage_->addAction(QStringLiteral("Zones sans mot en rouge"));
+    MenuZonesSansMot_->setCheckable(true);
+    connect(MenuZonesSansMot_, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
 
-    MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
-    MenuRemplirGrille = MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
-    MenuRemplirZone = MenuOutils->addAction(QStringLiteral("Remplir la zone…"));
-    MenuAutreSolution = MenuOutils->addAction(QStringLiteral("Autre solution"));
-    connect(MenuRemplirGrille, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
-    connect(MenuRemplirZone, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
-    connect(MenuAutreSolution, &QAction::triggered, this, &TForm1::AutreSolution);
+    MenuOutils_ = menuBar()->addMenu(QStringLiteral("&Outils"));
+    MenuRemplirGrille_ = MenuOutils_->addAction(QStringLiteral("Remplir la grille…"));
+    MenuRemplirZone_ = MenuOutils_->addAction(QStringLiteral("Remplir la zone…"));
+    MenuAutreSolution_ = MenuOutils_->addAction(QStringLiteral("Autre solution"));
+    connect(MenuRemplirGrille_, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
+    connect(MenuRemplirZone_, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
+    connect(MenuAutreSolution_, &QAction::triggered, this, &TForm1::AutreSolution);
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
-    connect(MenuOutils, &QMenu::aboutToShow, this, [this] {
-        MenuAutreSolution->setEnabled(TableauCree && !remplissagePrecedent_.depart.isEmpty() &&
-                                      DocumentAffiche().cases == dernierRemplissage_);
+    connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
+        MenuAutreSolution_->setEnabled(TableauCree() && !remplissagePrecedent_.depart.isEmpty() &&
+                                       DocumentAffiche().cases == dernierRemplissage_);
     });
-    MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
-    MenuApropos = MenuAide->addAction(QStringLiteral("À propos et aide"));
-    MenuApropos->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuParamClavier = MenuAide->addAction(QStringLiteral("Paramétrer le clavier"));
-    MenuLexique = MenuAide->addAction(QStringLiteral("Maintenance du lexique"));
+    MenuAide_ = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MenuApropos_ = MenuAide_->addAction(QStringLiteral("À propos et aide"));
+    MenuApropos_->setShortcut(QKeySequence(Qt::Key_F1));
+    MenuParamClavier_ = MenuAide_->addAction(QStringLiteral("Paramétrer le clavier"));
+    MenuLexique_ = MenuAide_->addAction(QStringLiteral("Maintenance du lexique"));
 
-    connect(MenuNouveau, &QAction::triggered, this, &TForm1::MenuNouveauClick);
-    connect(MenuOuvrir, &QAction::triggered, this, &TForm1::MenuOuvrirClick);
-    connect(MenuEnregistrer, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
-    connect(MenuEnregsitrerSous, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
-    connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
-    connect(MenuParamClavier, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
-    connect(MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
-    connect(MenuGrilleVide, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
-    connect(MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
-    connect(MenuApercuVide, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
-    connect(MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
-    connect(MenuExporterPdf, &QAction::triggered, this, &TForm1::ExporterEnPdf);
-    connect(MenuExporterIpuz, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
-    connect(MenuImporterIpuz, &QAction::triggered, this, &TForm1::ImporterIpuz);
+    connect(MenuNouveau_, &QAction::triggered, this, &TForm1::MenuNouveauClick);
+    connect(MenuOuvrir_, &QAction::triggered, this, &TForm1::MenuOuvrirClick);
+    connect(MenuEnregistrer_, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
+    connect(MenuEnregsitrerSous_, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
+    connect(MenuQuitter_, &QAction::triggered, this, &TForm1::MenuQuitterClick);
+    connect(MenuParamClavier_, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
+    connect(MenuApropos_, &QAction::triggered, this, &TForm1::MenuAproposClick);
+    connect(MenuGrilleVide_, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
+    connect(MenuGrilleComplete_, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
+    connect(MenuApercuVide_, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
+    connect(MenuApercuComplete_, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
+    connect(MenuExporterPdf_, &QAction::triggered, this, &TForm1::ExporterEnPdf);
+    connect(MenuExporterIpuz_, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
+    connect(MenuImporterIpuz_, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();
-    connect(MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
+    connect(MenuLexique_, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
     // Ouvrir un menu à la souris prend la définition en cours : la commande choisie la trouve écrite, et
     // l'écriture continue.
-    for (QMenu *menu : {MenuFichier, MenuEdition, MenuAffichage, MenuOutils, MenuAide})
+    for (QMenu *menu : {MenuFichier_, MenuEdition_, MenuAffichage_, MenuOutils_, MenuAide_})
         connect(menu, &QMenu::aboutToShow, this, &TForm1::PrendreDefinitionEnCours);
 }
 
 void TForm1::FormCreate(const QStringList &arguments)
 {
-    NomFichierTemporaire.clear();
-    DossierApplication = DossierProgramme();
-    DossierCommun = GetCommonPath();
+    NomFichierTemporaire_.clear();
+    DossierApplication_ = DossierProgramme();
+    DossierCommun_ = GetCommonPath();
     index_ = new IndexPartage(this);
-    index_->suivre(DossierCommun);
-    const QString probleme = ProblemeDossierCommun(DossierCommun);
+    index_->suivre(DossierCommun_);
+    const QString probleme = ProblemeDossierCommun(DossierCommun_);
     if (!probleme.isEmpty())
         dialogues_.erreur(probleme);
     // La carte des touches de l'utilisateur, ou la carte par défaut enregistrée au premier lancement.
-    if (!stockage_.ChargerRegistre(Carte)) {
+    if (!stockage_.ChargerRegistre(Carte_)) {
         QString erreur;
-        if (!stockage_.CreerRegistre(Carte, erreur))
+        if (!stockage_.CreerRegistre(Carte_, erreur))
             SignalerStockage(erreur);
     }
-    LigneCommande.clear();
+    LigneCommande_.clear();
     if (!arguments.isEmpty())
-        LigneCommande = arguments.first();
+        LigneCommande_ = arguments.first();
     // La résolution est relue à chaque activation ; la lire ici évite une grille construite à l'échelle zéro.
     LireResolutionEcran();
-    MyColor = palette().color(QPalette::Window);
+    MyColor_ = palette().color(QPalette::Window);
     DemarrerSecours();
 }
 
@@ -236,7 +235,7 @@ void TForm1::MenuParamClavierClick()
     if (dialogues_.executer(f5) != ResultatOk)
         return;
     // Les places de la séquence, dans l'ordre où la boîte les demande.
-    CarteTouches &c = Carte;
+    CarteTouches &c = Carte_;
     std::int32_t *variables[SequenceClavier::NbTouches] = {
         &c.RgToucheSuppr,    &c.RgToucheInsert,  &c.RgToucheEspace,    &c.RgToucheTab,
         &c.RgToucheBksp,     &c.RgTouchePoint,   &c.RgToucheFlGauche,  &c.RgToucheFlHaut,
@@ -245,23 +244,23 @@ void TForm1::MenuParamClavierClick()
     for (int p = 0; p < SequenceClavier::NbTouches; ++p)
         *variables[p] = f5.Sequence().CcTouches[std::size_t(p)];
     QString erreur;
-    if (!stockage_.ModifierRegistre(Carte, erreur))
+    if (!stockage_.ModifierRegistre(Carte_, erreur))
         SignalerStockage(erreur);
     dialogues_.message(QStringLiteral("Configuration terminée ; merci."));
 }
 
 void TForm1::MenuAproposClick()
 {
-    TForm4 f4(this, DossierCommun);
+    TForm4 f4(this, DossierCommun_);
     dialogues_.executer(f4);
 }
 
 void TForm1::MenuLexiqueClick()
 {
 #ifdef Q_OS_WIN
-    const QString programme = DossierApplication + QStringLiteral("vocabulon.exe");
+    const QString programme = DossierApplication_ + QStringLiteral("vocabulon.exe");
 #else
-    const QString programme = DossierApplication + QStringLiteral("vocabulon");
+    const QString programme = DossierApplication_ + QStringLiteral("vocabulon");
 #endif
     if (!QFileInfo::exists(programme)) {
         dialogues_.message(QStringLiteral("L'aplication Vocabulon.exe est absente ; Désolé !"));
@@ -305,7 +304,7 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
     // s'éteignent.
     menuBar()->setEnabled(!attente);
     for (QMenu *menu :
-         {MenuFichier, MenuImprimer, MenuApercu, MenuEdition, MenuAffichage, MenuOutils, MenuAide})
+         {MenuFichier_, MenuImprimer_, MenuApercu_, MenuEdition_, MenuAffichage_, MenuOutils_, MenuAide_})
         for (QAction *commande : menu->actions())
             commande->setEnabled(!attente);
     if (attente)
@@ -332,14 +331,14 @@ void TForm1::LireResolutionEcran()
     // est celle qui donne les dimensions prévues (96 à 100 %).
     const QScreen *ecran = screen();
     const double pointsParPouce = ecran ? ecran->logicalDotsPerInch() : 96.0;
-    pixelsPerMm = pointsParPouce / 25.4;
+    pixelsPerMm_ = pointsParPouce / 25.4;
 }
 
 void TForm1::FormActivate()
 {
     LireResolutionEcran();
-    MyColor = palette().color(QPalette::Window);
-    OrienActuelle = flDroite;
+    MyColor_ = palette().color(QPalette::Window);
+    OrienActuelle_ = flDroite;
     PremiereActivation();
 }
 
@@ -351,8 +350,8 @@ void TForm1::PremiereActivation()
     // Ce qu'un arrêt brutal a laissé passe avant tout : rien ne s'ouvre par-dessus sans que la question ait
     // été posée.
     ProposerLesGrillesDeSecours();
-    if (!LigneCommande.isEmpty()) {
-        NomFichierTemporaire = LigneCommande;
+    if (!LigneCommande_.isEmpty()) {
+        NomFichierTemporaire_ = LigneCommande_;
         MenuOuvrirClick();
     }
 }
@@ -374,12 +373,12 @@ void TForm1::resizeEvent(QResizeEvent *evenement)
 
 void TForm1::FormResize()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     if (!ligneDesComptes_->isHidden())
         ligneDesComptes_->setFixedHeight(HauteurDesComptes());
     // La taille de la grille, jamais plus que l'écran : au-delà, la grille défile dans la fenêtre.
-    const QSize tenue = QSize(Geo.LargeurFrame + LargeurDuPanneau(), Geo.HauteurFrame + HauteurDesComptes())
+    const QSize tenue = QSize(Geo_.LargeurFrame + LargeurDuPanneau(), Geo_.HauteurFrame + HauteurDesComptes())
                             .boundedTo(placeDeLaFenetre_);
     setFixedSize(tenue);
     // Un gestionnaire de fenêtres peut passer outre les bornes : on revient à la taille tenue.
@@ -412,11 +411,12 @@ QSize TForm1::PlaceDeLaFenetre() const
 // La lettre d'une case rapetissée rapetisse avec elle, et tient dedans.
 std::int32_t TForm1::TaillePoliceALEcran() const
 {
-    if (Geo.reduction >= 1.0)
-        return TaillePoliceAffichable(TaillePolice, Geo.tCasEcran);
-    const std::int32_t reduite = std::max(1, static_cast<std::int32_t>(TaillePolice * Geo.reduction + 0.5));
-    return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo.tCasEcran * 3 / 4)),
-                                  Geo.tCasEcran);
+    if (Geo_.reduction >= 1.0)
+        return TaillePoliceAffichable(TaillePolice(), Geo_.tCasEcran);
+    const std::int32_t reduite =
+        std::max(1, static_cast<std::int32_t>(TaillePolice() * Geo_.reduction + 0.5));
+    return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)),
+                                  Geo_.tCasEcran);
 }
 
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
@@ -444,7 +444,7 @@ void TForm1::Defiler(bool defile)
         zone_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     if (defilement_)
-        zone_->setFixedSize(Geo.LargeurFrame, Geo.HauteurFrame - menuBar()->sizeHint().height());
+        zone_->setFixedSize(Geo_.LargeurFrame, Geo_.HauteurFrame - menuBar()->sizeHint().height());
 }
 
 // La place des cases : l'écran, moins le panneau des définitions et la ligne des comptes quand ils sont
@@ -452,41 +452,40 @@ void TForm1::Defiler(bool defile)
 GeometrieGrille TForm1::GeometrieVoulue() const
 {
     const QSize place = PlaceDeLaGrille();
-    return AjusterGeometrie(DonneesAffichables(DonneesGrille{NbLigs, NbCols, tCas, tempMG, tempMH}), pixelsPerMm,
-                            place.width(), place.height());
+    return AjusterGeometrie(DonneesAffichables(DonneesGrille{NbLigs(), NbCols(), tCas(), tempMG(), tempMH()}),
+                            pixelsPerMm_, place.width(), place.height());
 }
 
 void TForm1::PoserLesCases()
 {
     placeDeLaFenetre_ = PlaceDeLaFenetre();
-    Geo = GeometrieVoulue();
-    Defiler(Geo.LargeurFrame > PlaceDeLaGrille().width() || Geo.HauteurFrame > PlaceDeLaGrille().height());
-    tabCase.clear();
-    tabCase.resize(static_cast<std::size_t>(NbLigs) * static_cast<std::size_t>(NbCols));
-    Panel1->setGeometry(Geo.mG, Geo.mH, Geo.tLig, Geo.tCol);
-    for (std::int32_t Lig = 0; Lig < NbLigs; ++Lig) {
-        const std::int32_t y = Geo.yCase(Lig);
-        for (std::int32_t Col = 0; Col < NbCols; ++Col) {
-            const std::int32_t n = Lig * NbCols + Col;
-            auto cellule = std::make_unique<TCase>(Panel1, Geo.xCase(Col), y, n, Geo.tCasEcran);
+    Geo_ = GeometrieVoulue();
+    Defiler(Geo_.LargeurFrame > PlaceDeLaGrille().width() || Geo_.HauteurFrame > PlaceDeLaGrille().height());
+    tabCase_.clear();
+    tabCase_.resize(static_cast<std::size_t>(NbLigs()) * static_cast<std::size_t>(NbCols()));
+    Panel1_->setGeometry(Geo_.mG, Geo_.mH, Geo_.tLig, Geo_.tCol);
+    for (std::int32_t Lig = 0; Lig < NbLigs(); ++Lig) {
+        const std::int32_t y = Geo_.yCase(Lig);
+        for (std::int32_t Col = 0; Col < NbCols(); ++Col) {
+            const std::int32_t n = Lig * NbCols() + Col;
+            auto cellule = std::make_unique<TCase>(Panel1_, Geo_.xCase(Col), y, n, Geo_.tCasEcran);
             connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
             cellule->Img->setAccessibleName(QStringLiteral("Ligne %1, colonne %2").arg(Lig + 1).arg(Col + 1));
             cellule->SetOrientation(flDroite);
-            cellule->SetPolice(NomPolice);
+            cellule->SetPolice(NomPolice());
             cellule->SetTaillePolice(TaillePoliceALEcran());
-            tabCase[static_cast<std::size_t>(n)] = std::move(cellule);
+            tabCase_[static_cast<std::size_t>(n)] = std::move(cellule);
         }
     }
 }
 
+// Les cases à l'écran, faites pour la grille qui vient de commencer, et qui la montrent.
 void TForm1::CreerGrille()
 {
     PoserLesCases();
-    DefinitionsH = QStringList(NbLigs);
-    DefinitionsV = QStringList(NbCols);
-    CaseActive = 0;
-    OrienActuelle = flDroite;
-    TableauCree = true;
+    for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n)
+        MontrerCase(n);
+    OrienActuelle_ = flDroite;
     // Une grille neuve ou ouverte commence sans histoire.
     historique_->clear();
     ActualiserCommandes();
@@ -525,33 +524,29 @@ void TForm1::GarderALEcran()
 
 void TForm1::MenuNouveauClick()
 {
-    if (TableauCree) {
+    if (TableauCree()) {
         if (!DemanderSauvegardeSiModifiee())
             return;
         AbandonnerGrille();
     }
-    Validation = false;
+    Validation_ = false;
+    ReglagesGrille reglages;
     {
-        TForm2 f2(this, Preferences, dialogues_);
+        TForm2 f2(this, Preferences_, dialogues_);
         if (dialogues_.executer(f2) == ResultatOk) {
-            NbLigs = Preferences.NmbLigs;
-            NbCols = Preferences.NmbCols;
-            NomPolice = QStringLiteral("Arial");
-            TaillePolice = 22;
-            tCas = 30;
-            tempMG = 80.0;
-            tempMH = 40.0;
-            ChifLigs = Preferences.ChLigs;
-            ChifCols = Preferences.ChCols;
-            Validation = true;
+            reglages = {
+                Preferences_.NmbLigs, Preferences_.NmbCols, QStringLiteral("Arial"), 22, 30, 80.0, 40.0,
+                Preferences_.ChLigs,  Preferences_.ChCols};
+            Validation_ = true;
         }
     }
-    if (Validation) {
+    if (Validation_) {
+        // Une grille neuve et vide est déjà ce qu'un document vide dirait : rien à enregistrer.
+        grille_.commencer({reglages, QString(reglages.NbLigs * reglages.NbCols, QLatin1Char(' ')), {}, {}},
+                          {}, true);
         CreerGrille();
-        OldNbLigs = NbLigs;
-        OldNbCols = NbCols;
-        tabCase[0]->Set_Cursor(TCase::TCursorOn);
-        NomFichier.clear();
-        Modifications = false;
+        OldNbLigs_ = NbLigs();
+        OldNbCols_ = NbCols();
+        tabCase_[0]->Set_Cursor(TCase::TCursorOn);
     }
 }

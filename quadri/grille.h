@@ -5,6 +5,7 @@
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
 #include "noyau/geometrie.h"
+#include "noyau/grilleeditee.h"
 #include "noyau/historique.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
@@ -79,8 +80,6 @@ public:
     // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
     void RemplirLaGrille(bool seuleZone);
     void AutreSolution();
-    // La grille affichée telle qu'un document la garde.
-    DocumentGrille DocumentAffiche() const;
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -112,81 +111,84 @@ public:
     // La police des numéros ; une grille rapetissée pour tenir à l'écran les rapetisse avec elle.
     static QFont PoliceEtiquettes(double echelle = 1.0);
 
-    // Menus
-    QMenu *MenuFichier;
-    QAction *MenuNouveau;
-    QAction *MenuOuvrir;
-    QAction *MenuEnregistrer;
-    QAction *MenuEnregsitrerSous;
-    QMenu *MenuImprimer;
-    QAction *MenuGrilleVide;
-    QAction *MenuGrilleComplete;
-    QAction *Separator1;
-    QAction *MenuQuitter;
-    QAction *MenuExporterPdf;
-    QAction *MenuExporterIpuz;
-    QAction *MenuImporterIpuz;
-    QMenu *MenuApercu;
-    QAction *MenuApercuVide;
-    QAction *MenuApercuComplete;
-    QMenu *MenuEdition;
-    QAction *MenuAnnulerSaisie;
-    QAction *MenuRetablir;
-    QAction *MenuDefinitionLigne;
-    QAction *MenuDefinitionColonne;
-    QMenu *MenuAffichage;
-    QAction *MenuDefinitions;
-    QAction *MenuComptes;
-    QAction *MenuZonesSansMot;
-    QMenu *MenuOutils;
-    QAction *MenuRemplirGrille;
-    QAction *MenuRemplirZone;
-    QAction *MenuAutreSolution;
-    QMenu *MenuAide;
-    QAction *MenuApropos;
-    QAction *MenuParamClavier;
-    QAction *MenuLexique;
+    // Les menus et le cadre de la grille, sous leurs noms ; la fenêtre seule les crée et les change.
+    QMenu *MenuFichier() const { return MenuFichier_; }
+    QAction *MenuNouveau() const { return MenuNouveau_; }
+    QAction *MenuOuvrir() const { return MenuOuvrir_; }
+    QAction *MenuEnregistrer() const { return MenuEnregistrer_; }
+    QAction *MenuEnregsitrerSous() const { return MenuEnregsitrerSous_; }
+    QMenu *MenuImprimer() const { return MenuImprimer_; }
+    QAction *MenuGrilleVide() const { return MenuGrilleVide_; }
+    QAction *MenuGrilleComplete() const { return MenuGrilleComplete_; }
+    QAction *Separator1() const { return Separator1_; }
+    QAction *MenuQuitter() const { return MenuQuitter_; }
+    QAction *MenuExporterPdf() const { return MenuExporterPdf_; }
+    QAction *MenuExporterIpuz() const { return MenuExporterIpuz_; }
+    QAction *MenuImporterIpuz() const { return MenuImporterIpuz_; }
+    QMenu *MenuApercu() const { return MenuApercu_; }
+    QAction *MenuApercuVide() const { return MenuApercuVide_; }
+    QAction *MenuApercuComplete() const { return MenuApercuComplete_; }
+    QMenu *MenuEdition() const { return MenuEdition_; }
+    QAction *MenuAnnulerSaisie() const { return MenuAnnulerSaisie_; }
+    QAction *MenuRetablir() const { return MenuRetablir_; }
+    QAction *MenuDefinitionLigne() const { return MenuDefinitionLigne_; }
+    QAction *MenuDefinitionColonne() const { return MenuDefinitionColonne_; }
+    QMenu *MenuAffichage() const { return MenuAffichage_; }
+    QAction *MenuDefinitions() const { return MenuDefinitions_; }
+    QAction *MenuComptes() const { return MenuComptes_; }
+    QAction *MenuZonesSansMot() const { return MenuZonesSansMot_; }
+    QMenu *MenuOutils() const { return MenuOutils_; }
+    QAction *MenuRemplirGrille() const { return MenuRemplirGrille_; }
+    QAction *MenuRemplirZone() const { return MenuRemplirZone_; }
+    QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
+    QMenu *MenuAide() const { return MenuAide_; }
+    QAction *MenuApropos() const { return MenuApropos_; }
+    QAction *MenuParamClavier() const { return MenuParamClavier_; }
+    QAction *MenuLexique() const { return MenuLexique_; }
+    QWidget *Panel1() const { return Panel1_; }
 
-    QWidget *Panel1;
-
-    // État de la grille, lu et écrit par toutes les commandes de l'éditeur.
-    std::int32_t NbLigs = 0;
-    std::int32_t NbCols = 0;
-    std::vector<std::unique_ptr<TCase>> tabCase;
-    // La définition de chaque ligne et de chaque colonne ; une grille neuve n'en a aucune.
-    QStringList DefinitionsH;
-    QStringList DefinitionsV;
-    std::int32_t OldNbLigs = 0;
-    std::int32_t OldNbCols = 0;
-    bool TableauCree = false;
-    std::int32_t CaseActive = 0;
-    OrienType OrienActuelle = flGauche;
-    bool Modifications = false;
-    std::int32_t tCas = 0;
-    double tempMG = 0.0;
-    double tempMH = 0.0;
-    GeometrieGrille Geo; // tCasEcran, mG, mH, tLG, tLF, les écarts, la taille tenue, RectFleche
-    QString NomPolice;
-    std::int32_t TaillePolice = 0;
-    std::int32_t ChifLigs = 0;
-    std::int32_t ChifCols = 0;
-    double pixelsPerMm = 0.0;
-    QColor MyColor;
-    Rectangle RectHoriz;
-    Rectangle RectVerti;
-    PlacementEtiquettes Etiquettes;
-    CarteTouches Carte; // les quinze touches d'édition : RgToucheSuppr … RgToucheFl2Pave
-    BornesZone Zone;    // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
-    QString LigneCommande;
-    QString DossierCommun;
-    QString DossierApplication;
-    QString NomFichier;
-    QString NomFichierTemporaire;
-    bool NomOk = false;
-    bool Validation = false;
-
+    // Ce que la fenêtre montre, lu dans la grille en cours d'édition : rien ne s'y écrit d'ici.
+    const GrilleEditee &Grille() const { return grille_; }
+    DocumentGrille DocumentAffiche() const { return grille_.document(); }
+    bool TableauCree() const { return grille_.existe(); }
+    bool Modifications() const { return grille_.modifiee(); }
+    std::int32_t NbLigs() const { return grille_.nbLigs(); }
+    std::int32_t NbCols() const { return grille_.nbCols(); }
+    std::int32_t CaseActive() const { return grille_.caseActive(); }
+    const QStringList &DefinitionsH() const { return grille_.definitionsH(); }
+    const QStringList &DefinitionsV() const { return grille_.definitionsV(); }
+    const QString &NomFichier() const { return grille_.nomDocument(); }
+    QString NomPolice() const { return grille_.reglages().NomPolice; }
+    std::int32_t TaillePolice() const { return grille_.reglages().TaillePolice; }
+    std::int32_t tCas() const { return grille_.reglages().TCas; }
+    double tempMG() const { return grille_.reglages().tempMG; }
+    double tempMH() const { return grille_.reglages().tempMH; }
+    std::int32_t ChifLigs() const { return grille_.reglages().ChifLigs; }
+    std::int32_t ChifCols() const { return grille_.reglages().ChifCols; }
+    std::int32_t OldNbLigs() const { return OldNbLigs_; }
+    std::int32_t OldNbCols() const { return OldNbCols_; }
+    // Les cases à l'écran, qui montrent la grille ; et comment la fenêtre la dessine.
+    const std::vector<std::unique_ptr<TCase>> &tabCase() const { return tabCase_; }
+    OrienType OrienActuelle() const { return OrienActuelle_; }
+    const GeometrieGrille &Geo() const { return Geo_; }
+    double pixelsPerMm() const { return pixelsPerMm_; }
+    QColor MyColor() const { return MyColor_; }
+    const Rectangle &RectHoriz() const { return RectHoriz_; }
+    const Rectangle &RectVerti() const { return RectVerti_; }
+    const PlacementEtiquettes &Etiquettes() const { return Etiquettes_; }
+    // Les quinze touches d'édition (RgToucheSuppr … RgToucheFl2Pave), que le paramétrage du clavier change.
+    CarteTouches &Carte() { return Carte_; }
+    const CarteTouches &Carte() const { return Carte_; }
+    const QString &LigneCommande() const { return LigneCommande_; }
+    const QString &DossierCommun() const { return DossierCommun_; }
+    const QString &DossierApplication() const { return DossierApplication_; }
+    // Où lire le lexique (le dossier commun, sauf à en donner un autre).
+    void ChoisirDossierCommun(const QString &dossier) { DossierCommun_ = dossier; }
+    // Où chercher vocabulon (le dossier du programme, sauf à en donner un autre).
+    void ChoisirDossierApplication(const QString &dossier) { DossierApplication_ = dossier; }
+    bool Validation() const { return Validation_; }
     // Ce que la boîte "Préférences" garde d'un affichage à l'autre.
-    EtatPreferences Preferences;
+    EtatPreferences &Preferences() { return Preferences_; }
 
 protected:
     bool event(QEvent *evenement) override;
@@ -210,22 +212,26 @@ private:
     void AbandonnerGrille();
     void NommerLaFenetre();
     void ActualiserCommandes();
-    void ConstruireDocument(const DocumentGrille &document);
+    // La grille d'un document (ou importée, ou récupérée : « enregistree » faux) prend la place de l'autre.
+    void ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
     void CalculerDessin();
     void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
     void Tabulation();
     void RetourArriere();
     void AideLexique();
     void CasGeneral(std::uint16_t Key);
-    TCase &Active() { return *tabCase[static_cast<std::size_t>(CaseActive)]; }
+    TCase &Active() { return *tabCase_[static_cast<std::size_t>(CaseActive())]; }
+    // La case n à l'écran telle que la grille la dit (contenu, noire ou non, sens).
+    void MontrerCase(std::int32_t n);
+    void MontrerModification(const Modification &modification);
 
     void SignalerStockage(const QString &erreur);
     void FinDeVocabulon();
-    std::vector<EtatCase> Instantane() const;
     void Appliquer(const Modification &modification, bool refaire);
     bool EstUnRaccourci(const QKeyEvent &touche) const;
     void LacherModificateurEnAttente();
-    void NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant);
+    // Une saisie faite entre dans l'historique, d'un seul pas.
+    void NoterSaisie(Modification modification);
     void PreparerImprimante(QPrinter &imprimante) const;
     GrilleAImprimer GrilleImprimee() const;
     QString TitreAExporter() const;
@@ -243,7 +249,6 @@ private:
     std::int32_t HauteurDesComptes() const;
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
-    ContenuGrille ContenuAffiche() const;
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
     void MontrerLesDefinitions();
@@ -268,7 +273,7 @@ private:
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     ZoneDessin *zone_ = nullptr;
-    QWidget *rangee_ = nullptr;    // la grille et le panneau, côte à côte
+    QWidget *rangee_ = nullptr; // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
     CalqueZonesSansMot *calque_ = nullptr;
     // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
@@ -283,9 +288,9 @@ private:
     PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
     QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
-    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    QProcess *vocabulon_ = nullptr;     // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QUndoStack *historique_ = nullptr;
-    IndexPartage *index_ = nullptr; // le lexique en mémoire, construit à part dès le lancement
+    IndexPartage *index_ = nullptr;           // le lexique en mémoire, construit à part dès le lancement
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
     Qt::KeyboardModifiers modificateursEnAttente_;
     QLabel *lbAttente_ = nullptr;
@@ -295,4 +300,62 @@ private:
     QByteArray dernierSecours_; // ce que la grille de secours porte déjà
     bool secoursSignale_ = false;
     OrienType flecheAEffacer_ = flDroite;
+
+    // Les menus et le cadre de la grille.
+    QMenu *MenuFichier_ = nullptr;
+    QAction *MenuNouveau_ = nullptr;
+    QAction *MenuOuvrir_ = nullptr;
+    QAction *MenuEnregistrer_ = nullptr;
+    QAction *MenuEnregsitrerSous_ = nullptr;
+    QMenu *MenuImprimer_ = nullptr;
+    QAction *MenuGrilleVide_ = nullptr;
+    QAction *MenuGrilleComplete_ = nullptr;
+    QAction *Separator1_ = nullptr;
+    QAction *MenuQuitter_ = nullptr;
+    QAction *MenuExporterPdf_ = nullptr;
+    QAction *MenuExporterIpuz_ = nullptr;
+    QAction *MenuImporterIpuz_ = nullptr;
+    QMenu *MenuApercu_ = nullptr;
+    QAction *MenuApercuVide_ = nullptr;
+    QAction *MenuApercuComplete_ = nullptr;
+    QMenu *MenuEdition_ = nullptr;
+    QAction *MenuAnnulerSaisie_ = nullptr;
+    QAction *MenuRetablir_ = nullptr;
+    QAction *MenuDefinitionLigne_ = nullptr;
+    QAction *MenuDefinitionColonne_ = nullptr;
+    QMenu *MenuAffichage_ = nullptr;
+    QAction *MenuDefinitions_ = nullptr;
+    QAction *MenuComptes_ = nullptr;
+    QAction *MenuZonesSansMot_ = nullptr;
+    QMenu *MenuOutils_ = nullptr;
+    QAction *MenuRemplirGrille_ = nullptr;
+    QAction *MenuRemplirZone_ = nullptr;
+    QAction *MenuAutreSolution_ = nullptr;
+    QMenu *MenuAide_ = nullptr;
+    QAction *MenuApropos_ = nullptr;
+    QAction *MenuParamClavier_ = nullptr;
+    QAction *MenuLexique_ = nullptr;
+    QWidget *Panel1_ = nullptr;
+
+    // La grille en cours d'édition : toute commande passe par elle ; les cases et le panneau la montrent.
+    GrilleEditee grille_;
+    std::vector<std::unique_ptr<TCase>> tabCase_;
+    std::int32_t OldNbLigs_ = 0;
+    std::int32_t OldNbCols_ = 0;
+    OrienType OrienActuelle_ = flGauche; // le sens que montre la flèche du coin
+    GeometrieGrille Geo_; // tCasEcran, mG, mH, tLG, tLF, les écarts, la taille tenue, RectFleche
+    double pixelsPerMm_ = 0.0;
+    QColor MyColor_;
+    Rectangle RectHoriz_;
+    Rectangle RectVerti_;
+    PlacementEtiquettes Etiquettes_;
+    CarteTouches Carte_;
+    BornesZone Zone_; // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
+    QString LigneCommande_;
+    QString DossierCommun_;
+    QString DossierApplication_;
+    QString NomFichierTemporaire_;
+    bool NomOk_ = false;
+    bool Validation_ = false;
+    EtatPreferences Preferences_;
 };

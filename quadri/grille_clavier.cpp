@@ -10,13 +10,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-namespace {
-bool EstVide(const TCase &c)
-{
-    return c.GetAfficher() == QLatin1String(" ");
-}
-} // namespace
-
 bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
 {
     // Les raccourcis des commandes, actives ou non, et Alt avec la lettre soulignée d'un menu.
@@ -111,12 +104,9 @@ void TForm1::LacherModificateurEnAttente()
 
 void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
 {
-    if (!TableauCree || Shift.testFlag(Qt::ShiftModifier))
+    if (!TableauCree() || Shift.testFlag(Qt::ShiftModifier))
         return;
-    Key = TraduireTouche(Key, Carte);
-    // Ce que la touche change dans la grille entre dans l'historique, d'un seul pas (un mot placé compris).
-    const std::vector<EtatCase> avant = Instantane();
-    const std::int32_t caseActiveAvant = CaseActive;
+    Key = TraduireTouche(Key, Carte_);
     Active().Set_Cursor(TCase::TCursorOff);
     switch (Key) {
     case 9: Tabulation(); break;
@@ -124,115 +114,85 @@ void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
     case 45: AideLexique(); break;
     default: CasGeneral(Key); break;
     }
-    NoterSaisie(avant, caseActiveAvant);
     // Un mot placé par l'aide ne repeint pas la fenêtre : les comptes suivent quand même.
     ActualiserComptes();
 }
 
+// La tabulation et le retour arrière : la grille décide, les cases montrent, le curseur revient toujours.
 void TForm1::Tabulation()
 {
-    const OrienType ort = Active().GetOrientation();
-    if (const Destination d = CaseTabulation(CaseActive, ort, NbLigs, NbCols))
-        CaseActive = *d;
-    Active().SetOrientation(ort);
+    const Modification m = grille_.toucher(9);
+    MontrerModification(m);
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
+    NoterSaisie(m);
 }
 
 void TForm1::RetourArriere()
 {
-    const OrienType ort = Active().GetOrientation();
-    if (!EstVide(Active()) && !Active().GetFixe()) {
-        Active().AddChar(32);
-    } else {
-        // On ne recule jamais sur une case noire, et on ne la vide pas.
-        const Destination d = CaseEnArriere(CaseActive, ort, NbLigs, NbCols);
-        if (d && !tabCase[static_cast<std::size_t>(*d)]->GetFixe()) {
-            CaseActive = *d;
-            Active().AddChar(32);
-        }
-    }
-    Active().SetOrientation(ort);
+    const Modification m = grille_.toucher(8);
+    MontrerModification(m);
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
-    Modifications = true;
-}
-
-// Ce que la recherche de zone voit des cases affichées.
-ContenuGrille TForm1::ContenuAffiche() const
-{
-    ContenuGrille contenu{NbLigs, NbCols, {}, {}};
-    contenu.noires.reserve(tabCase.size());
-    contenu.textes.reserve(tabCase.size());
-    for (const auto &c : tabCase) {
-        contenu.noires.push_back(c->GetFixe());
-        contenu.textes.push_back(c->GetAfficher());
-    }
-    return contenu;
+    NoterSaisie(m);
 }
 
 QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
 {
-    return ::RechercherMasque(ContenuAffiche(), CaseActive, Axe, Sens, Zone);
+    return ::RechercherMasque(grille_.contenu(), CaseActive(), Axe, Sens, Zone_);
 }
 
 void TForm1::CollapseMot(const QString &Mot)
 {
-    const QByteArray lettres = Mot.toLatin1();
-    for (const auto &[n, code] : PlacerMot(CaseActive, Active().GetOrientation(), NbCols, Zone, lettres))
-        tabCase[static_cast<std::size_t>(n)]->AddChar(code);
+    const Modification m = grille_.placerMot(Mot, Zone_);
+    MontrerModification(m);
+    NoterSaisie(m);
 }
 
 // Le curseur reste effacé et la fenêtre n'est pas repeinte : la touche ou le clic suivant les rétablit.
 void TForm1::AideLexique()
 {
-    const auto [Axe, Sens] = AxeEtSens(Active().GetOrientation());
+    const auto [Axe, Sens] = AxeEtSens(grille_.sensActif());
     QString Masque = RechercherMasque(Axe, Sens);
     {
         TForm3 f3(this, dialogues_);
         f3.setMasque(Masque);
         Masque.clear();
-        f3.setDossierU(DossierCommun);
+        f3.setDossierU(DossierCommun_);
         f3.setIndex(index_);
         if (dialogues_.executer(f3) == ResultatOk)
             Masque = f3.getMasque();
     }
-    if (!Masque.isEmpty()) {
+    if (!Masque.isEmpty())
         CollapseMot(Masque);
-        Modifications = true;
-    }
 }
 
+// Toute autre touche : la case active la reçoit comme elle le veut (une flèche s'y dessine un instant), et le
+// curseur ne revient que s'il a avancé.
 void TForm1::CasGeneral(std::uint16_t Key)
 {
-    const bool ToucheFleche = Key >= 37 && Key <= 40;
-    Active().AddChar(Key);
-    const bool KeyResVide = EstVide(Active());
-    const OrienType ort = Active().GetOrientation();
-    // Une flèche sur une case vide tourne seulement le sens ; ailleurs elle avance aussi.
-    if (!ToucheFleche || !KeyResVide) {
-        if (const Destination d = CaseEnAvant(CaseActive, ort, NbLigs, NbCols)) {
-            CaseActive = *d;
-            Active().SetOrientation(ort);
-            Active().Set_Cursor(TCase::TCursorOn);
-        }
-    }
+    const std::int32_t touchee = CaseActive();
+    const Modification m = grille_.toucher(Key);
+    tabCase_[std::size_t(touchee)]->AddChar(Key);
+    MontrerModification(m);
+    if (CaseActive() != touchee)
+        Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
-    Modifications = true;
+    NoterSaisie(m);
 }
 
 void TForm1::CaseMouseDown(ImageCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (!TableauCree || !Sender || VocabulonOuvert())
+    if (!TableauCree() || !Sender || VocabulonOuvert())
         return;
     // Une case ne prend pas le clavier : la définition en cours est gardée et la grille le reprend.
     ValiderDefinitionEnCours();
     bool lu = false;
     const int numero = Sender->objectName().mid(8).toInt(&lu);
-    if (!lu || numero < 0 || numero >= static_cast<int>(tabCase.size()))
+    if (!lu || numero < 0 || numero >= static_cast<int>(tabCase_.size()))
         return;
     Active().Set_Cursor(TCase::TCursorOff);
-    CaseActive = numero;
+    grille_.choisirCase(numero);
     Active().Set_Coordonnees(X, Y);
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();

@@ -16,10 +16,11 @@ std::int32_t TForm1::HauteurDesComptes() const
 {
     if (ligneDesComptes_->isHidden())
         return 0;
-    const QString plusLong = QStringLiteral("Horizontal : %1 — 999 999 mots · Vertical : %2 — 999 999 mots")
-                                 .arg(QString(NbCols, QLatin1Char('W')), QString(NbLigs, QLatin1Char('W')));
+    const QString plusLong =
+        QStringLiteral("Horizontal : %1 — 999 999 mots · Vertical : %2 — 999 999 mots")
+            .arg(QString(NbCols(), QLatin1Char('W')), QString(NbLigs(), QLatin1Char('W')));
     const QMargins marges = ligneDesComptes_->contentsMargins();
-    const int largeur = std::max(1, Geo.LargeurFrame + LargeurDuPanneau() - marges.left() - marges.right());
+    const int largeur = std::max(1, Geo_.LargeurFrame + LargeurDuPanneau() - marges.left() - marges.right());
     const QRect place =
         ligneDesComptes_->fontMetrics().boundingRect(QRect(0, 0, largeur, 10000), Qt::TextWordWrap, plusLong);
     return std::max(HauteurLigneDesComptes, place.height() + 6);
@@ -32,8 +33,8 @@ QSize TForm1::PlaceDeLaGrille() const
 
 void TForm1::AfficherComptes(bool visible)
 {
-    if (MenuComptes->isChecked() != visible)
-        MenuComptes->setChecked(visible); // revient ici par « toggled »
+    if (MenuComptes_->isChecked() != visible)
+        MenuComptes_->setChecked(visible); // revient ici par « toggled »
     if (ligneDesComptes_->isHidden() != visible)
         return;
     ligneDesComptes_->setVisible(visible);
@@ -43,14 +44,14 @@ void TForm1::AfficherComptes(bool visible)
         connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
         ActualiserComptes();
     }
-    if (TableauCree)
+    if (TableauCree())
         ReplacerLaGrille();
 }
 
 void TForm1::AfficherZonesSansMot(bool visible)
 {
-    if (MenuZonesSansMot->isChecked() != visible)
-        MenuZonesSansMot->setChecked(visible); // revient ici par « toggled »
+    if (MenuZonesSansMot_->isChecked() != visible)
+        MenuZonesSansMot_->setChecked(visible); // revient ici par « toggled »
     calque_->setVisible(visible);
     if (visible)
         connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
@@ -59,15 +60,15 @@ void TForm1::AfficherZonesSansMot(bool visible)
 
 void TForm1::ActualiserComptes()
 {
-    const bool comptes = !ligneDesComptes_->isHidden(), marques = MenuZonesSansMot->isChecked();
-    if (!TableauCree) {
+    const bool comptes = !ligneDesComptes_->isHidden(), marques = MenuZonesSansMot_->isChecked();
+    if (!TableauCree()) {
         ligneDesComptes_->clear();
         calque_->marquer({});
         return;
     }
     if (!comptes && !marques)
         return;
-    const ContenuGrille contenu = ContenuAffiche();
+    const ContenuGrille contenu = grille_.contenu();
     const auto index = index_->actuel();
     const auto parLIndex = [&](const QString &masque) -> qint64 {
         const QByteArray m = masque.toLatin1();
@@ -79,8 +80,8 @@ void TForm1::ActualiserComptes()
         std::vector<QRect> cases;
         for (std::size_t k = 0; k < mortes.size(); ++k)
             if (mortes[k])
-                cases.push_back(tabCase[k]->Img->geometry());
-        calque_->setGeometry(Panel1->rect());
+                cases.push_back(tabCase_[k]->Img->geometry());
+        calque_->setGeometry(Panel1_->rect());
         calque_->raise();
         calque_->marquer(std::move(cases));
     }
@@ -88,14 +89,14 @@ void TForm1::ActualiserComptes()
         return;
     const bool attendre = !index && index_->enConstruction();
     ligneDesComptes_->setText(
-        TexteDesComptes(ZonesDeLaCaseActive(contenu, CaseActive), [&](const QString &masque) -> qint64 {
+        TexteDesComptes(ZonesDeLaCaseActive(contenu, CaseActive()), [&](const QString &masque) -> qint64 {
             const qint64 compte = parLIndex(masque);
             if (compte >= 0 || attendre)
                 return compte;
             // Un lexique que l'index ne couvre pas se lit, comme pour l'aide.
             QFile lexique;
             QString raison;
-            if (!OuvrirLexique(lexique, DossierCommun, raison))
+            if (!OuvrirLexique(lexique, DossierCommun_, raison))
                 return -1;
             qint64 nombre = 0;
             const ErreurLecture erreur = ChercherMasque(

@@ -40,31 +40,28 @@ std::int32_t TForm1::LargeurDuPanneau() const
 
 void TForm1::AfficherDefinitions(bool visible)
 {
-    if (MenuDefinitions->isChecked() != visible)
-        MenuDefinitions->setChecked(visible); // revient ici par « toggled »
+    if (MenuDefinitions_->isChecked() != visible)
+        MenuDefinitions_->setChecked(visible); // revient ici par « toggled »
     if (panneau_->isHidden() != visible)
         return;
     if (!visible)
         panneau_->validerEdition();
     panneau_->setVisible(visible);
-    if (TableauCree)
+    if (TableauCree())
         ReplacerLaGrille();
 }
 
 void TForm1::ReplacerLaGrille()
 {
     placeDeLaFenetre_ = PlaceDeLaFenetre();
-    if (MemePlace(GeometrieVoulue(), Geo)) {
-        Defiler(Geo.LargeurFrame > PlaceDeLaGrille().width() ||
-                Geo.HauteurFrame > PlaceDeLaGrille().height());
+    if (MemePlace(GeometrieVoulue(), Geo_)) {
+        Defiler(Geo_.LargeurFrame > PlaceDeLaGrille().width() ||
+                Geo_.HauteurFrame > PlaceDeLaGrille().height());
     } else {
-        // Les cases changent de taille : elles sont refaites avec le même contenu, la même case active.
-        const std::vector<EtatCase> etats = Instantane();
+        // Les cases changent de taille : elles sont refaites, montrant la même grille, la même case active.
         PoserLesCases();
-        for (std::size_t k = 0; k < tabCase.size() && k < etats.size(); ++k) {
-            tabCase[k]->AddChar(etats[k].contenu.unicode());
-            tabCase[k]->SetOrientation(etats[k].sens);
-        }
+        for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n)
+            MontrerCase(n);
         Active().Set_Cursor(TCase::TCursorOn);
     }
     AjusterLaFenetre();
@@ -72,29 +69,25 @@ void TForm1::ReplacerLaGrille()
 
 void TForm1::MontrerLesDefinitions()
 {
-    panneau_->afficher(DefinitionsH, DefinitionsV, ChifLigs, ChifCols);
-    if (TableauCree && NbCols > 0)
-        panneau_->suivre(CaseActive / NbCols, CaseActive % NbCols,
-                         OrienActuelle == flDroite || OrienActuelle == flGauche);
+    panneau_->afficher(DefinitionsH(), DefinitionsV(), ChifLigs(), ChifCols());
+    if (TableauCree() && NbCols() > 0)
+        panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
+                         OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
 }
 
 void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
 {
-    const QStringList &definitions = repere.horizontale ? DefinitionsH : DefinitionsV;
-    if (!TableauCree || repere.rang < 0 || repere.rang >= definitions.size() ||
-        definitions.at(repere.rang) == texte)
+    const std::optional<QString> avant = grille_.changerDefinition(repere, texte);
+    if (!avant)
         return;
-    historique_->push(
-        new CommandeDefinition(repere, definitions.at(repere.rang), texte,
-                               [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
+    // Déjà faite dans la grille : la première « refaire » de l'historique ne fait que la montrer.
+    historique_->push(new CommandeDefinition(
+        repere, *avant, texte, [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
 }
 
 void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)
 {
-    QStringList &definitions = repere.horizontale ? DefinitionsH : DefinitionsV;
-    if (repere.rang < 0 || repere.rang >= definitions.size())
-        return;
-    definitions[repere.rang] = texte;
+    grille_.changerDefinition(repere, texte);
     panneau_->changerTexte(repere, texte);
 }
 

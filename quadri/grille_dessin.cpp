@@ -30,46 +30,47 @@ QFont TForm1::PoliceEtiquettes(double echelle)
 // grands que d'ordinaire.
 double TForm1::EchelleEtiquettes() const
 {
-    if (Geo.reduction >= 1.0)
+    if (Geo_.reduction >= 1.0)
         return 1.0;
-    return std::min(1.0, Geo.tCasEcran / double(MettreAEchelle(30, pixelsPerMm / PixelsParMmReference)));
+    return std::min(1.0, Geo_.tCasEcran / double(MettreAEchelle(30, pixelsPerMm_ / PixelsParMmReference)));
 }
 
 void TForm1::CalculerDessin()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     const QFontMetrics mesure(PoliceEtiquettes(EchelleEtiquettes()), zone_);
-    Etiquettes = PlacerEtiquettes(Geo, NbLigs, NbCols, ChifLigs, ChifCols, [&](const QString &texte) {
-        return QSize(mesure.horizontalAdvance(texte), mesure.height());
-    });
-    RectHoriz = Etiquettes.RectHoriz;
-    RectVerti = Etiquettes.RectVerti;
-    flecheAEffacer_ = OrienActuelle;
-    OrienActuelle = Active().GetOrientation();
+    Etiquettes_ =
+        PlacerEtiquettes(Geo_, NbLigs(), NbCols(), ChifLigs(), ChifCols(), [&](const QString &texte) {
+            return QSize(mesure.horizontalAdvance(texte), mesure.height());
+        });
+    RectHoriz_ = Etiquettes_.RectHoriz;
+    RectVerti_ = Etiquettes_.RectVerti;
+    flecheAEffacer_ = OrienActuelle_;
+    OrienActuelle_ = Active().GetOrientation();
 }
 
 void TForm1::FormPaint()
 {
     CalculerDessin();
     zone_->update();
-    if (TableauCree && NbCols > 0)
-        panneau_->suivre(CaseActive / NbCols, CaseActive % NbCols,
-                         OrienActuelle == flDroite || OrienActuelle == flGauche);
+    if (TableauCree() && NbCols() > 0)
+        panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
+                         OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
     ActualiserComptes();
     // Une grille qui défile montre toujours la case active.
-    if (defilement_ && TableauCree)
-        defilement_->ensureWidgetVisible(Active().Img, Geo.tCasEcran, Geo.tCasEcran);
+    if (defilement_ && TableauCree())
+        defilement_->ensureWidgetVisible(Active().Img, Geo_.tCasEcran, Geo_.tCasEcran);
 }
 
 void TForm1::DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const
 {
-    TracerFleche(peintre, TraitsFleche(sens, Geo.RectFleche.Left, Geo.RectFleche.Top, Geo.tCasEcran), cl);
+    TracerFleche(peintre, TraitsFleche(sens, Geo_.RectFleche.Left, Geo_.RectFleche.Top, Geo_.tCasEcran), cl);
 }
 
 void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     CalculerDessin();
     const QFont police = PoliceEtiquettes(EchelleEtiquettes());
@@ -77,9 +78,9 @@ void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
     peintre.setFont(police);
     peintre.setPen(QColor(0, 0, 0));
     // Le texte se place par son coin haut gauche, comme les numéros ont été calculés.
-    for (const auto *liste : {&Etiquettes.colonnes, &Etiquettes.lignes})
+    for (const auto *liste : {&Etiquettes_.colonnes, &Etiquettes_.lignes})
         for (const Etiquette &e : *liste)
             peintre.drawText(e.x, e.y + mesure.ascent(), e.texte);
-    DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor);
-    DessinerFlecheCoin(peintre, OrienActuelle, QColor(255, 0, 0));
+    DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor_);
+    DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
 }

@@ -23,7 +23,7 @@ constexpr int TailleLibre = QWIDGETSIZE_MAX;
 // « Non » rouvre la boîte pour un autre nom.
 void TForm1::NommerFichier()
 {
-    NomOk = false;
+    NomOk_ = false;
     for (;;) {
         const QString nom = dialogues_.nomPourEnregistrer(QStringLiteral("Enregistrer sous"),
                                                           ExtensionQuadrillo, FiltreQuadrillo);
@@ -35,8 +35,8 @@ void TForm1::NommerFichier()
                                                  "contient serait perdu.")
                                       .arg(QFileInfo(nom).fileName())))
             continue;
-        NomFichier = nom;
-        NomOk = true;
+        grille_.nommer(nom);
+        NomOk_ = true;
         return;
     }
 }
@@ -47,26 +47,23 @@ bool TForm1::NommerFichierOuvrir()
         dialogues_.nomPourOuvrir(QStringLiteral("Ouvrir Mot croisé"), ExtensionQuadrillo, FiltreQuadrillo);
     if (nom.isEmpty())
         return false;
-    NomFichier = nom;
-    NomOk = true;
+    grille_.nommer(nom);
+    NomOk_ = true;
     return true;
 }
 
 void TForm1::NommerLaFenetre()
 {
-    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(NomFichier).completeBaseName());
+    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(NomFichier()).completeBaseName());
 }
 
 // Jette la grille affichée : ses cases disparaissent, ses numéros s'effacent, la fenêtre redevient libre.
 void TForm1::AbandonnerGrille()
 {
     panneau_->vider();
-    DefinitionsH.clear();
-    DefinitionsV.clear();
-    lignesInconnues_.clear();
     EffacerSecours();
-    tabCase.clear();
-    TableauCree = false;
+    tabCase_.clear();
+    grille_.abandonner();
     ActualiserCommandes();
     ActualiserComptes();
     setMinimumSize(0, 0);
@@ -80,7 +77,7 @@ void TForm1::AbandonnerGrille()
 bool TForm1::DemanderSauvegardeSiModifiee()
 {
     PrendreDefinitionEnCours();
-    if (!Modifications)
+    if (!Modifications())
         return true;
     switch (dialogues_.question(QStringLiteral("Grille non sauvegardée"),
                                 QStringLiteral("La grille a été modifiée. Voulez-vous la sauvegarder ?"))) {
@@ -91,26 +88,14 @@ bool TForm1::DemanderSauvegardeSiModifiee()
     return false;
 }
 
-DocumentGrille TForm1::DocumentAffiche() const
-{
-    DocumentGrille document{{NbLigs, NbCols, NomPolice, TaillePolice, tCas, tempMG, tempMH, ChifLigs, ChifCols},
-                            {},
-                            DefinitionsH,
-                            DefinitionsV,
-                            lignesInconnues_};
-    for (const auto &c : tabCase)
-        document.cases += c->GetFixe() ? QStringLiteral(".") : c->GetAfficher().left(1);
-    return document;
-}
-
 TForm1::Sauvegarde TForm1::Enregistrer()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return Sauvegarde::SansGrille;
     PrendreDefinitionEnCours();
-    if (NomFichier.isEmpty()) {
+    if (NomFichier().isEmpty()) {
         NommerFichier();
-        if (!NomOk)
+        if (!NomOk_)
             return Sauvegarde::Abandonnee;
         NommerLaFenetre();
     }
@@ -121,25 +106,25 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     // Un document que la lecture refuserait n'est pas écrit : rien ne se perd à la réouverture.
     const QString tropGrand = RefusDeLaTaille(contenu.size());
     if (!tropGrand.isEmpty()) {
-        dialogues_.rapporterErreur(NomFichier, QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
-                                                              "Raccourcissez la définition en cause ; la "
-                                                              "grille affichée n'est pas perdue.")
-                                                   .arg(tropGrand));
+        dialogues_.rapporterErreur(NomFichier(),
+                                   QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
+                                                  "Raccourcissez la définition en cause ; la "
+                                                  "grille affichée n'est pas perdue.")
+                                       .arg(tropGrand));
         return Sauvegarde::Abandonnee;
     }
-    BilanEcriture bilan = EcrireDUnCoup(NomFichier, contenu);
+    BilanEcriture bilan = EcrireDUnCoup(NomFichier(), contenu);
     if (!bilan.ouvert && EcritureDirecteAcceptee())
         bilan.faite = EcrireEnPlace(contenu, bilan.numero);
     if (!bilan.faite) {
-        dialogues_.rapporterErreur(NomFichier,
+        dialogues_.rapporterErreur(NomFichier(),
                                    QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nLe document "
                                                   "garde son contenu d'avant ; la grille affichée n'est pas "
                                                   "perdue.")
                                        .arg(bilan.raison()));
         return Sauvegarde::Abandonnee;
     }
-    historique_->setClean();
-    Modifications = false;
+    grille_.marquerEnregistree();
     EffacerSecours();
     return Sauvegarde::Faite;
 }
@@ -147,7 +132,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
 // Écrit le document à sa place même, sans fichier à part : tout, puis la fin coupée, puis sur le disque.
 bool TForm1::EcrireEnPlace(const QByteArray &contenu, int &numero)
 {
-    QFile fichier(NomFichier);
+    QFile fichier(NomFichier());
     errno = 0;
     const bool ecrit = fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
                        fichier.write(contenu) == contenu.size() && fichier.resize(contenu.size()) &&
@@ -160,7 +145,7 @@ bool TForm1::EcrireEnPlace(const QByteArray &contenu, int &numero)
 // la sécurité d'un remplacement d'un seul coup, seulement si l'utilisateur le veut.
 bool TForm1::EcritureDirecteAcceptee()
 {
-    const QFileInfo document(NomFichier);
+    const QFileInfo document(NomFichier());
     if (!document.exists() || !document.isWritable() || QFileInfo(document.absolutePath()).isWritable())
         return false;
     return dialogues_.question(
@@ -180,57 +165,38 @@ void TForm1::MenuEnregistrerClick()
 
 void TForm1::MenuEnregsitrerSousClick()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     NommerFichier();
-    if (!NomOk)
+    if (!NomOk_)
         return;
     NommerLaFenetre();
     Enregistrer();
 }
 
-void TForm1::ConstruireDocument(const DocumentGrille &document)
+void TForm1::ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
 {
-    const ReglagesGrille &r = document.reglages;
-    NbLigs = r.NbLigs;
-    NbCols = r.NbCols;
-    NomPolice = r.NomPolice;
-    TaillePolice = r.TaillePolice;
-    tCas = r.TCas;
-    tempMG = r.tempMG;
-    tempMH = r.tempMH;
-    ChifLigs = r.ChifLigs;
-    ChifCols = r.ChifCols;
+    grille_.commencer(document, nomDocument, enregistree);
     CreerGrille();
-    OldNbLigs = NbLigs;
-    OldNbCols = NbCols;
-    for (std::size_t k = 0; k < tabCase.size(); ++k)
-        tabCase[k]->AddChar(document.cases.at(static_cast<qsizetype>(k)).unicode());
-    DefinitionsH = document.definitionsH;
-    DefinitionsV = document.definitionsV;
-    lignesInconnues_ = document.lignesInconnues;
-    DefinitionsH.resize(NbLigs);
-    DefinitionsV.resize(NbCols);
+    OldNbLigs_ = NbLigs();
+    OldNbCols_ = NbCols();
     // Un document qui a ses définitions les montre.
-    MontrerLesDefinitions();
-    if (ADesDefinitions(DefinitionsH, DefinitionsV))
+    if (ADesDefinitions(DefinitionsH(), DefinitionsV()))
         AfficherDefinitions(true);
-    CaseActive = 0;
-    tabCase[0]->Set_Cursor(TCase::TCursorOn);
-    Modifications = false;
+    tabCase_[0]->Set_Cursor(TCase::TCursorOn);
 }
 
 void TForm1::MenuOuvrirClick()
 {
-    if (TableauCree) {
+    if (TableauCree()) {
         if (!DemanderSauvegardeSiModifiee())
             return;
-        MyColor = palette().color(QPalette::Window);
+        MyColor_ = palette().color(QPalette::Window);
         AbandonnerGrille();
     }
-    if (!NomFichierTemporaire.isEmpty()) {
-        NomFichier = NomFichierTemporaire;
-        NomFichierTemporaire.clear();
+    if (!NomFichierTemporaire_.isEmpty()) {
+        grille_.nommer(NomFichierTemporaire_);
+        NomFichierTemporaire_.clear();
     } else if (!NommerFichierOuvrir()) {
         return;
     }
@@ -238,19 +204,20 @@ void TForm1::MenuOuvrirClick()
 
     // Un document refusé ne laisse ni son nom dans la légende, ni son nom pour le prochain enregistrement.
     const auto refuser = [this](const QString &raison) {
-        dialogues_.rapporterErreur(NomFichier, raison);
-        NomFichier.clear();
+        dialogues_.rapporterErreur(NomFichier(), raison);
+        grille_.nommer({});
         setWindowTitle(QStringLiteral("Grille"));
     };
-    QFile fichier(NomFichier);
+    QFile fichier(NomFichier());
     errno = 0;
-    if (QFileInfo(NomFichier).isDir() || !fichier.open(QIODevice::ReadOnly)) {
-        const QString raison = QFileInfo(NomFichier).isDir() ? QStringLiteral("C'est un dossier.")
-                                                             : RaisonFichier(fichier, errno);
+    if (QFileInfo(NomFichier()).isDir() || !fichier.open(QIODevice::ReadOnly)) {
+        const QString raison = QFileInfo(NomFichier()).isDir() ? QStringLiteral("C'est un dossier.")
+                                                               : RaisonFichier(fichier, errno);
         refuser(QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
         return;
     }
-    DocumentGrille document = DocumentAffiche();
+    // Une clé absente garde la valeur de la grille d'avant.
+    DocumentGrille document{grille_.reglages(), {}, {}, {}};
     errno = 0;
     const ErreurDocument erreur = LireDocument(fichier, document);
     if (fichier.error() != QFileDevice::NoError) {
@@ -262,7 +229,7 @@ void TForm1::MenuOuvrirClick()
         refuser(QStringLiteral("Ce fichier n'est pas une grille valable.\n%1").arg(erreur.texte()));
         return;
     }
-    ConstruireDocument(document);
+    ConstruireDocument(document, NomFichier(), true);
 }
 
 void TForm1::MenuQuitterClick()
@@ -276,8 +243,8 @@ void TForm1::FormCloseQuery(bool &CanClose)
     if (!CanClose)
         return;
     EffacerSecours();
-    tabCase.clear();
-    TableauCree = false;
+    tabCase_.clear();
+    grille_.abandonner();
 }
 
 void TForm1::closeEvent(QCloseEvent *evenement)

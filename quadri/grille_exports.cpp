@@ -28,7 +28,7 @@ void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const Q
 
 void TForm1::ExporterEnPdf()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
@@ -42,7 +42,7 @@ void TForm1::ExporterEnPdf()
     if (nom.isEmpty())
         return;
     QString raison;
-    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {DefinitionsH, DefinitionsV},
+    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {DefinitionsH(), DefinitionsV()},
                                          solution == Dialogues::Reponse::Oui, TitreAExporter(), raison);
     if (pdf.isEmpty()) {
         dialogues_.rapporterErreur(nom, QStringLiteral("Le PDF n'a pas pu être fait : %1").arg(raison));
@@ -53,7 +53,7 @@ void TForm1::ExporterEnPdf()
 
 void TForm1::ExporterEnIpuz()
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     PrendreDefinitionEnCours();
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter au format ipuz"), ExtensionIpuz,
@@ -66,7 +66,7 @@ void TForm1::ExporterEnIpuz()
 // fichier refusé laisse la grille affichée telle quelle.
 void TForm1::ImporterIpuz()
 {
-    if (TableauCree && !DemanderSauvegardeSiModifiee())
+    if (TableauCree() && !DemanderSauvegardeSiModifiee())
         return;
     const QString nom =
         dialogues_.nomPourOuvrir(QStringLiteral("Importer un fichier ipuz"), ExtensionIpuz, FiltreIpuz);
@@ -95,15 +95,12 @@ void TForm1::ImporterIpuz()
             nom, QStringLiteral("Ce fichier ne peut pas devenir une grille.\n%1").arg(refus));
         return;
     }
-    if (TableauCree) {
-        MyColor = palette().color(QPalette::Window);
+    if (TableauCree()) {
+        MyColor_ = palette().color(QPalette::Window);
         AbandonnerGrille();
     }
-    NomFichier.clear();
-    ConstruireDocument(document);
+    // Elle n'est dans aucun document : aucune annulation ne la fait passer pour enregistrée.
+    ConstruireDocument(document, {}, false);
     setWindowTitle(QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
-    // Aucun état de l'historique n'est celui d'un document : annuler jusqu'au début ne la rend pas enregistrée.
-    historique_->resetClean();
-    Modifications = true;
     EcrireSecours();
 }

@@ -31,51 +31,36 @@ private:
     bool faite_ = true;
 };
 
-std::uint16_t CodeDuContenu(QChar contenu)
-{
-    return contenu == QLatin1Char('.') ? 46 : contenu == QLatin1Char(' ') ? 32 : contenu.unicode();
-}
 } // namespace
 
-std::vector<EtatCase> TForm1::Instantane() const
+void TForm1::NoterSaisie(Modification modification)
 {
-    std::vector<EtatCase> etats;
-    etats.reserve(tabCase.size());
-    for (const auto &c : tabCase) {
-        // Pendant la flèche de 1,5 s, une case noire l'est toujours : son contenu le dit.
-        const QString affiche = c->GetAfficher();
-        etats.push_back({affiche.isEmpty() ? QLatin1Char(' ') : affiche.at(0), c->GetOrientation()});
-    }
-    return etats;
-}
-
-void TForm1::NoterSaisie(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant)
-{
-    Modification m = Difference(avant, Instantane(), caseActiveAvant, CaseActive);
-    if (m.vide())
+    if (modification.vide())
         return;
-    historique_->push(
-        new CommandeSaisie(std::move(m), [this](const Modification &modification, bool refaire) {
-            Appliquer(modification, refaire);
-        }));
+    historique_->push(new CommandeSaisie(
+        std::move(modification), [this](const Modification &m, bool refaire) { Appliquer(m, refaire); }));
 }
 
 void TForm1::Appliquer(const Modification &modification, bool refaire)
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     Active().Set_Cursor(TCase::TCursorOff);
-    for (const ChangementCase &c : modification.cases) {
-        if (c.numero < 0 || std::size_t(c.numero) >= tabCase.size())
-            continue;
-        TCase &cellule = *tabCase[std::size_t(c.numero)];
-        const EtatCase &etat = refaire ? c.apres : c.avant;
-        cellule.AddChar(CodeDuContenu(etat.contenu));
-        cellule.SetOrientation(etat.sens);
-    }
-    const std::int32_t active = refaire ? modification.caseActiveApres : modification.caseActiveAvant;
-    if (active >= 0 && std::size_t(active) < tabCase.size())
-        CaseActive = active;
+    grille_.appliquer(modification, refaire);
+    MontrerModification(modification);
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
+}
+
+void TForm1::MontrerCase(std::int32_t n)
+{
+    const CaseEditee &e = grille_.cellule(n);
+    tabCase_[std::size_t(n)]->Montrer(e.contenu, e.noire, e.sens);
+}
+
+void TForm1::MontrerModification(const Modification &modification)
+{
+    for (const ChangementCase &c : modification.cases)
+        if (c.numero >= 0 && c.numero < grille_.nombreDeCases() && std::size_t(c.numero) < tabCase_.size())
+            MontrerCase(c.numero);
 }

@@ -15,13 +15,13 @@
 void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
-    for (QAction *commande : {MenuGrilleVide, MenuGrilleComplete, MenuApercuVide, MenuApercuComplete,
-                              MenuExporterPdf, MenuExporterIpuz, MenuRemplirGrille, MenuRemplirZone})
-        commande->setEnabled(TableauCree && actif);
-    MenuAnnulerSaisie->setEnabled(TableauCree && actif && historique_->canUndo());
-    MenuRetablir->setEnabled(TableauCree && actif && historique_->canRedo());
-    MenuDefinitionLigne->setEnabled(TableauCree && actif);
-    MenuDefinitionColonne->setEnabled(TableauCree && actif);
+    for (QAction *commande : {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_,
+                              MenuExporterPdf_, MenuExporterIpuz_, MenuRemplirGrille_, MenuRemplirZone_})
+        commande->setEnabled(TableauCree() && actif);
+    MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && historique_->canUndo());
+    MenuRetablir_->setEnabled(TableauCree() && actif && historique_->canRedo());
+    MenuDefinitionLigne_->setEnabled(TableauCree() && actif);
+    MenuDefinitionColonne_->setEnabled(TableauCree() && actif);
 }
 
 void TForm1::MenuGrilleVideClick()
@@ -45,8 +45,8 @@ void TForm1::PreparerImprimante(QPrinter &imprimante) const
 
 GrilleAImprimer TForm1::GrilleImprimee() const
 {
-    GrilleAImprimer grille{NbLigs, NbCols, {}, {}, ChifLigs, ChifCols, NomFichier};
-    for (const auto &c : tabCase) {
+    GrilleAImprimer grille{NbLigs(), NbCols(), {}, {}, ChifLigs(), ChifCols(), NomFichier()};
+    for (const auto &c : tabCase_) {
         grille.textes.push_back(c->GetAfficher());
         grille.noires.push_back(c->GetFixe());
     }
@@ -56,15 +56,15 @@ GrilleAImprimer TForm1::GrilleImprimee() const
 // Le titre d'un export : le nom du document, « Grille » tant qu'il n'en a pas.
 QString TForm1::TitreAExporter() const
 {
-    return NomFichier.isEmpty() ? QStringLiteral("Grille") : QFileInfo(NomFichier).completeBaseName();
+    return NomFichier().isEmpty() ? QStringLiteral("Grille") : QFileInfo(NomFichier()).completeBaseName();
 }
 
 // Le fichier proposé pour un export : à côté du document et de son nom, sinon dans le dossier personnel.
 QString TForm1::CheminAExporter(const QString &extension) const
 {
     const QString titre = TitreAExporter();
-    return (NomFichier.isEmpty() ? QDir::home().filePath(titre)
-                                 : QFileInfo(NomFichier).absolutePath() + QLatin1Char('/') + titre) +
+    return (NomFichier().isEmpty() ? QDir::home().filePath(titre)
+                                   : QFileInfo(NomFichier()).absolutePath() + QLatin1Char('/') + titre) +
            extension;
 }
 
@@ -72,13 +72,13 @@ QString TForm1::CheminAExporter(const QString &extension) const
 bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
 {
     const PagesImprimees pages =
-        MettreEnPagesSur(imprimante, GrilleImprimee(), {DefinitionsH, DefinitionsV}, AvecLeslettres);
+        MettreEnPagesSur(imprimante, GrilleImprimee(), {DefinitionsH(), DefinitionsV()}, AvecLeslettres);
     return pages.completes && ImprimerPages(imprimante, pages.pages);
 }
 
 void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
@@ -96,7 +96,7 @@ void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 // La page telle qu'elle s'imprimera, par la même mise en page.
 void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);

@@ -7,7 +7,7 @@
 
 void TForm1::RemplirLaGrille(bool seuleZone)
 {
-    if (!TableauCree)
+    if (!TableauCree())
         return;
     PrendreDefinitionEnCours();
     const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
@@ -23,7 +23,7 @@ void TForm1::RemplirLaGrille(bool seuleZone)
 // Un autre remplissage du même départ que le dernier, tant que la grille montre encore ce dernier.
 void TForm1::AutreSolution()
 {
-    if (!TableauCree || remplissagePrecedent_.depart.isEmpty() ||
+    if (!TableauCree() || remplissagePrecedent_.depart.isEmpty() ||
         DocumentAffiche().cases != dernierRemplissage_)
         return;
     Chercher(remplissagePrecedent_.depart, remplissagePrecedent_.seuleZone, dernierRemplissage_);
@@ -47,10 +47,10 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         options.graine = ++graineRemplissage_;
         options.delaiMs = qint64(delaiRemplissage_) * 1000;
         if (seuleZone) {
-            options.caseDeLaZone = CaseActive;
-            options.zoneHorizontale = OrienActuelle == flDroite || OrienActuelle == flGauche;
+            options.caseDeLaZone = CaseActive();
+            options.zoneHorizontale = OrienActuelle_ == flDroite || OrienActuelle_ == flGauche;
         }
-        AttenteRemplissage attente(this, index, NbLigs, NbCols, depart, options);
+        AttenteRemplissage attente(this, index, NbLigs(), NbCols(), depart, options);
         dialogues_.executer(attente);
         // Une recherche brève ferme sa fenêtre avant que le gestionnaire de fenêtres ait fini de l'activer :
         // le clavier reviendrait à personne. La grille le reprend.
@@ -81,19 +81,10 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
 // Le remplissage entre dans la grille d'un seul pas d'Annuler.
 void TForm1::PoserLeRemplissage(const QString &cases)
 {
-    const std::vector<EtatCase> avant = Instantane();
-    for (std::size_t k = 0; k < tabCase.size() && qsizetype(k) < cases.size(); ++k) {
-        TCase &c = *tabCase[k];
-        const QChar lettre = cases.at(qsizetype(k));
-        if (!c.GetFixe() && lettre != QLatin1Char('.') && c.GetAfficher() != QString(lettre)) {
-            const OrienType sens = c.GetOrientation();
-            c.AddChar(lettre.unicode());
-            c.SetOrientation(sens);
-        }
-    }
+    const Modification m = grille_.remplir(cases);
+    MontrerModification(m);
     Active().Set_Cursor(TCase::TCursorOn);
-    NoterSaisie(avant, CaseActive);
-    Modifications = true;
+    NoterSaisie(m);
     EcrireSecours();
     dernierRemplissage_ = DocumentAffiche().cases;
     FormPaint();

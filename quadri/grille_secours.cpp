@@ -31,7 +31,7 @@ void TForm1::DemarrerSecours()
 
 void TForm1::EcrireSecours()
 {
-    if (!TableauCree || !Modifications) {
+    if (!TableauCree() || !Modifications()) {
         EffacerSecours();
         return;
     }
@@ -46,7 +46,7 @@ void TForm1::EcrireSecours()
     if (secours_->existe() && contenu == dernierSecours_)
         return;
     QString raison;
-    if (secours_->ecrire(document, NomFichier, QDateTime::currentDateTime(), raison)) {
+    if (secours_->ecrire(document, NomFichier(), QDateTime::currentDateTime(), raison)) {
         dernierSecours_ = contenu;
         secoursSignale_ = false;
         return;
@@ -54,11 +54,12 @@ void TForm1::EcrireSecours()
     // Dit une fois, jusqu'à ce qu'une écriture réussisse : la grille affichée, elle, n'est pas touchée.
     if (!secoursSignale_) {
         secoursSignale_ = true;
-        dialogues_.rapporterErreur(secours_->chemin(),
-                                   QStringLiteral("La grille de secours n'a pas pu être écrite : %1.\nEn cas de "
-                                                  "panne, le travail fait depuis le dernier enregistrement serait "
-                                                  "perdu : enregistrez la grille.")
-                                       .arg(raison));
+        dialogues_.rapporterErreur(
+            secours_->chemin(),
+            QStringLiteral("La grille de secours n'a pas pu être écrite : %1.\nEn cas de "
+                           "panne, le travail fait depuis le dernier enregistrement serait "
+                           "perdu : enregistrez la grille.")
+                .arg(raison));
     }
 }
 
@@ -74,9 +75,10 @@ void TForm1::ProposerLesGrillesDeSecours()
     std::vector<GrilleDeSecours> laissees = GrillesLaissees();
     for (GrilleDeSecours &g : laissees) {
         if (!g.illisible.isEmpty()) {
-            dialogues_.rapporterErreur(g.chemin, QStringLiteral("Une grille de secours ne se relit pas : %1\nElle "
-                                                                "est gardée à part, sous le nom « %2.illisible ».")
-                                                     .arg(g.illisible, QFileInfo(g.chemin).fileName()));
+            dialogues_.rapporterErreur(g.chemin,
+                                       QStringLiteral("Une grille de secours ne se relit pas : %1\nElle "
+                                                      "est gardée à part, sous le nom « %2.illisible ».")
+                                           .arg(g.illisible, QFileInfo(g.chemin).fileName()));
             Oter(g);
             continue;
         }
@@ -88,8 +90,9 @@ void TForm1::ProposerLesGrillesDeSecours()
                       .arg(QFileInfo(g.nomDocument).fileName(),
                            QDir::toNativeSeparators(QFileInfo(g.nomDocument).absolutePath()));
         const QString texte =
-            QStringLiteral("Quadri s'est arrêté sans avoir été fermé. %1 avait des modifications non "
-                           "enregistrées, gardées le %2 à %3.\n\nLa récupérer ? « Abandonner » la perd pour de bon.")
+            QStringLiteral(
+                "Quadri s'est arrêté sans avoir été fermé. %1 avait des modifications non "
+                "enregistrées, gardées le %2 à %3.\n\nLa récupérer ? « Abandonner » la perd pour de bon.")
                 .arg(quoi, francais.toString(g.heure.toLocalTime().date(), QStringLiteral("d MMMM yyyy")),
                      francais.toString(g.heure.toLocalTime().time(), QStringLiteral("HH:mm:ss")));
         if (!dialogues_.choisir(QStringLiteral("Récupération"), texte, QStringLiteral("Récupérer"),
@@ -98,16 +101,14 @@ void TForm1::ProposerLesGrillesDeSecours()
             continue;
         }
         // Une seule grille à la fois : les autres attendent le lancement suivant.
-        if (TableauCree)
+        if (TableauCree())
             AbandonnerGrille();
-        NomFichier = g.nomDocument;
-        ConstruireDocument(g.document);
-        if (NomFichier.isEmpty())
+        // Elle n'est enregistrée nulle part tant qu'on ne l'enregistre pas.
+        ConstruireDocument(g.document, g.nomDocument, false);
+        if (NomFichier().isEmpty())
             setWindowTitle(QStringLiteral("Grille"));
         else
             NommerLaFenetre();
-        historique_->resetClean();
-        Modifications = true;
         // La grille est désormais gardée par ce quadri-ci, avant que l'ancienne grille de secours parte.
         EcrireSecours();
         Oter(g);

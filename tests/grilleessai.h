@@ -39,10 +39,10 @@ struct GrilleEssai {
         (void)QTest::qWaitForWindowExposed(f.get());
         dialogues.actionsModales.enqueue(RemplirPreferences(
             QString::number(lignes), QString::number(colonnes), chiffrageLignes, chiffrageColonnes));
-        f->MenuNouveau->trigger();
+        f->MenuNouveau()->trigger();
     }
 
-    TCase &c(int n) { return *f->tabCase[static_cast<std::size_t>(n)]; }
+    TCase &c(int n) { return *f->tabCase()[static_cast<std::size_t>(n)]; }
     void touche(Qt::Key cle, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         QTest::keyClick(f.get(), cle, mod);

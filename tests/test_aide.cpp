@@ -53,7 +53,7 @@ void TestAide::fenetreAPropos()
     const QString commun = dossier.path() + "/";
     Ecrire(CheminLexique(commun), "4\tCAPE\r\n4\tCHAT\r\n3\tRUE\r\n");
     GrilleEssai g;
-    g.f->DossierCommun = commun;
+    g.f->ChoisirDossierCommun(commun);
     QString vu;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
         auto &f4 = dynamic_cast<TForm4 &>(boite);
@@ -67,7 +67,7 @@ void TestAide::fenetreAPropos()
         QTest::mouseClick(f4.btFermer, Qt::LeftButton);
         return f4.result();
     });
-    g.f->MenuApropos->trigger();
+    g.f->MenuApropos()->trigger();
     QCOMPARE(vu, QStringLiteral(
                      "À propos et aide|Développeur :|Date :|06/10/2024|contact : |Logiciel pour quadrillos"));
 
@@ -84,11 +84,11 @@ void TestAide::vocabulonAbsent()
     QTemporaryDir programmes;
     GrilleEssai g(3, 3);
     g.taper("ABC");
-    g.f->DossierApplication = programmes.path() + "/";
-    g.f->MenuLexique->trigger();
+    g.f->ChoisirDossierApplication(programmes.path() + "/");
+    g.f->MenuLexique()->trigger();
     QCOMPARE(g.dialogues.messages, QStringList{"L'aplication Vocabulon.exe est absente ; Désolé !"});
     QCOMPARE(g.contenu(0, 2), QStringLiteral("ABC"));
-    QVERIFY(g.f->TableauCree);
+    QVERIFY(g.f->TableauCree());
 }
 
 void TestAide::vocabulonLanceAjouteUnMot()
@@ -108,15 +108,15 @@ void TestAide::vocabulonLanceAjouteUnMot()
     qputenv("QUADRI_DOSSIER_COMMUN", commun.toUtf8());
 
     GrilleEssai g;
-    g.f->DossierCommun = commun;
-    g.f->DossierApplication = programmes.path() + "/";
+    g.f->ChoisirDossierCommun(commun);
+    g.f->ChoisirDossierApplication(programmes.path() + "/");
     g.taper("C");
     g.touche(Qt::Key_Space);
     g.taper("A");
     g.touche(Qt::Key_Space);
     g.touche(Qt::Key_Delete);
     g.cliquer(0);
-    g.f->MenuLexique->trigger();
+    g.f->MenuLexique()->trigger();
     QTRY_VERIFY(!g.f->VocabulonOuvert());
     qputenv("QUADRI_DOSSIER_COMMUN", avant);
     QVERIFY(g.dialogues.messages.isEmpty() && g.dialogues.erreurs.isEmpty());
@@ -156,13 +156,13 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     Ecrire(vocabulon, "#!/bin/sh\nwhile [ ! -e \"" + fin.toUtf8() + "\" ]; do sleep 0.05; done\n");
     QFile::setPermissions(vocabulon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     GrilleEssai g(3, 3);
-    g.f->DossierApplication = programmes.path() + "/";
+    g.f->ChoisirDossierApplication(programmes.path() + "/");
     g.taper("A");
     CompteurDePeintures compteur;
     auto *zone = g.f->findChild<ZoneDessin *>();
     zone->installEventFilter(&compteur);
 
-    g.f->MenuLexique->trigger();
+    g.f->MenuLexique()->trigger();
     // La commande rend la main tout de suite : la fenêtre se peint, ses minuteries tournent.
     QVERIFY(g.f->VocabulonOuvert());
     auto *attente = g.f->findChild<QLabel *>(QStringLiteral("lbAttente"));
@@ -176,7 +176,7 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     g.touche(Qt::Key_Delete);
     g.cliquer(8);
     QCOMPARE(g.contenu(0, 2), QStringLiteral("A  "));
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.messages.size(), 1);
 

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 const QByteArray Fixture = "5\tCHAIR\r\n4\tCAPE\r\n4\tCHAR\r\n4\tCHAT\r\n4\tCIME\r\n4\tCRAN\r\n4\tCYAN\r\n"
@@ -295,14 +296,13 @@ namespace {
 // Grille de 20 × 20 : C, vide, A, vide sur la première ligne, puis une case noire ; la case 1 active.
 void PreparerZone(GrilleEssai &g, const QString &dossier)
 {
-    g.f->DossierCommun = dossier;
+    g.f->ChoisirDossierCommun(dossier);
     g.taper("C");
     g.touche(Qt::Key_Space);
     g.taper("A");
     g.touche(Qt::Key_Space);
     g.touche(Qt::Key_Delete);
     g.cliquer(1);
-    g.f->Modifications = false;
 }
 } // namespace
 
@@ -324,8 +324,8 @@ void TestAideLexique::insertionDansLaGrille()
     g.touche(Qt::Key_Insert);
     QCOMPARE(masqueVu, QStringLiteral("CHAR,CHAT,CRAN,CYAN"));
     QCOMPARE(g.contenu(0, 4), QStringLiteral("CHAT."));
-    QVERIFY(g.f->Modifications);
-    QCOMPARE(g.f->CaseActive, 1);
+    QVERIFY(g.f->Modifications());
+    QCOMPARE(g.f->CaseActive(), 1);
     // Le curseur reste effacé jusqu'à la touche suivante.
     QVERIFY(!g.curseurAuMilieu(1));
     const QImage &h = g.c(1).Img->image();
@@ -340,6 +340,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     Dossier d;
     GrilleEssai g;
     PreparerZone(g, d.chemin());
+    const int pas = g.f->Historique()->count();
     g.dialogues.actionsModales.enqueue([](QDialog &boite) {
         QTest::mouseClick(dynamic_cast<TForm3 &>(boite).btAnnuler, Qt::LeftButton);
         return boite.result();
@@ -351,7 +352,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     });
     g.touche(Qt::Key_Insert);
     QCOMPARE(g.contenu(0, 4), QStringLiteral("C A ."));
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->Historique()->count(), pas);
 }
 
 void TestAideLexique::insertionParLesVraiesBoites()
@@ -361,18 +362,18 @@ void TestAideLexique::insertionParLesVraiesBoites()
     TForm1 f(dialogues, {});
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.DossierCommun = d.chemin();
-    f.Preferences.PeutFermer = true;
+    f.ChoisirDossierCommun(d.chemin());
+    f.Preferences().PeutFermer = true;
     QTimer::singleShot(0, [] {
         auto *f2 = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
         if (f2)
             QTest::mouseClick(f2->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau->trigger();
-    QVERIFY(f.TableauCree);
+    f.MenuNouveau()->trigger();
+    QVERIFY(f.TableauCree());
     for (Qt::Key k : {Qt::Key_C, Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Delete})
         QTest::keyClick(&f, k);
-    QTest::mouseClick(f.tabCase[0]->Img, Qt::LeftButton);
+    QTest::mouseClick(f.tabCase()[0]->Img, Qt::LeftButton);
 
     QStringList vus;
     QTimer::singleShot(0, [&] {
@@ -392,9 +393,9 @@ void TestAideLexique::insertionParLesVraiesBoites()
     QCOMPARE(vus, (QStringList{"CHAR", "CHAT", "CRAN", "CYAN"}));
     QString placees;
     for (int n = 0; n < 4; ++n)
-        placees += f.tabCase[std::size_t(n)]->GetAfficher();
+        placees += f.tabCase()[std::size_t(n)]->GetAfficher();
     QCOMPARE(placees, QStringLiteral("CRAN"));
-    QVERIFY(f.Modifications);
+    QVERIFY(f.Modifications());
 }
 
 QTEST_MAIN(TestAideLexique)

@@ -103,7 +103,7 @@ void TestClavier::premierLancementEnregistreLesDefauts()
     const QString f = fichier("premier.ini");
     DialoguesScriptes dialogues;
     TForm1 fenetre(dialogues, {}, StockageTouches(f));
-    QCOMPARE(Codes(fenetre.Carte), Defauts);
+    QCOMPARE(Codes(fenetre.Carte()), Defauts);
     QCOMPARE(Stockes(f), Defauts);
     QVERIFY(dialogues.erreurs.isEmpty());
 }
@@ -120,9 +120,9 @@ void TestClavier::lancementSuivantCharge()
     }
     DialoguesScriptes dialogues;
     TForm1 fenetre(dialogues, {}, StockageTouches(f));
-    QCOMPARE(fenetre.Carte.RgToucheInsert, 113);
-    QCOMPARE(fenetre.Carte.RgToucheFl2Pave, 0); // un 0 enregistré reste 0
-    QCOMPARE(fenetre.Carte.RgToucheSuppr, 46);
+    QCOMPARE(fenetre.Carte().RgToucheInsert, 113);
+    QCOMPARE(fenetre.Carte().RgToucheFl2Pave, 0); // un 0 enregistré reste 0
+    QCOMPARE(fenetre.Carte().RgToucheSuppr, 46);
 }
 
 void TestClavier::valeursAbsentesOuFausses()
@@ -156,7 +156,7 @@ void TestClavier::stockageImpossibleSignaleUneFois()
     const QString f = bloque + "/Quadri.ini";
     DialoguesScriptes dialogues;
     TForm1 fenetre(dialogues, {}, StockageTouches(f));
-    QCOMPARE(Codes(fenetre.Carte), Defauts);
+    QCOMPARE(Codes(fenetre.Carte()), Defauts);
     QCOMPARE(dialogues.erreurs.size(), 1);
     QVERIFY(dialogues.erreurs.first().contains(QStringLiteral("n'a pas pu être enregistrée")));
     // Un second échec, après le paramétrage, n'est plus répété.
@@ -170,9 +170,9 @@ void TestClavier::stockageImpossibleSignaleUneFois()
             QTest::mouseClick(f5.btPaveAbsent, Qt::LeftButton);
         return f5.result();
     });
-    fenetre.MenuParamClavier->trigger();
+    fenetre.MenuParamClavier()->trigger();
     QCOMPARE(dialogues.erreurs.size(), 1);
-    QCOMPARE(fenetre.Carte.RgTouchePointPave, 0);
+    QCOMPARE(fenetre.Carte().RgTouchePointPave, 0);
 }
 
 void TestClavier::traductionSurLaFenetre()
@@ -188,7 +188,7 @@ void TestClavier::traductionSurLaFenetre()
     TForm1 fenetre(dialogues, {}, StockageTouches(f));
     fenetre.show();
     dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
-    fenetre.MenuNouveau->trigger();
+    fenetre.MenuNouveau()->trigger();
     int aides = 0;
     const auto compter = [&aides](QDialog &boite) {
         aides += dynamic_cast<TForm3 *>(&boite) != nullptr;
@@ -202,13 +202,13 @@ void TestClavier::traductionSurLaFenetre()
 
     // Pavé 4, 8, 6, 2 comme flèches ; la même touche sur deux entrées va à la première.
     QTest::keyClick(&fenetre, Qt::Key_2, Qt::KeypadModifier);
-    QCOMPARE(fenetre.tabCase[0]->GetOrientation(), flBas);
-    fenetre.Carte.RgToucheEspace = 113;
+    QCOMPARE(fenetre.tabCase()[0]->GetOrientation(), flBas);
+    fenetre.Carte().RgToucheEspace = 113;
     QTest::keyClick(&fenetre, Qt::Key_A);
-    QCOMPARE(fenetre.CaseActive, 20);
+    QCOMPARE(fenetre.CaseActive(), 20);
     QTest::keyClick(&fenetre, Qt::Key_Up); // remonte en écrivant vers le haut
-    fenetre.Carte.RgToucheSuppr = 0;
-    QCOMPARE(int(TraduireTouche(0, fenetre.Carte)), 0); // un 0 ne correspond jamais
+    fenetre.Carte().RgToucheSuppr = 0;
+    QCOMPARE(int(TraduireTouche(0, fenetre.Carte())), 0); // un 0 ne correspond jamais
 }
 
 void TestClavier::boiteALOuverture()
@@ -333,9 +333,9 @@ void TestClavier::fermetureAnnuleTout()
             f5.close();
             return f5.result();
         });
-        fenetre.MenuParamClavier->trigger();
+        fenetre.MenuParamClavier()->trigger();
     }
-    QCOMPARE(Codes(fenetre.Carte), Defauts);
+    QCOMPARE(Codes(fenetre.Carte()), Defauts);
     QFile lu(f);
     lu.open(QIODevice::ReadOnly);
     QCOMPARE(lu.readAll(), avant);
@@ -370,11 +370,11 @@ void TestClavier::parametrageParLaFenetre()
         }
         return f5.result();
     });
-    fenetre.MenuParamClavier->trigger();
+    fenetre.MenuParamClavier()->trigger();
     QCOMPARE(dialogues.messages, QStringList{"Configuration terminée ; merci."});
     QList<int> attendus = Defauts;
     attendus[1] = 113;
-    QCOMPARE(Codes(fenetre.Carte), attendus);
+    QCOMPARE(Codes(fenetre.Carte()), attendus);
     QCOMPARE(Stockes(f), attendus);
 }
 

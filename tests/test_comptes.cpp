@@ -85,7 +85,7 @@ void TestComptes::ligneSousLaGrille()
     const QSize seule = g.f->size();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
     g.touche(Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(g.f->MenuComptes->isChecked());
+    QVERIFY(g.f->MenuComptes()->isChecked());
     // Une grille étroite met les comptes sur deux lignes : la fenêtre grandit d'autant, et tout se lit.
     const QLabel *ligne = g.f->LigneDesComptes();
     QVERIFY(ligne->height() > HauteurLigneDesComptes);
@@ -115,16 +115,16 @@ void TestComptes::ligneSousLaGrille()
     // Une grille large : une seule ligne suffit.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "20"));
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     // Une ligne de la police que la ligne prend vraiment (elle dépend des polices de la machine).
     const int uneLigne = std::max(HauteurLigneDesComptes, ligne->fontMetrics().height() + 6);
     QVERIFY(uneLigne < hauteur);
     QCOMPARE(ligne->height(), uneLigne);
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame + uneLigne));
+    QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame + uneLigne));
     // Cachée, la fenêtre revient à la taille de la grille seule.
-    g.f->MenuComptes->trigger();
+    g.f->MenuComptes()->trigger();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+    QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
 
 void TestComptes::zonesSansMot_data()
@@ -179,7 +179,7 @@ void TestComptes::zonesSansMot()
 void TestComptes::zonesSansMotEnRouge()
 {
     GrilleEssai g(3, 4);
-    g.f->MenuZonesSansMot->trigger();
+    g.f->MenuZonesSansMot()->trigger();
     QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
     QTRY_VERIFY(g.f->Calque()->isVisible());
     QVERIFY(g.f->Calque()->marquees().empty());
@@ -189,14 +189,14 @@ void TestComptes::zonesSansMotEnRouge()
     for (const int n : {0, 1, 2, 3, 4, 8})
         attendues.push_back(g.c(n).Img->geometry());
     QCOMPARE(g.f->Calque()->marquees(), attendues);
-    QCOMPARE(g.f->Calque()->geometry(), g.f->Panel1->rect());
+    QCOMPARE(g.f->Calque()->geometry(), g.f->Panel1()->rect());
     // Le calque laisse les clics aux cases.
     g.cliquer(5);
-    QCOMPARE(g.f->CaseActive, 5);
+    QCOMPARE(g.f->CaseActive(), 5);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(g.f->Calque()->marquees().empty());
-    g.f->MenuZonesSansMot->trigger();
+    g.f->MenuZonesSansMot()->trigger();
     QVERIFY(g.f->Calque()->isHidden());
 }
 

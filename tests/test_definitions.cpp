@@ -3,8 +3,8 @@
 #include "fichiersessai.h"
 #include "grilleessai.h"
 
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -69,13 +69,13 @@ private slots:
 void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
 {
     GrilleEssai g(5, 7);
-    const QSize seule(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame);
+    const QSize seule(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame);
     QVERIFY(g.f->Panneau()->isHidden());
     QCOMPARE(g.f->size(), seule);
 
     g.touche(Qt::Key_D, Qt::ControlModifier);
     QVERIFY(g.f->Panneau()->isVisible());
-    QVERIFY(g.f->MenuDefinitions->isChecked());
+    QVERIFY(g.f->MenuDefinitions()->isChecked());
     QCOMPARE(g.f->size(), seule + QSize(LargeurPanneauDefinitions, 0));
     // La grille garde sa place et ses cases, le panneau se met à sa droite.
     QCOMPARE(g.f->findChild<ZoneDessin *>()->width(), seule.width());
@@ -99,32 +99,32 @@ void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
     Touche(g, Qt::Key_Return, Qt::ShiftModifier);
     Ecrire(g, QStringLiteral("suite"));
     Touche(g, Qt::Key_Return);
-    QCOMPARE(g.f->DefinitionsH.at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QCOMPARE(g.f->DefinitionsH().at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
     QVERIFY(!g.f->Panneau()->enEdition());
     QVERIFY(g.f->hasFocus());
     QCOMPARE(g.contenu(0, 11), QString(12, QLatin1Char(' ')));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     // Le texte se lit tel qu'il est écrit, jamais comme une mise en forme.
     const QLabel *texte = g.f->Panneau()->ligne({true, 1})->texte();
     QCOMPARE(texte->textFormat(), Qt::PlainText);
-    QCOMPARE(texte->text(), g.f->DefinitionsH.at(1));
+    QCOMPARE(texte->text(), g.f->DefinitionsH().at(1));
 
     // La colonne de la case active, puis un pas d'historique par définition.
     g.touche(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 2}));
     Ecrire(g, QStringLiteral("Colonne C"));
     Touche(g, Qt::Key_Enter);
-    QCOMPARE(g.f->DefinitionsV.at(2), QStringLiteral("Colonne C"));
+    QCOMPARE(g.f->DefinitionsV().at(2), QStringLiteral("Colonne C"));
     QCOMPARE(g.f->Historique()->count(), 2);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsV.at(2), QString());
+    QCOMPARE(g.f->DefinitionsV().at(2), QString());
     QCOMPARE(g.f->Panneau()->ligne({false, 2})->texte()->text(), QString());
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsH.at(1), QString());
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->DefinitionsH().at(1), QString());
+    QVERIFY(!g.f->Modifications());
     g.touche(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsH.at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
-    QVERIFY(g.f->Modifications);
+    QCOMPARE(g.f->DefinitionsH().at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QVERIFY(g.f->Modifications());
     // La grille reprend le clavier.
     g.taper("AB");
     QCOMPARE(g.contenu(6, 7), QStringLiteral("AB"));
@@ -133,23 +133,23 @@ void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
 void TestDefinitions::echapAbandonneTabPasseALaVoisine()
 {
     GrilleEssai g(2, 2);
-    g.f->MenuDefinitionLigne->trigger();
+    g.f->MenuDefinitionLigne()->trigger();
     Ecrire(g, QStringLiteral("oublié"));
     Touche(g, Qt::Key_Escape);
-    QCOMPARE(g.f->DefinitionsH, QStringList(2));
+    QCOMPARE(g.f->DefinitionsH(), QStringList(2));
     QCOMPARE(g.f->Historique()->count(), 0);
     QVERIFY(!g.f->Panneau()->enEdition());
 
     // Tab garde et passe à la suivante : les lignes, les colonnes, puis de nouveau la première ligne.
-    g.f->MenuDefinitionLigne->trigger();
+    g.f->MenuDefinitionLigne()->trigger();
     const QList<RepereDefinition> ordre = {{true, 1}, {false, 0}, {false, 1}, {true, 0}};
     for (const RepereDefinition &suivante : ordre) {
         Ecrire(g, QStringLiteral("x"));
         Touche(g, Qt::Key_Tab);
         QCOMPARE(g.f->Panneau()->repereEdite().value(), suivante);
     }
-    QCOMPARE(g.f->DefinitionsH, (QStringList{"x", "x"}));
-    QCOMPARE(g.f->DefinitionsV, (QStringList{"x", "x"}));
+    QCOMPARE(g.f->DefinitionsH(), (QStringList{"x", "x"}));
+    QCOMPARE(g.f->DefinitionsV(), (QStringList{"x", "x"}));
     // Maj+Tab revient en arrière ; une définition laissée telle quelle ne fait pas de pas d'historique.
     Touche(g, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 1}));
@@ -176,14 +176,14 @@ void TestDefinitions::toucheDeLaGrillePendantLEcriture()
     GrilleEssai g(3, 3);
     g.taper("AB");
     const QString avant = g.contenu(0, 8);
-    const int active = g.f->CaseActive;
-    g.f->MenuDefinitionColonne->trigger();
+    const int active = g.f->CaseActive();
+    g.f->MenuDefinitionColonne()->trigger();
     Ecrire(g, QStringLiteral("mot"));
     Touche(g, Qt::Key(cle));
     QVERIFY(g.f->Panneau()->enEdition());
     // Rien n'arrive à la grille : ni case changée, ni case active déplacée, ni boîte ouverte.
     QCOMPARE(g.contenu(0, 8), avant);
-    QCOMPARE(g.f->CaseActive, active);
+    QCOMPARE(g.f->CaseActive(), active);
     QCOMPARE(g.c(active).GetOrientation(), flDroite);
     QVERIFY(g.dialogues.messages.isEmpty());
     QCOMPARE(g.dialogues.actionsModales.size(), 0);
@@ -199,7 +199,7 @@ void TestDefinitions::clicSurUneLigneEtSurLaGrille()
     Ecrire(g, QStringLiteral("par la souris"));
     // Un clic sur une case garde la définition et rend le clavier à la grille.
     g.cliquer(5);
-    QCOMPARE(g.f->DefinitionsV.at(2), QStringLiteral("par la souris"));
+    QCOMPARE(g.f->DefinitionsV().at(2), QStringLiteral("par la souris"));
     QVERIFY(!g.f->Panneau()->enEdition());
     QVERIFY(Surlignee(g, {true, 1}) && Surlignee(g, {false, 2}));
     QVERIFY(!Surlignee(g, {true, 0}) && !Surlignee(g, {false, 0}));
@@ -212,31 +212,31 @@ void TestDefinitions::enregistrerPendantLEcriture()
     QTemporaryDir dossier;
     GrilleEssai g(2, 3);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuDefinitionLigne->trigger();
+    g.f->MenuDefinitionLigne()->trigger();
     Ecrire(g, QStringLiteral("  bord, et = "));
     // Ctrl+S depuis la zone : la définition en cours est enregistrée avec la grille, et l'écriture continue.
     const QString grille = g.contenu(0, 5);
     Touche(g, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(Lire(dossier.filePath("defs.qdo")).endsWith("\r\nDefH1=\\s bord, et =\\s\r\n"));
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
     QVERIFY(g.f->Panneau()->enEdition());
     // Les touches suivantes vont toujours à la définition, jamais aux cases.
     Ecrire(g, QStringLiteral("XYZ"));
     Touche(g, Qt::Key_Return);
     QVERIFY(!g.f->Panneau()->enEdition());
     QCOMPARE(g.contenu(0, 5), grille);
-    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ"));
-    QVERIFY(g.f->Modifications);
+    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
+    QVERIFY(g.f->Modifications());
     // Un second enregistrement, puis une commande qui la prend encore (l'export), puis Annuler depuis le
     // menu : la zone d'écriture revient au texte d'avant.
-    g.f->MenuDefinitionLigne->trigger();
+    g.f->MenuDefinitionLigne()->trigger();
     Ecrire(g, QStringLiteral("!"));
-    emit g.f->MenuEdition->aboutToShow();
-    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ!"));
-    g.f->MenuAnnulerSaisie->trigger();
+    emit g.f->MenuEdition()->aboutToShow();
+    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ!"));
+    g.f->MenuAnnulerSaisie()->trigger();
     QVERIFY(g.f->Panneau()->enEdition());
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("  bord, et = XYZ"));
-    QCOMPARE(g.f->DefinitionsH.at(0), QStringLiteral("  bord, et = XYZ"));
+    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
 }
 
 void TestDefinitions::documentAvecDefinitionsLesMontre()
@@ -246,12 +246,13 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     Ecrire(dossier.filePath("sans.qdo"), Exemple);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("sans.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY(g.f->Panneau()->isHidden());
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY(g.f->Panneau()->isVisible());
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame + LargeurPanneauDefinitions, g.f->Geo.HauteurFrame));
+    QCOMPARE(g.f->size(),
+             QSize(g.f->Geo().LargeurFrame + LargeurPanneauDefinitions, g.f->Geo().HauteurFrame));
     // Les libellés suivent la numérotation de la grille : chiffres romains, lettres.
     const LigneDefinition *ligne = g.f->Panneau()->ligne({true, 1});
     QCOMPARE(ligne->findChild<QLabel *>(QStringLiteral("libelle"))->text(), QStringLiteral("II"));
@@ -261,9 +262,9 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     QCOMPARE(colonne->texte()->text(), QStringLiteral("Colonne C"));
     // Une grille neuve n'a plus rien des définitions d'avant.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     QCOMPARE(g.f->Panneau()->ligne({true, 1})->texte()->text(), QString());
-    QCOMPARE(g.f->DefinitionsH, QStringList(4));
+    QCOMPARE(g.f->DefinitionsH(), QStringList(4));
 }
 
 void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
@@ -284,21 +285,21 @@ void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
     Ecrire(dossier.filePath("large.qdo"), document);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("large.qdo"));
-    g.f->MenuOuvrir->trigger();
-    QCOMPARE(g.f->Geo.reduction, 1.0);
+    g.f->MenuOuvrir()->trigger();
+    QCOMPARE(g.f->Geo().reduction, 1.0);
     g.cliquer(7);
-    const int caseAvant = g.f->Geo.tCasEcran;
+    const int caseAvant = g.f->Geo().tCasEcran;
     g.f->AfficherDefinitions(true);
-    QVERIFY(g.f->Geo.tCasEcran < caseAvant);
+    QVERIFY(g.f->Geo().tCasEcran < caseAvant);
     QVERIFY(g.f->width() <= g.f->screen()->availableGeometry().width());
     QCOMPARE(g.contenu(0, 4), QStringLiteral("MOTS."));
     QVERIFY(g.c(4).GetFixe());
-    QCOMPARE(g.f->CaseActive, 7);
+    QCOMPARE(g.f->CaseActive(), 7);
     g.taper("A");
     QCOMPARE(g.c(7).GetAfficher(), QStringLiteral("A"));
     g.f->AfficherDefinitions(false);
-    QCOMPARE(g.f->Geo.tCasEcran, caseAvant);
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+    QCOMPARE(g.f->Geo().tCasEcran, caseAvant);
+    QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
 
 // Les deux impressions portent les définitions sur la page de la grille.
@@ -308,8 +309,8 @@ void TestDefinitions::imprimeesAvecLaGrille()
     Ecrire(dossier.filePath("defs.qdo"), Exemple + "DefH1=Ligne une – Île\r\nDefV3=Colonne trois\r\n");
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuOuvrir->trigger();
-    for (QAction *commande : {g.f->MenuGrilleVide, g.f->MenuGrilleComplete}) {
+    g.f->MenuOuvrir()->trigger();
+    for (QAction *commande : {g.f->MenuGrilleVide(), g.f->MenuGrilleComplete()}) {
         const QString pdf = dossier.filePath(commande->text() + ".pdf");
         g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
             auto &pdl = dynamic_cast<QPrintDialog &>(boite);

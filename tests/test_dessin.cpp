@@ -36,7 +36,7 @@ bool RougePres(const QImage &image, int x, int y)
 
 bool A96ppp(const TForm1 &f)
 {
-    return qAbs(f.pixelsPerMm * 25.4 - 96.0) < 1e-9;
+    return qAbs(f.pixelsPerMm() * 25.4 - 96.0) < 1e-9;
 }
 } // namespace
 
@@ -58,9 +58,9 @@ void TestDessin::sansGrilleRienNEstDessine()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QImage image = Capture(f);
     const QRgb fond = image.pixel(image.width() - 1, image.height() - 1);
-    QCOMPARE(fond, f.MyColor.rgb());
+    QCOMPARE(fond, f.MyColor().rgb());
     // Tout est du fond, hors du cadre laissé à sa place d'origine.
-    const QRect cadre = f.Panel1->geometry();
+    const QRect cadre = f.Panel1()->geometry();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!cadre.contains(x, y) && image.pixel(x, y) != fond)
@@ -99,19 +99,19 @@ void TestDessin::numerosEtFlecheA96ppp()
 void TestDessin::flecheDuCoinSuitLaCaseActive()
 {
     GrilleEssai g;
-    const Rectangle coin = g.f->Geo.RectFleche;
+    const Rectangle coin = g.f->Geo().RectFleche;
     const int milieuX = (coin.Left + coin.Right) / 2;
     const int milieuY = (coin.Top + coin.Bottom) / 2;
     g.touche(Qt::Key_Down);
     QImage image = Capture(*g.f);
-    QCOMPARE(g.f->OrienActuelle, flBas);
+    QCOMPARE(g.f->OrienActuelle(), flBas);
     QVERIFY(RougePres(image, milieuX, coin.Top + 5));
     // L'ancienne flèche a disparu.
     QVERIFY(!RougePres(image, coin.Left + 4, milieuY));
 
     g.cliquer(7);
     image = Capture(*g.f);
-    QCOMPARE(g.f->OrienActuelle, flDroite);
+    QCOMPARE(g.f->OrienActuelle(), flDroite);
     QVERIFY(RougePres(image, coin.Left + 4, milieuY));
     QVERIFY(!RougePres(image, milieuX, coin.Top + 5));
 }
@@ -123,21 +123,21 @@ void TestDessin::bordGaucheDesNumerosParLePlusLarge()
     const QFontMetrics mesure(TForm1::PoliceEtiquettes(), g.f->centralWidget());
     int plusLarge = 0;
     for (int k = 1; k <= 15; ++k)
-        plusLarge = std::max(plusLarge, mesure.horizontalAdvance(g.f->Etiquettes.lignes[k - 1].texte));
+        plusLarge = std::max(plusLarge, mesure.horizontalAdvance(g.f->Etiquettes().lignes[k - 1].texte));
     QVERIFY(plusLarge > mesure.horizontalAdvance(QStringLiteral("XV")));
-    QCOMPARE(g.f->RectVerti.Left, g.f->Geo.mG - plusLarge - g.f->Geo.tGapLig - 1);
-    QCOMPARE(g.f->Etiquettes.colonnes.back().texte, QStringLiteral("J"));
-    QCOMPARE(g.f->Etiquettes.lignes[3].texte, QStringLiteral("IV"));
+    QCOMPARE(g.f->RectVerti().Left, g.f->Geo().mG - plusLarge - g.f->Geo().tGapLig - 1);
+    QCOMPARE(g.f->Etiquettes().colonnes.back().texte, QStringLiteral("J"));
+    QCOMPARE(g.f->Etiquettes().lignes[3].texte, QStringLiteral("IV"));
 }
 
 void TestDessin::grilleAbandonneeEffaceLesNumeros()
 {
     GrilleEssai g;
-    const Rectangle zone = g.f->RectHoriz;
+    const Rectangle zone = g.f->RectHoriz();
     QVERIFY(Encre(Capture(*g.f), QRect(zone.Left, zone.Top, zone.Right - zone.Left, zone.Bottom - zone.Top))
                 .isValid());
     g.dialogues.actionsModales.enqueue([](QDialog &) { return ResultatAnnuler; });
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     QVERIFY(!Encre(Capture(*g.f), QRect(zone.Left, zone.Top, zone.Right - zone.Left, zone.Bottom - zone.Top))
                  .isValid());
 }

@@ -70,44 +70,44 @@ void TestDocuments::enregistrerPuisRouvrir()
 {
     GrilleEssai g(2, 3, 0, 2);
     TaperExemple(g);
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers, QStringList{"Enregistrer sous|.qdo|Fichiers Quadrillo|*.qdo"});
     QCOMPARE(Lire(chemin("exemple.qdo")), Exemple);
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
 
     // Une autre grille, puis l'exemple rouvert tel qu'il était.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Ouvrir Mot croisé|.qdo|Fichiers Quadrillo|*.qdo"));
     QVERIFY(g.dialogues.questions.isEmpty());
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->NbLigs, 2);
-    QCOMPARE(g.f->NbCols, 3);
-    QCOMPARE(g.f->ChifLigs, EnChiffresArabes);
-    QCOMPARE(g.f->ChifCols, EnLettres);
+    QCOMPARE(g.f->NbLigs(), 2);
+    QCOMPARE(g.f->NbCols(), 3);
+    QCOMPARE(g.f->ChifLigs(), EnChiffresArabes);
+    QCOMPARE(g.f->ChifCols(), EnLettres);
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     QVERIFY(g.c(1).GetFixe() && g.c(5).GetFixe() && !g.c(2).GetFixe());
-    QCOMPARE(g.f->CaseActive, 0);
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->CaseActive(), 0);
+    QVERIFY(!g.f->Modifications());
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
-    QCOMPARE(g.f->NomFichier, chemin("exemple.qdo"));
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+    QCOMPARE(g.f->NomFichier(), chemin("exemple.qdo"));
+    QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
 
 void TestDocuments::enregistrerSansRedemanderLeNom()
 {
     GrilleEssai g(2, 3);
     g.dialogues.nomsDeFichiers.enqueue(chemin("grille.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     g.taper("Z");
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     QVERIFY(Lire(chemin("grille.qdo")).endsWith("Z, , , , , \r\n"));
 }
@@ -119,32 +119,32 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     Ecrire(chemin("defs.qdo"), Exemple + definitions);
     GrilleEssai g(4, 4);
     g.dialogues.nomsDeFichiers.enqueue(chemin("defs.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->DefinitionsH, (QStringList{{}, QStringLiteral("Bord  ")}));
-    QCOMPARE(g.f->DefinitionsV, (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
+    QCOMPARE(g.f->DefinitionsH(), (QStringList{{}, QStringLiteral("Bord  ")}));
+    QCOMPARE(g.f->DefinitionsV(), (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
 
     g.taper("Z");
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
 
     // Une définition qui ferait un document trop grand pour être relu : rien n'est écrit, on le dit, la
     // grille reste modifiée.
     g.f->ChangerDefinition({true, 0}, QString(1200000, QLatin1Char('m')));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("n'a pas pu être enregistrée : le document "
                                                                  "ferait")),
              qPrintable(g.dialogues.erreurs.first().left(300)));
     QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
 
     // Une grille neuve part sans définition ni ligne à venir.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
-    g.f->MenuNouveau->trigger();
-    QCOMPARE(g.f->DefinitionsH, QStringList(3));
-    QCOMPARE(g.f->DefinitionsV, QStringList(3));
+    g.f->MenuNouveau()->trigger();
+    QCOMPARE(g.f->DefinitionsH(), QStringList(3));
+    QCOMPARE(g.f->DefinitionsV(), QStringList(3));
     QVERIFY(!EcrireDocument(g.f->DocumentAffiche()).contains("DefHint"));
 }
 
@@ -159,14 +159,14 @@ void TestDocuments::reglagesExtremesTenusALEcran()
     Ecrire(chemin("extreme.qdo"), extreme);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("extreme.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->Geo.tCasEcran, TCasEcranLisible);
+    QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
     QCOMPARE(g.c(0).Img->width(), TCasEcranLisible);
-    QVERIFY(g.f->Geo.mG >= TCasEcranLisible);
-    QVERIFY(g.f->Geo.RectFleche.Left >= 0);
+    QVERIFY(g.f->Geo().mG >= TCasEcranLisible);
+    QVERIFY(g.f->Geo().RectFleche.Left >= 0);
     g.taper("Z");
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(Lire(chemin("extreme.qdo")), QByteArray(extreme).replace("A,.", "Z,."));
 }
 
@@ -180,37 +180,37 @@ void TestDocuments::remplacerDemandeAvant()
     g.taper("X");
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
-    g.f->MenuEnregsitrerSous->trigger();
+    g.f->MenuEnregsitrerSous()->trigger();
     QCOMPARE(g.dialogues.questions.size(), 1);
     QVERIFY(g.dialogues.questions.first().startsWith(
         QStringLiteral("Enregistrer sous|Le document « ancien.qdo » existe déjà.")));
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 2); // rouverte, puis abandonnée
     QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
-    QVERIFY(g.f->NomFichier.isEmpty());
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->NomFichier().isEmpty());
+    QVERIFY(g.f->Modifications());
     // Sans réponse, c'est « Non ».
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
     // « Oui » le remplace.
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
-    g.f->MenuEnregsitrerSous->trigger();
+    g.f->MenuEnregsitrerSous()->trigger();
     QVERIFY(Lire(chemin("ancien.qdo")).endsWith("ChifCols=1\r\nX\r\n"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ancien"));
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
 }
 
 void TestDocuments::enregistrerSousAnnuleNeChangeRien()
 {
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     g.taper("K");
-    g.f->MenuEnregsitrerSous->trigger(); // la boîte se ferme sans nom
-    QCOMPARE(g.f->NomFichier, chemin("a.qdo"));
+    g.f->MenuEnregsitrerSous()->trigger(); // la boîte se ferme sans nom
+    QCOMPARE(g.f->NomFichier(), chemin("a.qdo"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
 }
 
 void TestDocuments::echecDEnregistrementGardeLesModifications()
@@ -218,10 +218,10 @@ void TestDocuments::echecDEnregistrementGardeLesModifications()
     GrilleEssai g(2, 2);
     g.taper("K");
     g.dialogues.nomsDeFichiers.enqueue(chemin("dossier-absent/grille.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY(g.dialogues.erreurs.first().contains(chemin("dossier-absent/grille.qdo")));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
 }
 
 void TestDocuments::disquePleinGardeLeDocument_data()
@@ -244,7 +244,7 @@ void TestDocuments::disquePleinGardeLeDocument()
     GrilleEssai g(30, 30);
     g.taper("BON");
     g.dialogues.nomsDeFichiers.enqueue(document);
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     const QByteArray bon = Lire(document);
     QVERIFY(bon.contains("B,O,N"));
@@ -256,7 +256,7 @@ void TestDocuments::disquePleinGardeLeDocument()
             disque.remplir();
         else
             limite = std::make_unique<DisqueLimite>(1000); // le document en fait près de 2 000
-        g.f->MenuEnregistrer->trigger();
+        g.f->MenuEnregistrer()->trigger();
     }
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
@@ -265,7 +265,7 @@ void TestDocuments::disquePleinGardeLeDocument()
     QCOMPARE(QDir(chemin("disque")).entryList(QDir::Files),
              (QStringList{"grille.qdo", "plein"}).mid(0, petitDisque ? 2 : 1));
     // La grille reste modifiée : Quitter pose la question, et « Annuler » garde la fenêtre.
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.size(), 1);
@@ -300,7 +300,7 @@ void TestDocuments::dossierSansNouveauFichier()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui); // remplacer le document
     g.dialogues.reponses.enqueue(accepte ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(fige + "/grille.qdo");
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     const QByteArray apres = Lire(fige + "/grille.qdo");
     if (root)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), fige});
@@ -311,11 +311,11 @@ void TestDocuments::dossierSansNouveauFichier()
     if (accepte) {
         QVERIFY(g.dialogues.erreurs.isEmpty());
         QVERIFY(apres.endsWith("O,K, , \r\n"));
-        QVERIFY(!g.f->Modifications);
+        QVERIFY(!g.f->Modifications());
     } else {
         QCOMPARE(g.dialogues.erreurs.size(), 1);
         QCOMPARE(apres, QByteArray("ancien contenu\r\n"));
-        QVERIFY(g.f->Modifications);
+        QVERIFY(g.f->Modifications());
     }
 #else
     QSKIP("droits POSIX");
@@ -366,9 +366,9 @@ void TestDocuments::questionDesModifications()
 
     bool fermee = false;
     if (commande == "Nouveau")
-        g.f->MenuNouveau->trigger();
+        g.f->MenuNouveau()->trigger();
     else if (commande == "Ouvrir")
-        g.f->MenuOuvrir->trigger();
+        g.f->MenuOuvrir()->trigger();
     else
         fermee = g.f->close();
 
@@ -379,35 +379,35 @@ void TestDocuments::questionDesModifications()
     if (!poursuivie) {
         // Tout reste comme avant la commande.
         QVERIFY(!fermee);
-        QVERIFY(g.f->TableauCree);
+        QVERIFY(g.f->TableauCree());
         QCOMPARE(g.contenu(0, 2), QStringLiteral("RUE"));
-        QVERIFY(g.f->Modifications);
+        QVERIFY(g.f->Modifications());
         // Un nom choisi puis refusé à l'écriture reste celui du document.
         QCOMPARE(g.f->windowTitle(), nom == "mauvais" ? QStringLiteral("Grille sauvee") : avantTitre);
-        QCOMPARE(g.f->NbLigs, 3);
+        QCOMPARE(g.f->NbLigs(), 3);
         return;
     }
     if (commande == "Nouveau")
-        QCOMPARE(g.f->NbLigs, 4);
+        QCOMPARE(g.f->NbLigs(), 4);
     else if (commande == "Ouvrir")
         QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     else {
         QVERIFY(fermee);
-        QVERIFY(g.f->tabCase.empty());
+        QVERIFY(g.f->tabCase().empty());
         return;
     }
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
 }
 
 void TestDocuments::ouvrirAnnuleLaisseSansGrille()
 {
     GrilleEssai g(3, 3);
-    g.f->MenuOuvrir->trigger(); // la boîte d'ouverture se ferme sans nom
-    QVERIFY(!g.f->TableauCree);
-    QVERIFY(g.f->tabCase.empty());
+    g.f->MenuOuvrir()->trigger(); // la boîte d'ouverture se ferme sans nom
+    QVERIFY(!g.f->TableauCree());
+    QVERIFY(g.f->tabCase().empty());
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
-    g.f->MenuEnregistrer->trigger();
-    g.f->MenuEnregsitrerSous->trigger();
+    g.f->MenuEnregistrer()->trigger();
+    g.f->MenuEnregsitrerSous()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
@@ -419,8 +419,8 @@ void TestDocuments::ouvrirApresNonNeCompteAucuneModification()
     g.taper("OS");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuOuvrir->trigger();
-    QVERIFY(!g.f->Modifications);
+    g.f->MenuOuvrir()->trigger();
+    QVERIFY(!g.f->Modifications());
     QVERIFY(g.f->close());
     QCOMPARE(g.dialogues.questions.size(), 1);
 }
@@ -452,20 +452,20 @@ void TestDocuments::documentsRefusesParLaFenetre()
 
     GrilleEssai g(3, 3);
     g.dialogues.nomsDeFichiers.enqueue(chemin(nom));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(chemin(nom)), qPrintable(g.dialogues.erreurs.first()));
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
-    QVERIFY(!g.f->TableauCree);
+    QVERIFY(!g.f->TableauCree());
     // La légende ne nomme pas un document qui n'a pas pu s'ouvrir.
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
-    QVERIFY(g.f->NomFichier.isEmpty());
+    QVERIFY(g.f->NomFichier().isEmpty());
 
     // Le programme reste utilisable.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
-    g.f->MenuNouveau->trigger();
-    QVERIFY(g.f->TableauCree);
-    QCOMPARE(g.f->tabCase.size(), std::size_t(25));
+    g.f->MenuNouveau()->trigger();
+    QVERIFY(g.f->TableauCree());
+    QCOMPARE(g.f->tabCase().size(), std::size_t(25));
 }
 
 namespace {
@@ -497,16 +497,16 @@ void TestDocuments::allerRetourSousUneLangueAuxChiffresArabes()
         GrilleEssai g(2, 3, 0, 2);
         TaperExemple(g);
         g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
-        g.f->MenuEnregistrer->trigger();
+        g.f->MenuEnregistrer()->trigger();
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QCOMPARE(Lire(chemin("arabe.qdo")), Exemple);
     GrilleEssai g(5, 5);
     g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QLocale::setDefault(avant);
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->tempMG, 80.0);
+    QCOMPARE(g.f->tempMG(), 80.0);
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
 }
 
@@ -528,19 +528,19 @@ void TestDocuments::documentsDeToutesTailles()
     Ecrire(chemin("grand.qdo"), contenu);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("grand.qdo"));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
-    QVERIFY(g.f->TableauCree);
-    QCOMPARE(g.f->tabCase.size(), std::size_t(cases));
+    QVERIFY(g.f->TableauCree());
+    QCOMPARE(g.f->tabCase().size(), std::size_t(cases));
     const QSize ecran = g.f->screen()->availableGeometry().size();
     QVERIFY2(g.f->width() <= ecran.width() && g.f->height() <= ecran.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(g.f->width()).arg(g.f->height())));
-    QVERIFY(g.f->Geo.tCasEcran >= TCasEcranLisible);
-    QCOMPARE(g.c(0).Img->image().width(), g.f->Geo.tCasEcran);
+    QVERIFY(g.f->Geo().tCasEcran >= TCasEcranLisible);
+    QCOMPARE(g.c(0).Img->image().width(), g.f->Geo().tCasEcran);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("A"));
     QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     // Les réglages du document restent les siens : enregistré, il est récrit tel quel.
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QCOMPARE(Lire(chemin("grand.qdo")), contenu);
 }
 
@@ -551,9 +551,9 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     Ecrire(chemin("cent.qdo"), Document(100, 100));
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("cent.qdo"));
-    g.f->MenuOuvrir->trigger();
-    QVERIFY(g.f->TableauCree);
-    QCOMPARE(g.f->Geo.tCasEcran, TCasEcranLisible);
+    g.f->MenuOuvrir()->trigger();
+    QVERIFY(g.f->TableauCree());
+    QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
     auto *defilement = g.f->findChild<QScrollArea *>(QStringLiteral("defilement"));
     QVERIFY(defilement);
     const QSize ecran = g.f->screen()->availableGeometry().size();
@@ -562,16 +562,16 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     QTRY_VERIFY(defilement->verticalScrollBar()->maximum() > 0);
     for (int i = 0; i < 99; ++i)
         g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive, 99 * 100);
+    QCOMPARE(g.f->CaseActive(), 99 * 100);
     QVERIFY(defilement->verticalScrollBar()->value() > 0);
     g.taper("Z");
     QCOMPARE(g.c(99 * 100).GetAfficher(), QStringLiteral("Z"));
     // Une grille ordinaire rouvre la fenêtre sans défilement.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("10", "10"));
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
-    QCOMPARE(g.f->size(), QSize(g.f->Geo.LargeurFrame, g.f->Geo.HauteurFrame));
+    QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
 
 void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
@@ -579,12 +579,12 @@ void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
     Ecrire(chemin("depart.qdo"), Exemple);
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {chemin("depart.qdo"), chemin("ignore.qdo")});
-    QVERIFY(!f.TableauCree);
+    QVERIFY(!f.TableauCree());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(f.TableauCree);
+    QVERIFY(f.TableauCree());
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille depart"));
-    QCOMPARE(f.tabCase[0]->GetAfficher(), QStringLiteral("A"));
+    QCOMPARE(f.tabCase()[0]->GetAfficher(), QStringLiteral("A"));
     QVERIFY(dialogues.boitesDeFichiers.isEmpty());
 
     // Une autre fenêtre passe devant, puis on revient : le document n'est pas rouvert.
@@ -595,8 +595,8 @@ void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
     QVERIFY(QTest::qWaitForWindowActive(&autre));
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QCOMPARE(f.tabCase[0]->GetAfficher(), QStringLiteral(" "));
-    QVERIFY(f.Modifications);
+    QCOMPARE(f.tabCase()[0]->GetAfficher(), QStringLiteral(" "));
+    QVERIFY(f.Modifications());
     QVERIFY(dialogues.questions.isEmpty());
     QVERIFY(dialogues.erreurs.isEmpty());
 }
@@ -606,8 +606,8 @@ void TestDocuments::dossierCommunAuDemarrage()
     {
         DialoguesScriptes dialogues;
         TForm1 f(dialogues, {});
-        QCOMPARE(f.DossierCommun, GetCommonPath());
-        QCOMPARE(f.DossierCommun, AvecSeparateurFinal(qEnvironmentVariable(VariableDossierCommun)));
+        QCOMPARE(f.DossierCommun(), GetCommonPath());
+        QCOMPARE(f.DossierCommun(), AvecSeparateurFinal(qEnvironmentVariable(VariableDossierCommun)));
         QVERIFY(dialogues.erreurs.isEmpty());
     }
     const QByteArray avant = qgetenv(VariableDossierCommun);
@@ -615,7 +615,7 @@ void TestDocuments::dossierCommunAuDemarrage()
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     qputenv(VariableDossierCommun, avant);
-    QCOMPARE(f.DossierCommun, chemin("nulle-part") + "/");
+    QCOMPARE(f.DossierCommun(), chemin("nulle-part") + "/");
     QCOMPARE(dialogues.erreurs.size(), 1);
     QVERIFY(dialogues.erreurs.first().contains(QStringLiteral("n'existe pas")));
 }

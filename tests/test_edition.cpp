@@ -32,11 +32,11 @@ struct EtatGrille {
 EtatGrille EtatDe(GrilleEssai &g)
 {
     EtatGrille e;
-    for (const auto &c : g.f->tabCase) {
+    for (const auto &c : g.f->tabCase()) {
         e.contenu += c->GetAfficher();
         e.sens << int(c->GetOrientation());
     }
-    e.active = g.f->CaseActive;
+    e.active = g.f->CaseActive();
     return e;
 }
 
@@ -105,7 +105,7 @@ void TestEdition::motPlaceEnUnPas()
     QTemporaryDir dossier;
     Ecrire(dossier.filePath("MotsCroisés.txt"), "4\tCHAT\r\n");
     GrilleEssai g(4, 4);
-    g.f->DossierCommun = dossier.path() + "/";
+    g.f->ChoisirDossierCommun(dossier.path() + "/");
     g.taper("C");
     g.cliquer(0);
     const EtatGrille avant = EtatDe(g);
@@ -130,27 +130,27 @@ void TestEdition::historiqueEtModifications()
 {
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
-    QVERIFY(!g.f->MenuAnnulerSaisie->isEnabled());
+    QVERIFY(!g.f->MenuAnnulerSaisie()->isEnabled());
     g.taper("AB");
-    QVERIFY(g.f->Modifications && g.f->MenuAnnulerSaisie->isEnabled());
+    QVERIFY(g.f->Modifications() && g.f->MenuAnnulerSaisie()->isEnabled());
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
     g.touche(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
     // S'éloigner de l'état enregistré modifie la grille ; y revenir la rend non modifiée.
     g.taper("C");
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     Annuler(g);
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
     Annuler(g);
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     Retablir(g);
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
     // Une grille neuve commence sans histoire.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("2", "2"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(g.f->tabCase.size(), std::size_t(4));
-    QVERIFY(!g.f->Historique()->canUndo() && !g.f->MenuAnnulerSaisie->isEnabled());
+    QCOMPARE(g.f->tabCase().size(), std::size_t(4));
+    QVERIFY(!g.f->Historique()->canUndo() && !g.f->MenuAnnulerSaisie()->isEnabled());
     Annuler(g);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
 }
@@ -161,7 +161,7 @@ void TestEdition::raccourcisParDeVraiesTouches()
     GrilleEssai g(3, 3);
     // Ctrl seule avance toujours, comme toute touche sans rôle.
     g.touche(Qt::Key_Control);
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     // Ctrl+S enregistre, sans écrire de S dans la grille.
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("r.qdo"));
     g.touche(Qt::Key_S, Qt::ControlModifier);
@@ -177,7 +177,7 @@ void TestEdition::raccourcisParDeVraiesTouches()
     QVERIFY(g.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Ouvrir Mot croisé")));
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(g.f->TableauCree);
+    QVERIFY(g.f->TableauCree());
     QString vue;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
         vue = qobject_cast<QPrintDialog *>(&boite) ? QStringLiteral("impression") : QString();
@@ -191,11 +191,11 @@ void TestEdition::raccourcisParDeVraiesTouches()
     });
     g.touche(Qt::Key_F1);
     QCOMPARE(vue, QStringLiteral("aide"));
-    QCOMPARE(g.f->CaseActive, 0);
+    QCOMPARE(g.f->CaseActive(), 0);
     // Alt+F ouvre le menu Fichier.
     g.touche(Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(g.f->MenuFichier->isVisible());
-    g.f->MenuFichier->close();
+    QTRY_VERIFY(g.f->MenuFichier()->isVisible());
+    g.f->MenuFichier()->close();
     // Ctrl+Q ferme la fenêtre.
     g.touche(Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!g.f->isVisible());
@@ -207,7 +207,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
     GrilleEssai g(3, 3);
     g.taper("OUI");
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ma grille.qdo"));
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     // L'impression propose un PDF au nom du document, avec son titre.
     QString fichier, titre;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
@@ -216,7 +216,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
         titre = dialogue.printer()->docName();
         return ResultatAnnuler;
     });
-    g.f->MenuGrilleComplete->trigger();
+    g.f->MenuGrilleComplete()->trigger();
     QCOMPARE(fichier, dossier.filePath("ma grille.pdf"));
     QCOMPARE(titre, QStringLiteral("ma grille"));
     // L'aperçu montre la page de la même mise en page.
@@ -230,7 +230,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
         pages = vue->pageCount();
         return ResultatAnnuler;
     });
-    g.f->MenuApercuVide->trigger();
+    g.f->MenuApercuVide()->trigger();
     QCOMPARE(legende, QStringLiteral("Aperçu avant impression"));
     QCOMPARE(pages, 1);
 }
@@ -242,7 +242,7 @@ void TestEdition::chaqueControleAUnNom()
     GrilleEssai g(3, 3);
     QCOMPARE(ControlesSansNom(*g.f), QStringList());
     QCOMPARE(g.c(4).Img->accessibleName(), QStringLiteral("Ligne 2, colonne 2"));
-    TForm2 preferences(g.f.get(), g.f->Preferences, g.dialogues);
+    TForm2 preferences(g.f.get(), g.f->Preferences(), g.dialogues);
     QCOMPARE(ControlesSansNom(preferences), QStringList());
     QCOMPARE(QAccessible::queryAccessibleInterface(preferences.txtNbLigs)->text(QAccessible::Name).trimmed(),
              QStringLiteral("Nombre de lignes :"));

@@ -104,10 +104,10 @@ private:
 QString TestEnduranceGrille::Incoherence(GrilleEssai &g)
 {
     const TForm1 &f = *g.f;
-    if (f.NbLigs != 20 || f.NbCols != 20 || f.tabCase.size() != 400)
+    if (f.NbLigs() != 20 || f.NbCols() != 20 || f.tabCase().size() != 400)
         return QStringLiteral("la grille n'a plus 20 × 20 cases");
-    if (f.CaseActive < 0 || f.CaseActive >= f.NbLigs * f.NbCols)
-        return QStringLiteral("case active %1 hors de la grille").arg(f.CaseActive);
+    if (f.CaseActive() < 0 || f.CaseActive() >= f.NbLigs() * f.NbCols())
+        return QStringLiteral("case active %1 hors de la grille").arg(f.CaseActive());
     for (int n = 0; n < 400; ++n) {
         const TCase &c = g.c(n);
         if (!Permise(c.GetAfficher()))
@@ -131,8 +131,8 @@ void TestEnduranceGrille::milliersDEvenements()
     QVERIFY(dossier.isValid());
 
     GrilleEssai g(20, 20);
-    QVERIFY(g.f->TableauCree);
-    g.f->DossierCommun = dossier.path() + QLatin1Char('/'); // aucun lexique : l'aide n'en trouve pas
+    QVERIFY(g.f->TableauCree());
+    g.f->ChoisirDossierCommun(dossier.path() + QLatin1Char('/')); // aucun lexique : l'aide n'en trouve pas
     QString erreur = Incoherence(g);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 
@@ -214,10 +214,10 @@ void TestEnduranceGrille::milliersDEvenements()
     QVERIFY(noires > 0 && vides < 400 - noires);
     const QString chemin = dossier.filePath(QStringLiteral("endurance.qdo"));
     g.dialogues.nomsDeFichiers.enqueue(chemin);
-    g.f->MenuEnregistrer->trigger();
+    g.f->MenuEnregistrer()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(),
              qPrintable(QStringLiteral("graine %1 : %2").arg(graine).arg(g.dialogues.erreurs.join('\n'))));
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
 
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
@@ -230,13 +230,13 @@ void TestEnduranceGrille::milliersDEvenements()
 
     // Une autre grille, pour que la réouverture reconstruise tout.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
-    g.f->MenuNouveau->trigger();
-    QCOMPARE(g.f->NbLigs, 5);
+    g.f->MenuNouveau()->trigger();
+    QCOMPARE(g.f->NbLigs(), 5);
     g.dialogues.nomsDeFichiers.enqueue(chemin);
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join('\n')));
-    QCOMPARE(g.f->NbLigs, 20);
-    QCOMPARE(g.f->NbCols, 20);
+    QCOMPARE(g.f->NbLigs(), 20);
+    QCOMPARE(g.f->NbCols(), 20);
     QString apres;
     for (int n = 0; n < 400; ++n)
         apres += g.c(n).GetAfficher();

@@ -33,7 +33,7 @@ void OuvrirGrillePubliee(GrilleEssai &g, const QTemporaryDir &dossier, const QSt
 {
     Ecrire(dossier.filePath(nom), EcrireDocument(GrillePubliee()));
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath(nom));
-    g.f->MenuOuvrir->trigger();
+    g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
 } // namespace
@@ -67,7 +67,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     const QString pdf = dossier.filePath("publiée.pdf");
     g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
     g.dialogues.nomsDeFichiers.enqueue(pdf);
-    g.f->MenuExporterPdf->trigger();
+    g.f->MenuExporterPdf()->trigger();
 
     QCOMPARE(
         g.dialogues.questions.last(),
@@ -80,7 +80,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     QVERIFY(octets.startsWith("%PDF-"));
     QCOMPARE(octets.count("/Type /Page\n"), pages);
     QVERIFY(octets.contains("/Title (\xfe\xff") || octets.contains("treize"));
-    QVERIFY(!g.f->Modifications);
+    QVERIFY(!g.f->Modifications());
 
     const QString texte = TexteDuPdf(pdf);
     if (texte.isEmpty())
@@ -104,13 +104,13 @@ void TestExports::pdfAbandonneOuImpossible()
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
     // Annuler à la question : pas de boîte de fichier, rien d'écrit.
-    g.f->MenuExporterPdf->trigger();
+    g.f->MenuExporterPdf()->trigger();
     QVERIFY(g.dialogues.boitesDeFichiers.isEmpty());
     // Un dossier qui n'existe pas : l'échec se dit, aucun fichier ne traîne.
     const QString absent = dossier.filePath("absent/grille.pdf");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(absent);
-    g.f->MenuExporterPdf->trigger();
+    g.f->MenuExporterPdf()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("Le PDF n'a pas pu être écrit")),
              qPrintable(g.dialogues.erreurs.first()));
@@ -121,7 +121,7 @@ void TestExports::pdfAbandonneOuImpossible()
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ancien.pdf"));
     {
         const DisqueLimite limite(512);
-        g.f->MenuExporterPdf->trigger();
+        g.f->MenuExporterPdf()->trigger();
     }
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QCOMPARE(Lire(dossier.filePath("ancien.pdf")), QByteArray("ancien"));
@@ -137,12 +137,10 @@ void TestExports::pdfParLesVraiesBoites()
     Ecrire(dossier.filePath("vraie.qdo"), EcrireDocument(GrillePubliee()));
     Ecrire(dossier.filePath("vraie.pdf"), "à remplacer");
     DialoguesReels dialogues(QStringLiteral("Quadri"));
-    TForm1 f(dialogues, {});
+    TForm1 f(dialogues, {dossier.filePath("vraie.qdo")});
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.NomFichierTemporaire = dossier.filePath("vraie.qdo");
-    f.MenuOuvrir->trigger();
-    QVERIFY(f.TableauCree);
+    QTRY_VERIFY(f.TableauCree());
     QStringList vus;
     QTimer::singleShot(0, [&] {
         auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -167,7 +165,7 @@ void TestExports::pdfParLesVraiesBoites()
             if (bouton->text() == QStringLiteral("Non"))
                 bouton->click();
     });
-    f.MenuExporterPdf->trigger();
+    f.MenuExporterPdf()->trigger();
     QCOMPARE(vus,
              (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"),
                           QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
@@ -182,7 +180,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
     const QString ipuz = dossier.filePath("treize.ipuz");
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuExporterIpuz->trigger();
+    g.f->MenuExporterIpuz()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter au format ipuz|.ipuz|Fichiers ipuz|*.ipuz|") + ipuz);
     QVERIFY(g.dialogues.erreurs.isEmpty());
@@ -191,18 +189,18 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
 
     // Une autre grille, puis l'import : la grille revient entière, nouvelle, à enregistrer.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
-    g.f->MenuNouveau->trigger();
+    g.f->MenuNouveau()->trigger();
     g.taper("AB");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz->trigger();
+    g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Grille non sauvegardée"));
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->NomFichier.isEmpty());
+    QVERIFY(g.f->NomFichier().isEmpty());
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille treize"));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     QVERIFY(g.f->Panneau()->isVisible());
     QVERIFY(!g.f->findChild<QUndoStack *>()->canUndo());
     // Une lettre puis Annuler ramène la grille importée, qui n'est toujours dans aucun document : quitter
@@ -210,7 +208,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     g.taper("Z");
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
@@ -229,18 +227,18 @@ void TestExports::importRefuseGardeLaGrille()
     Ecrire(ipuz, contenu);
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz->trigger();
+    g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(
         g.dialogues.erreurs.first().contains(QStringLiteral("porte « É » : une grille de quadri n'a que des "
                                                             "lettres de A à Z")),
         qPrintable(g.dialogues.erreurs.first()));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     // Un dossier au lieu d'un fichier.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(dossier.path());
-    g.f->MenuImporterIpuz->trigger();
+    g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QVERIFY(g.dialogues.erreurs.last().contains(QStringLiteral("C'est un dossier.")));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
@@ -250,7 +248,7 @@ void TestExports::importRefuseGardeLaGrille()
     Ecrire(ipuz, EcrireIpuz(enorme, QStringLiteral("Énorme")));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz->trigger();
+    g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 3);
     QVERIFY2(g.dialogues.erreurs.last().contains(QStringLiteral("Ses définitions sont trop longues : le "
                                                                 "document ferait")),

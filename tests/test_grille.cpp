@@ -17,7 +17,7 @@ void Nouveau(TForm1 &f, DialoguesScriptes &dialogues, const QString &lignes, con
              bool ok = true)
 {
     dialogues.actionsModales.enqueue(RemplirPreferences(lignes, colonnes, 0, 0, ok));
-    f.MenuNouveau->trigger();
+    f.MenuNouveau()->trigger();
 }
 
 QStringList Libelles(const QList<QAction *> &actions)
@@ -30,7 +30,7 @@ QStringList Libelles(const QList<QAction *> &actions)
 
 bool EstA96ppp(const TForm1 &f)
 {
-    return qAbs(f.pixelsPerMm * 25.4 - 96.0) < 1e-9;
+    return qAbs(f.pixelsPerMm() * 25.4 - 96.0) < 1e-9;
 }
 } // namespace
 
@@ -55,12 +55,12 @@ void TestGrille::fenetreAuDemarrage()
     f.show();
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
     QCOMPARE(f.size(), QSize(863, 541));
-    QCOMPARE(f.Panel1->geometry(), QRect(22, 13, 39, 33));
-    QVERIFY(!f.TableauCree);
-    QVERIFY(f.tabCase.empty());
-    QVERIFY(f.LigneCommande.isEmpty());
-    QVERIFY(f.DossierApplication.endsWith(QLatin1Char('/')));
-    QVERIFY(f.pixelsPerMm > 0);
+    QCOMPARE(f.Panel1()->geometry(), QRect(22, 13, 39, 33));
+    QVERIFY(!f.TableauCree());
+    QVERIFY(f.tabCase().empty());
+    QVERIFY(f.LigneCommande().isEmpty());
+    QVERIFY(f.DossierApplication().endsWith(QLatin1Char('/')));
+    QVERIFY(f.pixelsPerMm() > 0);
     // Sans grille, la fenêtre se redimensionne librement.
     f.resize(500, 400);
     QCOMPARE(f.size(), QSize(500, 400));
@@ -70,31 +70,35 @@ void TestGrille::barreDeMenus()
 {
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
-    QCOMPARE(Libelles(f.menuBar()->actions()), (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
-    QCOMPARE(Libelles(f.MenuFichier->actions()),
+    QCOMPARE(Libelles(f.menuBar()->actions()),
+             (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
+    QCOMPARE(Libelles(f.MenuFichier()->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
                           "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter au format ipuz…",
                           "Importer un fichier ipuz…", "-", "Quitter"}));
-    QCOMPARE(Libelles(f.MenuImprimer->actions()),
+    QCOMPARE(Libelles(f.MenuImprimer()->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
-    QCOMPARE(Libelles(f.MenuApercu->actions()),
+    QCOMPARE(Libelles(f.MenuApercu()->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
-    QCOMPARE(Libelles(f.MenuEdition->actions()),
-             (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
-    QCOMPARE(Libelles(f.MenuAffichage->actions()), (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge"}));
-    QCOMPARE(Libelles(f.MenuAide->actions()),
+    QCOMPARE(
+        Libelles(f.MenuEdition()->actions()),
+        (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
+    QCOMPARE(Libelles(f.MenuAffichage()->actions()),
+             (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge"}));
+    QCOMPARE(Libelles(f.MenuAide()->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
     // Alt et une lettre ouvrent chaque menu.
-    QCOMPARE(f.MenuFichier->title(), QStringLiteral("&Fichier"));
-    QCOMPARE(f.MenuEdition->title(), QStringLiteral("É&dition"));
-    QCOMPARE(f.MenuAide->title(), QStringLiteral("&Aide"));
-    QCOMPARE(f.MenuAffichage->title(), QStringLiteral("Affic&hage"));
+    QCOMPARE(f.MenuFichier()->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(f.MenuEdition()->title(), QStringLiteral("É&dition"));
+    QCOMPARE(f.MenuAide()->title(), QStringLiteral("&Aide"));
+    QCOMPARE(f.MenuAffichage()->title(), QStringLiteral("Affic&hage"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
-    for (QAction *a : {f.MenuEnregistrer, f.MenuEnregsitrerSous, f.MenuGrilleVide, f.MenuGrilleComplete,
-                       f.MenuApercuVide, f.MenuApercuComplete, f.MenuAnnulerSaisie, f.MenuRetablir,
-                       f.MenuDefinitionLigne, f.MenuDefinitionColonne})
+    for (QAction *a :
+         {f.MenuEnregistrer(), f.MenuEnregsitrerSous(), f.MenuGrilleVide(), f.MenuGrilleComplete(),
+          f.MenuApercuVide(), f.MenuApercuComplete(), f.MenuAnnulerSaisie(), f.MenuRetablir(),
+          f.MenuDefinitionLigne(), f.MenuDefinitionColonne()})
         a->trigger();
-    QVERIFY(!f.TableauCree);
+    QVERIFY(!f.TableauCree());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());
 }
 
@@ -102,7 +106,7 @@ void TestGrille::premierArgumentSeulement()
 {
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {"/tmp/a.qdo", "/tmp/b.qdo"});
-    QCOMPARE(f.LigneCommande, QStringLiteral("/tmp/a.qdo"));
+    QCOMPARE(f.LigneCommande(), QStringLiteral("/tmp/a.qdo"));
 }
 
 void TestGrille::nouveauOkConstruitUneGrilleBlanche()
@@ -112,31 +116,31 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche()
     f.show();
     Nouveau(f, dialogues, "20", "20");
 
-    QVERIFY(f.TableauCree);
-    QCOMPARE(f.NbLigs, 20);
-    QCOMPARE(f.NbCols, 20);
-    QCOMPARE(f.OldNbLigs, 20);
-    QCOMPARE(f.OldNbCols, 20);
-    QCOMPARE(f.ChifLigs, EnChiffresArabes);
-    QCOMPARE(f.ChifCols, EnChiffresArabes);
-    QCOMPARE(f.NomPolice, QStringLiteral("Arial"));
-    QCOMPARE(f.TaillePolice, 22);
-    QCOMPARE(f.tCas, 30);
-    QCOMPARE(f.tempMG, 80.0);
-    QCOMPARE(f.tempMH, 40.0);
-    QCOMPARE(f.CaseActive, 0);
-    QCOMPARE(f.OrienActuelle, flDroite);
-    QVERIFY(!f.Modifications);
-    QVERIFY(f.NomFichier.isEmpty());
+    QVERIFY(f.TableauCree());
+    QCOMPARE(f.NbLigs(), 20);
+    QCOMPARE(f.NbCols(), 20);
+    QCOMPARE(f.OldNbLigs(), 20);
+    QCOMPARE(f.OldNbCols(), 20);
+    QCOMPARE(f.ChifLigs(), EnChiffresArabes);
+    QCOMPARE(f.ChifCols(), EnChiffresArabes);
+    QCOMPARE(f.NomPolice(), QStringLiteral("Arial"));
+    QCOMPARE(f.TaillePolice(), 22);
+    QCOMPARE(f.tCas(), 30);
+    QCOMPARE(f.tempMG(), 80.0);
+    QCOMPARE(f.tempMH(), 40.0);
+    QCOMPARE(f.CaseActive(), 0);
+    QCOMPARE(f.OrienActuelle(), flDroite);
+    QVERIFY(!f.Modifications());
+    QVERIFY(f.NomFichier().isEmpty());
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
 
-    const GeometrieGrille &g = f.Geo;
-    QCOMPARE(f.tabCase.size(), std::size_t(400));
+    const GeometrieGrille &g = f.Geo();
+    QCOMPARE(f.tabCase().size(), std::size_t(400));
     for (int n = 0; n < 400; ++n) {
-        const TCase &c = *f.tabCase[n];
+        const TCase &c = *f.tabCase()[n];
         QCOMPARE(c.NumeroDeCase(), n);
         QCOMPARE(c.Img->objectName(), QStringLiteral("MyImage_%1").arg(n));
-        QCOMPARE(c.Img->parentWidget(), f.Panel1);
+        QCOMPARE(c.Img->parentWidget(), f.Panel1());
         QCOMPARE(c.Img->geometry(), QRect(g.xCase(n % 20), g.yCase(n / 20), g.tCasEcran, g.tCasEcran));
         QCOMPARE(c.GetAfficher(), QStringLiteral(" "));
         QCOMPARE(c.GetOrientation(), flDroite);
@@ -144,15 +148,15 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche()
             QCOMPARE(c.Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
     }
     // Le curseur attend dans la première case.
-    QCOMPARE(f.tabCase[0]->Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
+    QCOMPARE(f.tabCase()[0]->Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
 
-    QCOMPARE(f.Panel1->geometry(), QRect(g.mG, g.mH, g.tLig, g.tCol));
+    QCOMPARE(f.Panel1()->geometry(), QRect(g.mG, g.mH, g.tLig, g.tCol));
     QCOMPARE(f.size(), QSize(g.LargeurFrame, g.HauteurFrame));
     if (!EstA96ppp(f))
         QSKIP("écran de test à une autre résolution que 96 ppp : chiffres vérifiés par la géométrie seule");
-    QCOMPARE(f.Panel1->geometry(), QRect(80, 40, 629, 629));
+    QCOMPARE(f.Panel1()->geometry(), QRect(80, 40, 629, 629));
     QCOMPARE(f.size(), QSize(769, 739));
-    QCOMPARE(f.tabCase[21]->Img->geometry(), QRect(36, 36, 30, 30));
+    QCOMPARE(f.tabCase()[21]->Img->geometry(), QRect(36, 36, 30, 30));
 }
 
 void TestGrille::tailleTenueTantQueLaGrilleExiste()
@@ -161,7 +165,7 @@ void TestGrille::tailleTenueTantQueLaGrilleExiste()
     TForm1 f(dialogues, {});
     f.show();
     Nouveau(f, dialogues, "15", "10");
-    const QSize tenue(f.Geo.LargeurFrame, f.Geo.HauteurFrame);
+    const QSize tenue(f.Geo().LargeurFrame, f.Geo().HauteurFrame);
     QCOMPARE(f.size(), tenue);
     f.resize(1000, 900);
     QCOMPARE(f.size(), tenue);
@@ -183,7 +187,7 @@ void TestGrille::nouveauRemplaceLaGrille()
     TForm1 f(dialogues, {});
     f.show();
     Nouveau(f, dialogues, "20", "20");
-    f.tabCase[5]->AddChar(65);
+    f.tabCase()[5]->AddChar(65);
     dialogues.actionsModales.enqueue([](QDialog &boite) {
         auto &f2 = dynamic_cast<TForm2 &>(boite);
         // La boîte rouvre toujours avec son contenu d'origine.
@@ -196,17 +200,17 @@ void TestGrille::nouveauRemplaceLaGrille()
         QTest::mouseClick(f2.btOk, Qt::LeftButton);
         return f2.result();
     });
-    f.MenuNouveau->trigger();
+    f.MenuNouveau()->trigger();
 
-    QVERIFY(f.TableauCree);
-    QCOMPARE(f.tabCase.size(), std::size_t(150));
-    QCOMPARE(f.OldNbLigs, 15);
-    QCOMPARE(f.OldNbCols, 10);
-    QCOMPARE(f.ChifLigs, EnChiffresRomains);
-    QCOMPARE(f.ChifCols, EnLettres);
-    QCOMPARE(f.tabCase[5]->GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(f.Panel1->findChildren<ImageCase *>().size(), 150);
-    QCOMPARE(f.size(), QSize(f.Geo.LargeurFrame, f.Geo.HauteurFrame));
+    QVERIFY(f.TableauCree());
+    QCOMPARE(f.tabCase().size(), std::size_t(150));
+    QCOMPARE(f.OldNbLigs(), 15);
+    QCOMPARE(f.OldNbCols(), 10);
+    QCOMPARE(f.ChifLigs(), EnChiffresRomains);
+    QCOMPARE(f.ChifCols(), EnLettres);
+    QCOMPARE(f.tabCase()[5]->GetAfficher(), QStringLiteral(" "));
+    QCOMPARE(f.Panel1()->findChildren<ImageCase *>().size(), 150);
+    QCOMPARE(f.size(), QSize(f.Geo().LargeurFrame, f.Geo().HauteurFrame));
 }
 
 void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
@@ -217,10 +221,10 @@ void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
     Nouveau(f, dialogues, "20", "20");
     Nouveau(f, dialogues, "12", "12", false);
 
-    QVERIFY(!f.TableauCree);
-    QVERIFY(!f.Validation);
-    QVERIFY(f.tabCase.empty());
-    QVERIFY(f.Panel1->findChildren<ImageCase *>().isEmpty());
+    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Validation());
+    QVERIFY(f.tabCase().empty());
+    QVERIFY(f.Panel1()->findChildren<ImageCase *>().isEmpty());
     f.resize(600, 500);
     QCOMPARE(f.size(), QSize(600, 500));
 }
@@ -231,15 +235,13 @@ void TestGrille::memeDocumentMemesDimensions()
     TForm1 f(dialogues, {});
     f.show();
     Nouveau(f, dialogues, "15", "10");
-    const QRect cadre = f.Panel1->geometry();
+    const QRect cadre = f.Panel1()->geometry();
     const QSize fenetre = f.size();
-    f.tabCase.clear();
-    f.TableauCree = false;
     f.CreerGrille();
-    QCOMPARE(f.tCas, 30);
-    QCOMPARE(f.tempMG, 80.0);
-    QCOMPARE(f.tempMH, 40.0);
-    QCOMPARE(f.Panel1->geometry(), cadre);
+    QCOMPARE(f.tCas(), 30);
+    QCOMPARE(f.tempMG(), 80.0);
+    QCOMPARE(f.tempMH(), 40.0);
+    QCOMPARE(f.Panel1()->geometry(), cadre);
     QCOMPARE(f.size(), fenetre);
 }
 
@@ -270,12 +272,12 @@ void TestGrille::nouveauParLesVraiesBoites()
         f2->txtNbLigs->setText("12");
         QTest::mouseClick(f2->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau->trigger();
+    f.MenuNouveau()->trigger();
 
     QCOMPARE(vus, (QStringList{"Préférences", "NbLigs erronée", "toujours ouverte"}));
-    QVERIFY(f.TableauCree);
-    QCOMPARE(f.NbLigs, 12);
-    QCOMPARE(f.tabCase.size(), std::size_t(240));
+    QVERIFY(f.TableauCree());
+    QCOMPARE(f.NbLigs(), 12);
+    QCOMPARE(f.tabCase().size(), std::size_t(240));
 }
 
 QTEST_MAIN(TestGrille)

@@ -487,11 +487,11 @@ void TestImpression::impressionParLaFenetre()
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     // Sans grille, les deux commandes sont éteintes.
-    QVERIFY(!f.MenuGrilleVide->isEnabled() && !f.MenuGrilleComplete->isEnabled());
+    QVERIFY(!f.MenuGrilleVide()->isEnabled() && !f.MenuGrilleComplete()->isEnabled());
     f.show();
     dialogues.actionsModales.enqueue(RemplirPreferences("6", "8"));
-    f.MenuNouveau->trigger();
-    QVERIFY(f.MenuGrilleVide->isEnabled() && f.MenuGrilleComplete->isEnabled());
+    f.MenuNouveau()->trigger();
+    QVERIFY(f.MenuGrilleVide()->isEnabled() && f.MenuGrilleComplete()->isEnabled());
     QTest::keyClicks(&f, "MOT");
 
     QTemporaryDir dossier;
@@ -504,7 +504,7 @@ void TestImpression::impressionParLaFenetre()
         pdl.printer()->setOutputFileName(pdf);
         return ResultatOk;
     });
-    f.MenuGrilleComplete->trigger();
+    f.MenuGrilleComplete()->trigger();
     QVERIFY(dialogues.erreurs.isEmpty());
     QFile lu(pdf);
     QVERIFY(lu.open(QIODevice::ReadOnly));
@@ -516,7 +516,7 @@ void TestImpression::impressionParLaFenetre()
         dynamic_cast<QPrintDialog &>(boite).printer()->setOutputFileName(autre);
         return ResultatAnnuler;
     });
-    f.MenuGrilleVide->trigger();
+    f.MenuGrilleVide()->trigger();
     QVERIFY(!QFile::exists(autre));
 
     // Un fichier impossible à créer passe par le rapport d'erreur.
@@ -526,9 +526,9 @@ void TestImpression::impressionParLaFenetre()
         pdl.printer()->setOutputFileName(dossier.filePath("absent/grille.pdf"));
         return ResultatOk;
     });
-    f.MenuGrilleVide->trigger();
+    f.MenuGrilleVide()->trigger();
     QCOMPARE(dialogues.erreurs.size(), 1);
-    QVERIFY(f.TableauCree);
+    QVERIFY(f.TableauCree());
 }
 
 QTEST_MAIN(TestImpression)

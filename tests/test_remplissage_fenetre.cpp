@@ -65,21 +65,21 @@ void TestRemplissageFenetre::remplirPuisAnnuler()
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille->trigger();
+    g.f->MenuRemplirGrille()->trigger();
     QCOMPARE(titres, QStringList{"Remplir la grille"});
     const QString rempli = g.contenu(0, 3);
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
     QVERIFY(g.dialogues.messages.isEmpty());
     // Un seul pas d'Annuler pour toute la grille.
-    g.f->MenuAnnulerSaisie->trigger();
+    g.f->MenuAnnulerSaisie()->trigger();
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
-    g.f->MenuRetablir->trigger();
+    g.f->MenuRetablir()->trigger();
     QCOMPARE(g.contenu(0, 3), rempli);
     // Annuler la boîte du délai ne cherche rien.
     g.dialogues.actionsModales.enqueue(
         [](QDialog &b) { return dynamic_cast<BoiteRemplissage &>(b).result(); });
-    g.f->MenuRemplirGrille->trigger();
+    g.f->MenuRemplirGrille()->trigger();
     QVERIFY(g.dialogues.actionsModales.isEmpty());
     QCOMPARE(g.contenu(0, 3), rempli);
 }
@@ -90,22 +90,22 @@ void TestRemplissageFenetre::autreSolution()
     Preparer(g);
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille->trigger();
+    g.f->MenuRemplirGrille()->trigger();
     const QString premier = g.contenu(0, 3);
     for (int i = 0; i < 8; ++i)
         g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuAutreSolution->trigger();
+    g.f->MenuAutreSolution()->trigger();
     const QString second = g.contenu(0, 3);
     QVERIFY(second == "ABCD" || second == "ACBD");
     QVERIFY(second != premier);
     // L'autre solution est un pas à elle : Annuler rend la première.
-    g.f->MenuAnnulerSaisie->trigger();
+    g.f->MenuAnnulerSaisie()->trigger();
     QCOMPARE(g.contenu(0, 3), premier);
     // Une grille retouchée depuis n'a plus d'« autre solution ».
     g.cliquer(0);
     g.taper("C");
     g.dialogues.actionsModales.clear();
-    g.f->MenuAutreSolution->trigger();
+    g.f->MenuAutreSolution()->trigger();
     QCOMPARE(g.contenu(0, 0), QStringLiteral("C"));
 }
 
@@ -116,7 +116,7 @@ void TestRemplissageFenetre::zoneSeule()
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirZone->trigger();
+    g.f->MenuRemplirZone()->trigger();
     QCOMPARE(titres, QStringList{"Remplir la zone"});
     const QString ligne = g.contenu(0, 1);
     QVERIFY2(ligne == "AB" || ligne == "AC", qPrintable(ligne));
@@ -130,7 +130,7 @@ void TestRemplissageFenetre::grilleImpossible()
     g.taper("Q");
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille->trigger();
+    g.f->MenuRemplirGrille()->trigger();
     QCOMPARE(g.dialogues.messages.size(), 1);
     QVERIFY2(g.dialogues.messages.first().startsWith(
                  QStringLiteral("Aucun remplissage possible : aucun mot ne convient à la zone")),
@@ -153,8 +153,8 @@ void TestRemplissageFenetre::parLesVraiesBoites()
         preferences->txtNbCols->setText("2");
         QTest::mouseClick(preferences->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau->trigger();
-    QVERIFY(f.TableauCree);
+    f.MenuNouveau()->trigger();
+    QVERIFY(f.TableauCree());
     QTRY_VERIFY(f.IndexDuLexique()->actuel());
     QStringList vus;
     QTimer::singleShot(0, [&] {
@@ -164,10 +164,10 @@ void TestRemplissageFenetre::parLesVraiesBoites()
         vus << boite->windowTitle();
         QTest::mouseClick(boite->btOk, Qt::LeftButton);
     });
-    f.MenuRemplirGrille->trigger();
+    f.MenuRemplirGrille()->trigger();
     QCOMPARE(vus, QStringList{"Remplir la grille"});
     QString rempli;
-    for (const auto &c : f.tabCase)
+    for (const auto &c : f.tabCase())
         rempli += c->GetAfficher();
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
 }

@@ -1,5 +1,7 @@
 #include "grilleessai.h"
 
+#include <QUndoStack>
+
 Q_DECLARE_METATYPE(OrienType)
 Q_DECLARE_METATYPE(Qt::Key)
 
@@ -33,10 +35,10 @@ void TestSaisie::lettresQuiAvancent()
     GrilleEssai g;
     g.taper("MOT");
     QCOMPARE(g.contenu(0, 3), QStringLiteral("MOT "));
-    QCOMPARE(g.f->CaseActive, 3);
+    QCOMPARE(g.f->CaseActive(), 3);
     QVERIFY(g.curseurAuMilieu(3));
     QVERIFY(!g.curseurAuMilieu(0));
-    QVERIFY(g.f->Modifications);
+    QVERIFY(g.f->Modifications());
 }
 
 void TestSaisie::arretEnDerniereColonneSansCurseur()
@@ -45,7 +47,7 @@ void TestSaisie::arretEnDerniereColonneSansCurseur()
     g.cliquer(18);
     g.taper("LA");
     QCOMPARE(g.contenu(18, 19), QStringLiteral("LA"));
-    QCOMPARE(g.f->CaseActive, 19);
+    QCOMPARE(g.f->CaseActive(), 19);
     // La lettre est là, seule : aucun trait de curseur à sa droite.
     const QImage &image = g.c(19).Img->image();
     for (int y = 0; y < image.height(); ++y)
@@ -57,11 +59,11 @@ void TestSaisie::flecheSurCaseVideTourneSeulement()
     GrilleEssai g;
     g.cliquer(45);
     g.touche(Qt::Key_Left);
-    QCOMPARE(g.f->CaseActive, 45);
+    QCOMPARE(g.f->CaseActive(), 45);
     QCOMPARE(g.c(45).GetOrientation(), flGauche);
     QVERIFY(g.c(45).FlecheAffichee());
-    QCOMPARE(g.f->OrienActuelle, flGauche);
-    QVERIFY(g.f->Modifications);
+    QCOMPARE(g.f->OrienActuelle(), flGauche);
+    QVERIFY(g.f->Modifications());
     QTRY_VERIFY_WITH_TIMEOUT(!g.c(45).FlecheAffichee(), 4000);
     QVERIFY(g.curseurAuMilieu(45));
 }
@@ -73,13 +75,13 @@ void TestSaisie::flecheSurLettreAvanceEtTransmetLeSens()
     g.taper("E");
     g.cliquer(45);
     g.touche(Qt::Key_Left);
-    QCOMPARE(g.f->CaseActive, 44);
+    QCOMPARE(g.f->CaseActive(), 44);
     QCOMPARE(g.c(44).GetOrientation(), flGauche);
     QCOMPARE(g.c(45).GetAfficher(), QStringLiteral("E"));
     // Le sens suit désormais la nouvelle case : on écrit vers la gauche.
     g.taper("TE");
     QCOMPARE(g.contenu(42, 45), QStringLiteral(" ETE"));
-    QCOMPARE(g.f->CaseActive, 42);
+    QCOMPARE(g.f->CaseActive(), 42);
 }
 
 void TestSaisie::paveNumeriqueCommeFleches_data()
@@ -102,7 +104,7 @@ void TestSaisie::paveNumeriqueCommeFleches()
     g.touche(cle, Qt::KeypadModifier);
     QCOMPARE(g.c(45).GetOrientation(), sens);
     QCOMPARE(g.c(45).GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(g.f->CaseActive, 45);
+    QCOMPARE(g.f->CaseActive(), 45);
 }
 
 void TestSaisie::casesNoires_data()
@@ -124,7 +126,7 @@ void TestSaisie::casesNoires()
     QVERIFY(g.c(0).GetFixe());
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
     QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     QVERIFY(g.curseurAuMilieu(1));
 }
 
@@ -135,7 +137,7 @@ void TestSaisie::espaceSurUneLettre()
     g.cliquer(0);
     g.touche(Qt::Key_Space);
     QCOMPARE(g.contenu(0, 1), QStringLiteral(" B"));
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
 }
 
 void TestSaisie::retourArriereSurUneLettre()
@@ -145,7 +147,7 @@ void TestSaisie::retourArriereSurUneLettre()
     g.cliquer(1);
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.contenu(0, 1), QStringLiteral("A "));
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     QVERIFY(g.curseurAuMilieu(1));
 }
 
@@ -154,10 +156,10 @@ void TestSaisie::retourArriereDerriereUneLettre()
     GrilleEssai g;
     g.cliquer(20);
     g.taper("A");
-    QCOMPARE(g.f->CaseActive, 21);
+    QCOMPARE(g.f->CaseActive(), 21);
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.c(20).GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(g.f->CaseActive, 20);
+    QCOMPARE(g.f->CaseActive(), 20);
     QVERIFY(g.curseurAuMilieu(20));
 }
 
@@ -166,11 +168,11 @@ void TestSaisie::retourArriereContreUneCaseNoire()
     GrilleEssai g;
     g.cliquer(20);
     g.touche(Qt::Key_Delete);
-    g.f->Modifications = false;
+    const int pas = g.f->Historique()->count();
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive, 21);
+    QCOMPARE(g.f->CaseActive(), 21);
     QVERIFY(g.c(20).GetFixe());
-    QVERIFY(g.f->Modifications);
+    QCOMPARE(g.f->Historique()->count(), pas); // rien n'a changé
 }
 
 void TestSaisie::retourArriereSurUneCaseNoire()
@@ -180,7 +182,7 @@ void TestSaisie::retourArriereSurUneCaseNoire()
     g.touche(Qt::Key_Delete); // case 2 noire, curseur en 3
     g.cliquer(2);
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     QCOMPARE(g.contenu(0, 2), QStringLiteral("A ."));
     QVERIFY(g.c(2).GetFixe());
 }
@@ -194,10 +196,10 @@ void TestSaisie::chiffreSurUneCaseNoire()
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
     QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
     QVERIFY(!g.c(0).GetFixe());
-    QCOMPARE(g.f->CaseActive, 1);
+    QCOMPARE(g.f->CaseActive(), 1);
     // Elle ne compte plus comme noire : le retour arrière y va et la vide.
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive, 0);
+    QCOMPARE(g.f->CaseActive(), 0);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
 }
 
@@ -207,14 +209,14 @@ void TestSaisie::majBloqueCtrlNon()
     g.touche(Qt::Key_A, Qt::ShiftModifier);
     g.touche(Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(g.contenu(0, 1), QStringLiteral("  "));
-    QCOMPARE(g.f->CaseActive, 0);
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->CaseActive(), 0);
+    QVERIFY(!g.f->Modifications());
     QVERIFY(g.curseurAuMilieu(0));
 
     // La touche Ctrl elle-même est une touche comme une autre : elle avance d'une case, puis A s'écrit.
     g.touche(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(g.contenu(0, 2), QStringLiteral(" A "));
-    QCOMPARE(g.f->CaseActive, 2);
+    QCOMPARE(g.f->CaseActive(), 2);
 }
 
 void TestSaisie::tabulation_data()
@@ -235,27 +237,27 @@ void TestSaisie::tabulation()
     g.cliquer(47);
     g.touche(fleche);
     const OrienType sens = g.c(47).GetOrientation();
-    g.f->Modifications = false;
+    const QString cases = g.f->DocumentAffiche().cases;
     g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive, arrivee);
+    QCOMPARE(g.f->CaseActive(), arrivee);
     QCOMPARE(g.c(arrivee).GetOrientation(), sens);
     QVERIFY(g.curseurAuMilieu(arrivee));
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->DocumentAffiche().cases, cases);
 
     // Dans la dernière ligne ou la dernière colonne, Tab ne bouge pas.
     const int bord = (sens == flDroite || sens == flGauche) ? 390 : 59;
     g.cliquer(bord);
-    g.c(bord).SetOrientation(sens);
+    g.touche(fleche); // case vide : la flèche tourne seulement son sens
     g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive, bord);
+    QCOMPARE(g.f->CaseActive(), bord);
 }
 
 void TestSaisie::inserEffaceSeulementLeCurseur()
 {
     GrilleEssai g;
     g.touche(Qt::Key_Insert);
-    QCOMPARE(g.f->CaseActive, 0);
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->CaseActive(), 0);
+    QVERIFY(!g.f->Modifications());
     QVERIFY(!g.curseurAuMilieu(0));
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
 }
@@ -266,16 +268,16 @@ void TestSaisie::clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin()
     g.cliquer(50);
     g.touche(Qt::Key_Down);
     g.cliquer(0);
-    QCOMPARE(g.f->OrienActuelle, flDroite);
-    g.f->Modifications = false;
+    QCOMPARE(g.f->OrienActuelle(), flDroite);
+    const int pas = g.f->Historique()->count();
 
     g.cliquer(50, Qt::RightButton);
-    QCOMPARE(g.f->CaseActive, 50);
-    QCOMPARE(g.f->OrienActuelle, flBas);
+    QCOMPARE(g.f->CaseActive(), 50);
+    QCOMPARE(g.f->OrienActuelle(), flBas);
     QCOMPARE(g.c(50).GetCoordX(), 4);
     QCOMPARE(g.c(50).GetCoordY(), 6);
     QVERIFY(!g.curseurAuMilieu(0));
-    QVERIFY(!g.f->Modifications);
+    QCOMPARE(g.f->Historique()->count(), pas);
 }
 
 void TestSaisie::sansGrilleLesTouchesNeFontRien()
@@ -285,8 +287,8 @@ void TestSaisie::sansGrilleLesTouchesNeFontRien()
     f.show();
     for (Qt::Key cle : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Left})
         QTest::keyClick(&f, cle);
-    QVERIFY(!f.Modifications);
-    QVERIFY(!f.TableauCree);
+    QVERIFY(!f.Modifications());
+    QVERIFY(!f.TableauCree());
 }
 
 QTEST_MAIN(TestSaisie)

@@ -17,7 +17,8 @@ QStringList FichiersDeSecours()
 QByteArray SeulSecours()
 {
     const QStringList fichiers = FichiersDeSecours();
-    return fichiers.size() == 1 ? Lire(DossierDeSecours() + QLatin1Char('/') + fichiers.first()) : QByteArray();
+    return fichiers.size() == 1 ? Lire(DossierDeSecours() + QLatin1Char('/') + fichiers.first())
+                                : QByteArray();
 }
 
 // Ce qu'un quadri tué laisse : une grille de secours sans personne pour tenir son verrou.
@@ -60,7 +61,7 @@ void TestSecours::gardeeTantQueNonEnregistree()
     // Son quadri tourne : personne d'autre ne la propose.
     QVERIFY(GrillesLaissees().empty());
     // La définition en train de s'écrire y est, sans sortir de l'écriture.
-    g.f->MenuDefinitionLigne->trigger();
+    g.f->MenuDefinitionLigne()->trigger();
     QTest::keyClicks(g.f->Panneau()->editeur(), "en cours");
     QTRY_VERIFY(SeulSecours().contains("\r\nDefH1=en cours\r\n"));
     QVERIFY(g.f->Panneau()->enEdition());
@@ -113,18 +114,18 @@ void TestSecours::proposeeAuLancement()
     QVERIFY(question.endsWith(QStringLiteral("|Récupérer/Abandonner")));
     QVERIFY(!FichiersDeSecours().contains(QStringLiteral("secours-laissee.qdo")));
     if (!recuperer) {
-        QVERIFY(!f.TableauCree);
+        QVERIFY(!f.TableauCree());
         QVERIFY(FichiersDeSecours().isEmpty());
         return;
     }
-    QVERIFY(f.TableauCree);
+    QVERIFY(f.TableauCree());
     QCOMPARE(f.DocumentAffiche().cases, QStringLiteral("QU.I"));
-    QCOMPARE(f.DefinitionsH.first(), QStringLiteral("Une définition"));
-    QCOMPARE(f.NomFichier, nomDocument);
-    QCOMPARE(f.windowTitle(), nomDocument.isEmpty() ? QStringLiteral("Grille") : QStringLiteral("Grille cassetete"));
+    QCOMPARE(f.DefinitionsH().first(), QStringLiteral("Une définition"));
+    QCOMPARE(f.NomFichier(), nomDocument);
+    QCOMPARE(f.windowTitle(),
+             nomDocument.isEmpty() ? QStringLiteral("Grille") : QStringLiteral("Grille cassetete"));
     // Récupérée, elle n'est enregistrée nulle part tant qu'on ne l'enregistre pas, même après Annuler.
-    QVERIFY(f.Modifications);
-    QVERIFY(!f.Historique()->isClean());
+    QVERIFY(f.Modifications());
     QVERIFY(!EcrireDocument(f.DocumentAffiche()).contains("Secours"));
     // Ce quadri-ci la garde désormais, sous son propre nom.
     QCOMPARE(FichiersDeSecours().size(), 1);

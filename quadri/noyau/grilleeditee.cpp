@@ -46,7 +46,9 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
 
 void GrilleEditee::abandonner()
 {
+    const ReglagesGrille derniers = reglages_;
     *this = GrilleEditee();
+    reglages_ = derniers;
 }
 
 OrienType GrilleEditee::sensActif() const
@@ -111,7 +113,8 @@ Modification GrilleEditee::depuis(const std::vector<EtatCase> &avant, std::int32
 }
 
 // Ce que fait une touche à une case, comme la case le veut : elle cesse de compter comme noire, puis une
-// lettre s'y écrit, « . » la noircit, l'espace la vide, une flèche tourne son sens ; le reste n'y change rien.
+// lettre s'y écrit, « . » la noircit, l'espace la vide, une flèche tourne son sens ; le reste n'y change
+// rien.
 void GrilleEditee::ecrire(std::int32_t n, std::uint16_t code)
 {
     CaseEditee &c = cases_[std::size_t(n)];
@@ -242,7 +245,8 @@ void GrilleEditee::appliquer(const Modification &modification, bool refaire)
 std::optional<QString> GrilleEditee::changerDefinition(RepereDefinition repere, const QString &texte)
 {
     QStringList &definitions = repere.horizontale ? definitionsH_ : definitionsV_;
-    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size() || definitions.at(repere.rang) == texte)
+    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size() ||
+        definitions.at(repere.rang) == texte)
         return std::nullopt;
     QString avant = definitions.at(repere.rang);
     definitions[repere.rang] = texte;

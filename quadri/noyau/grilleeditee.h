@@ -29,6 +29,7 @@ public:
     // Une grille prend la place de la précédente. « enregistree » : elle est exactement celle de son document
     // (ouverte, ou neuve et vide) ; sinon (importée, récupérée) elle reste à enregistrer quoi qu'on annule.
     void commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
+    // Plus de grille ; ses réglages restent, qu'un document qui en omet un reprend.
     void abandonner();
     bool existe() const { return existe_; }
 
@@ -51,8 +52,8 @@ public:
     std::vector<EtatCase> etats() const;
 
     // Les commandes. Chacune rend ce qu'elle a changé (vide si rien) ; la case active y est.
-    // Une touche d'édition, déjà traduite par la carte des touches : une lettre de 65 à 90, 46/110/190 noircit,
-    // 32 vide, 37 à 40 tournent le sens, 9 tabule, 8 recule ; toute autre avance d'une case.
+    // Une touche d'édition, déjà traduite par la carte des touches : une lettre de 65 à 90, 46/110/190
+    // noircit, 32 vide, 37 à 40 tournent le sens, 9 tabule, 8 recule ; toute autre avance d'une case.
     Modification toucher(std::uint16_t code);
     Modification choisirCase(std::int32_t n);
     // Le mot de l'aide du lexique dans la zone trouvée pour la case active.
@@ -64,8 +65,8 @@ public:
     // Change une définition ; rend le texte d'avant, ou rien quand rien ne change.
     std::optional<QString> changerDefinition(RepereDefinition repere, const QString &texte);
 
-    // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou pas
-    // encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
+    // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou
+    // pas encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
     // enregistrée sans l'être.
     bool modifiee() const;
     void marquerEnregistree();
