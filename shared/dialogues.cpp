@@ -84,7 +84,8 @@ QString FiltreQt(const QString &filtre)
 QString DialoguesReels::choisirFichier(bool enregistrer, const QString &titre, const QString &extension,
                                        const QString &filtre, const QString &propose)
 {
-    QFileDialog boite(FenetreActive(), titre, propose.isEmpty() ? dernierDossier_ : propose, FiltreQt(filtre));
+    QFileDialog boite(FenetreActive(), titre, propose.isEmpty() ? dernierDossier_ : propose,
+                      FiltreQt(filtre));
     boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Le nom tapé peut ne pas exister : l'ouverture le dira ; un document existant est remplacé sans
     // question, un export le demande.

@@ -22,8 +22,8 @@ public:
     {
         return choisir(titre, texte, QStringLiteral("Oui"), QStringLiteral("Non"), false);
     }
-    virtual void erreur(const QString &texte) = 0;                            // rapport d'erreur standard
-    virtual int executer(QDialog &fenetre) = 0;                               // affichage modal : 1 ou 2
+    virtual void erreur(const QString &texte) = 0; // rapport d'erreur standard
+    virtual int executer(QDialog &fenetre) = 0;    // affichage modal : 1 ou 2
     // Boîtes de choix d'un fichier. Le filtre s'écrit « libellé|masque » ; l'extension par défaut « .qdo ».
     // Renvoient le chemin choisi, ou rien quand l'utilisateur renonce.
     virtual QString nomPourEnregistrer(const QString &titre, const QString &extension,

@@ -30,7 +30,8 @@ public:
     bool choisir(const QString &titre, const QString &texte, const QString &premier, const QString &second,
                  bool premierParDefaut) override
     {
-        questions << titre + QLatin1Char('|') + texte + QLatin1Char('|') + premier + QLatin1Char('/') + second;
+        questions << titre + QLatin1Char('|') + texte + QLatin1Char('|') + premier + QLatin1Char('/') +
+                         second;
         if (reponses.isEmpty())
             return premierParDefaut;
         const Reponse r = reponses.dequeue();

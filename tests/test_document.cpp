@@ -15,7 +15,8 @@ DocumentGrille DocumentExemple()
 // Une grille de la session précédente : ses réglages restent quand une clé manque.
 DocumentGrille GrilleDAvant()
 {
-    return {{5, 6, QStringLiteral("Verdana"), 18, 25, 60.0, 30.0, 2, 2}, QString(30, QLatin1Char(' ')), {}, {}};
+    return {
+        {5, 6, QStringLiteral("Verdana"), 18, 25, 60.0, 30.0, 2, 2}, QString(30, QLatin1Char(' ')), {}, {}};
 }
 
 bool MemesReglages(const ReglagesGrille &a, const ReglagesGrille &b)
@@ -59,7 +60,8 @@ void TestDocument::exempleEcritOctetPourOctet()
 
 void TestDocument::uneSeuleCaseSansVirgule()
 {
-    const DocumentGrille d{{1, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("Q"), {}, {}};
+    const DocumentGrille d{
+        {1, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QStringLiteral("Q"), {}, {}};
     QVERIFY(EcrireDocument(d).endsWith("ChifCols=1\r\nQ\r\n"));
 }
 
@@ -248,14 +250,17 @@ void TestDocument::documentsHostiles_data()
     QTest::newRow("octets quelconques") << binaire << 0 << "Le nombre de lignes";
     // Les lignes d'après la grille : une définition de travers est refusée par son numéro de ligne.
     const auto suivi = [](const QByteArray &lignes) { return Exemple + lignes; };
-    QTest::newRow("définition sans signe égal") << suivi("DefH1 Mot\r\n") << 11 << "la ligne n'a pas de signe";
-    QTest::newRow("ligne au-delà de la grille") << suivi("DefH3=x\r\n") << 11 << "« DefH3 » ne désigne aucune ligne";
+    QTest::newRow("définition sans signe égal")
+        << suivi("DefH1 Mot\r\n") << 11 << "la ligne n'a pas de signe";
+    QTest::newRow("ligne au-delà de la grille")
+        << suivi("DefH3=x\r\n") << 11 << "« DefH3 » ne désigne aucune ligne";
     QTest::newRow("colonne zéro") << suivi("DefV0=x\r\n") << 11 << "« DefV0 » ne désigne aucune colonne";
-    QTest::newRow("définition en Latin-1") << suivi("DefH1=Th\xe9\r\n") << 11
-                                           << "la définition « DefH1 » n'est pas écrite en UTF-8";
-    QTest::newRow("Latin-1 au milieu") << suivi("DefV3=caf\xe9 cr\xe8me\r\n") << 11
-                                       << "la définition « DefV3 » n'est pas écrite en UTF-8";
-    QTest::newRow("suite inconnue") << suivi("DefH1=a\\qb\r\n") << 11 << "la définition « DefH1 » est mal écrite";
+    QTest::newRow("définition en Latin-1")
+        << suivi("DefH1=Th\xe9\r\n") << 11 << "la définition « DefH1 » n'est pas écrite en UTF-8";
+    QTest::newRow("Latin-1 au milieu")
+        << suivi("DefV3=caf\xe9 cr\xe8me\r\n") << 11 << "la définition « DefV3 » n'est pas écrite en UTF-8";
+    QTest::newRow("suite inconnue") << suivi("DefH1=a\\qb\r\n") << 11
+                                    << "la définition « DefH1 » est mal écrite";
     QTest::newRow("barre finale") << suivi("DefH1=fin\\\r\n") << 11 << "la définition « DefH1 »";
     QTest::newRow("UTF-8 invalide") << suivi("DefV2=\xff\xfe\r\n") << 11 << "la définition « DefV2 »";
     QTest::newRow("après une ligne vide") << suivi("\r\nDefH1=bon\r\nDefV9=x") << 13 << "« DefV9 »";
@@ -337,7 +342,8 @@ void TestDocument::clesDUneVersionAVenirGardees()
     QCOMPARE(relu.lignesInconnues,
              QList<QByteArray>({"DefHint=une aide", "DefV=rien", QByteArray("Zoom=1,5\xff")}));
     const QByteArray ecrit = EcrireDocument(relu);
-    QCOMPARE(ecrit, Exemple + "DefH1=Première\r\nDefV2=Deux\r\nDefHint=une aide\r\nDefV=rien\r\nZoom=1,5\xff\r\n");
+    QCOMPARE(ecrit,
+             Exemple + "DefH1=Première\r\nDefV2=Deux\r\nDefHint=une aide\r\nDefV=rien\r\nZoom=1,5\xff\r\n");
     DocumentGrille encore;
     QVERIFY(!LireDocument(ecrit, encore).existe());
     QCOMPARE(EcrireDocument(encore), ecrit);
@@ -348,7 +354,8 @@ void TestDocument::clesDUneVersionAVenirGardees()
 void TestDocument::tailleDiteAvantDEcrire()
 {
     QVERIFY(RefusDeLaTaille(TailleMaxDocument).isEmpty());
-    QVERIFY(RefusDeLaTaille(TailleMaxDocument + 1).contains(QLocale(QLocale::French).toString(TailleMaxDocument + 1)));
+    QVERIFY(RefusDeLaTaille(TailleMaxDocument + 1)
+                .contains(QLocale(QLocale::French).toString(TailleMaxDocument + 1)));
     DocumentGrille d = DocumentExemple();
     d.definitionsH = {QString(1200000, QLatin1Char('m')), {}};
     const QByteArray ecrit = EcrireDocument(d);

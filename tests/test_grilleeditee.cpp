@@ -41,10 +41,8 @@ std::vector<Geste> Gestes(const QString &suite)
 GrilleEditee Neuve(std::int32_t lignes, std::int32_t colonnes)
 {
     GrilleEditee g;
-    DocumentGrille d{ReglagesDUneGrilleNouvelle(lignes, colonnes),
-                     QString(lignes * colonnes, QLatin1Char(' ')),
-                     {},
-                     {}};
+    DocumentGrille d{
+        ReglagesDUneGrilleNouvelle(lignes, colonnes), QString(lignes * colonnes, QLatin1Char(' ')), {}, {}};
     g.commencer(d, {}, true);
     return g;
 }
@@ -95,40 +93,74 @@ void TestGrilleEditee::suitesDeTouches_data()
     QTest::addColumn<int>("active");
     QTest::addColumn<bool>("modifiee");
     // Sur une grille de 3 × 4.
-    QTest::newRow("lettres qui avancent") << 3 << 4 << "MOT" << "MOT         " << "dddddddddddd"
+    QTest::newRow("lettres qui avancent") << 3 << 4 << "MOT"
+                                          << "MOT         "
+                                          << "dddddddddddd"
                                           << "------------" << 3 << true;
-    QTest::newRow("au bord, le curseur reste") << 3 << 4 << "@2;ABC" << "  AC        " << "dddddddddddd"
+    QTest::newRow("au bord, le curseur reste") << 3 << 4 << "@2;ABC"
+                                               << "  AC        "
+                                               << "dddddddddddd"
                                                << "------------" << 3 << true;
-    QTest::newRow("noire, vide") << 3 << 4 << "A. B" << "A. B        " << "dddddddddddd"
+    QTest::newRow("noire, vide") << 3 << 4 << "A. B"
+                                 << "A. B        "
+                                 << "dddddddddddd"
                                  << "-#----------" << 3 << true;
-    QTest::newRow("flèche sur une case vide : le sens seul")
-        << 3 << 4 << "@5;v" << "            " << "dddddbdddddd" << "------------" << 5 << true;
-    QTest::newRow("flèche sur une lettre : le sens suit, le curseur avance")
-        << 3 << 4 << "A@0;v" << "A           " << "bdddbddddddd" << "------------" << 4 << true;
-    QTest::newRow("vers le bas, les lettres descendent")
-        << 3 << 4 << "@1;vXYZ" << " X   Y   Z  " << "dbdddbdddbdd" << "------------" << 9 << true;
-    QTest::newRow("vers la gauche") << 3 << 4 << "@3;<AB" << "  BA        " << "dgggdddddddd"
+    QTest::newRow("flèche sur une case vide : le sens seul") << 3 << 4 << "@5;v"
+                                                             << "            "
+                                                             << "dddddbdddddd"
+                                                             << "------------" << 5 << true;
+    QTest::newRow("flèche sur une lettre : le sens suit, le curseur avance") << 3 << 4 << "A@0;v"
+                                                                             << "A           "
+                                                                             << "bdddbddddddd"
+                                                                             << "------------" << 4 << true;
+    QTest::newRow("vers le bas, les lettres descendent") << 3 << 4 << "@1;vXYZ"
+                                                         << " X   Y   Z  "
+                                                         << "dbdddbdddbdd"
+                                                         << "------------" << 9 << true;
+    QTest::newRow("vers la gauche") << 3 << 4 << "@3;<AB"
+                                    << "  BA        "
+                                    << "dgggdddddddd"
                                     << "------------" << 1 << true;
-    QTest::newRow("retour arrière sur une lettre") << 3 << 4 << "AB\b\b" << "            " << "dddddddddddd"
+    QTest::newRow("retour arrière sur une lettre") << 3 << 4 << "AB\b\b"
+                                                   << "            "
+                                                   << "dddddddddddd"
                                                    << "------------" << 0 << false;
-    QTest::newRow("retour arrière ne recule pas sur une noire")
-        << 3 << 4 << ".\b" << ".           " << "dddddddddddd" << "#-----------" << 1 << true;
-    QTest::newRow("tabulation") << 3 << 4 << "@5;\t" << "            " << "dddddddddddd" << "------------" << 8
-                                << false;
-    QTest::newRow("tabulation vers le bas") << 3 << 4 << "@5;v\t" << "            " << "ddbddbdddddd"
+    QTest::newRow("retour arrière ne recule pas sur une noire") << 3 << 4 << ".\b"
+                                                                << ".           "
+                                                                << "dddddddddddd"
+                                                                << "#-----------" << 1 << true;
+    QTest::newRow("tabulation") << 3 << 4 << "@5;\t"
+                                << "            "
+                                << "dddddddddddd"
+                                << "------------" << 8 << false;
+    QTest::newRow("tabulation vers le bas") << 3 << 4 << "@5;v\t"
+                                            << "            "
+                                            << "ddbddbdddddd"
                                             << "------------" << 2 << true;
-    QTest::newRow("un chiffre sur une noire : peinte, plus noire")
-        << 3 << 4 << ".@0;7" << ".           " << "dddddddddddd" << "------------" << 1 << true;
-    QTest::newRow("puis retour arrière la vide") << 3 << 4 << ".@0;7\b" << "            " << "dddddddddddd"
+    QTest::newRow("un chiffre sur une noire : peinte, plus noire") << 3 << 4 << ".@0;7"
+                                                                   << ".           "
+                                                                   << "dddddddddddd"
+                                                                   << "------------" << 1 << true;
+    QTest::newRow("puis retour arrière la vide") << 3 << 4 << ".@0;7\b"
+                                                 << "            "
+                                                 << "dddddddddddd"
                                                  << "------------" << 0 << false;
-    QTest::newRow("Entrée et un chiffre : rien à enregistrer") << 3 << 4 << "\r7" << "            "
-                                                               << "dddddddddddd" << "------------" << 2
-                                                               << false;
-    QTest::newRow("une flèche de plus tourne encore") << 3 << 4 << "@6;<^" << "            " << "ddddddhddddd"
+    QTest::newRow("Entrée et un chiffre : rien à enregistrer") << 3 << 4 << "\r7"
+                                                               << "            "
+                                                               << "dddddddddddd"
+                                                               << "------------" << 2 << false;
+    QTest::newRow("une flèche de plus tourne encore") << 3 << 4 << "@6;<^"
+                                                      << "            "
+                                                      << "ddddddhddddd"
                                                       << "------------" << 6 << true;
-    QTest::newRow("écrire puis effacer : comme enregistrée") << 3 << 4 << "A\b" << "            "
-                                                             << "dddddddddddd" << "------------" << 0 << false;
-    QTest::newRow("une case seule") << 1 << 1 << "AB.\b" << "." << "d" << "#" << 0 << true;
+    QTest::newRow("écrire puis effacer : comme enregistrée") << 3 << 4 << "A\b"
+                                                             << "            "
+                                                             << "dddddddddddd"
+                                                             << "------------" << 0 << false;
+    QTest::newRow("une case seule") << 1 << 1 << "AB.\b"
+                                    << "."
+                                    << "d"
+                                    << "#" << 0 << true;
 }
 
 void TestGrilleEditee::suitesDeTouches()
@@ -145,7 +177,8 @@ void TestGrilleEditee::suitesDeTouches()
     const QString casesAvant = Cases(g), sensAvant = Sens(g);
     std::vector<Modification> historique;
     for (const Geste &geste : Gestes(suite)) {
-        const Modification m = geste.clic ? g.choisirCase(geste.valeur) : g.toucher(std::uint16_t(geste.valeur));
+        const Modification m =
+            geste.clic ? g.choisirCase(geste.valeur) : g.toucher(std::uint16_t(geste.valeur));
         if (!m.vide() || m.caseActiveAvant != m.caseActiveApres)
             historique.push_back(m);
     }

@@ -234,7 +234,8 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
     const auto definitions = [&](const char *prefixe, const QStringList &textes, std::int32_t nombre) {
         for (qsizetype n = 0; n < std::min<qsizetype>(textes.size(), nombre); ++n)
             if (!textes.at(n).isEmpty())
-                ligne((prefixe + QByteArray::number(n + 1)).constData(), EchapperDefinition(textes.at(n)).toUtf8());
+                ligne((prefixe + QByteArray::number(n + 1)).constData(),
+                      EchapperDefinition(textes.at(n)).toUtf8());
     };
     definitions("DefH", document.definitionsH, r.NbLigs);
     definitions("DefV", document.definitionsV, r.NbCols);
@@ -319,11 +320,14 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         if (egal < 0)
             return {numero, QStringLiteral("la ligne n'a pas de signe « = ».")};
         const QByteArray cle = ligne.left(egal);
-        // « DefH » ou « DefV » suivi du seul numéro ; toute autre clé (« DefHint ») est d'une version à venir.
+        // « DefH » ou « DefV » suivi du seul numéro ; toute autre clé (« DefHint ») est d'une version à
+        // venir.
         const QByteArray numeroDeLaCle = cle.mid(4);
-        const bool chiffres = !numeroDeLaCle.isEmpty() && std::all_of(numeroDeLaCle.begin(), numeroDeLaCle.end(),
-                                                                      [](char c) { return c >= '0' && c <= '9'; });
-        const bool horizontale = chiffres && cle.startsWith("DefH"), verticale = chiffres && cle.startsWith("DefV");
+        const bool chiffres =
+            !numeroDeLaCle.isEmpty() && std::all_of(numeroDeLaCle.begin(), numeroDeLaCle.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
+        const bool horizontale = chiffres && cle.startsWith("DefH"),
+                   verticale = chiffres && cle.startsWith("DefV");
         if (!horizontale && !verticale) {
             inconnues << ligne;
             continue;

@@ -50,7 +50,8 @@ GeometrieGrille CalculerGeometrie(const DonneesGrille &donnees, double pixelsPer
 constexpr std::int32_t TCasEcranLisible = 16;
 
 // Ce qu'un document demande, tenu à ce qui s'affiche encore : des cases d'au moins TCasEcranLisible, des
-// marges d'au moins une case, où loge la flèche du coin. Le document, lui, garde ses valeurs pour être récrit.
+// marges d'au moins une case, où loge la flèche du coin. Le document, lui, garde ses valeurs pour être
+// récrit.
 DonneesGrille DonneesAffichables(const DonneesGrille &document);
 
 // La taille des lettres dans une case de « tCasEcran » pixels : celle que demande le document (déjà

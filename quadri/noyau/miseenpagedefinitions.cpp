@@ -179,7 +179,9 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
         // Un mot plus long que la ligne se coupe où il faut, au moins un caractère par ligne. Chaque
         // morceau se cherche en doublant puis en coupant en deux, sans jamais mesurer le reste du mot : une
         // définition de 100 000 caractères d'un seul tenant se coupe en un temps proportionnel à sa longueur.
-        const auto tient = [&](qsizetype debut, qsizetype n) { return largeurDe(ligne.mid(debut, n)) <= largeur; };
+        const auto tient = [&](qsizetype debut, qsizetype n) {
+            return largeurDe(ligne.mid(debut, n)) <= largeur;
+        };
         qsizetype debut = 0;
         while (debut < ligne.size()) {
             const qsizetype reste = ligne.size() - debut;
@@ -188,7 +190,8 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
                 bon = essai;
                 essai *= 2;
             }
-            qsizetype trop = std::min(essai, reste + 1); // le premier nombre qui ne tient pas, ou le reste + 1
+            qsizetype trop =
+                std::min(essai, reste + 1); // le premier nombre qui ne tient pas, ou le reste + 1
             while (trop - bon > 1) {
                 const qsizetype milieu = bon + (trop - bon) / 2;
                 (tient(debut, milieu) ? bon : trop) = milieu;

@@ -67,7 +67,8 @@ bool Secours::verrouiller(QString &raison)
     QFile::setPermissions(dossier_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto verrou = Verrou(dossier_ + QLatin1Char('/') + base_ + ExtensionVerrou);
     if (!verrou->tryLock(0)) {
-        raison = QStringLiteral("le verrou de la grille de secours ne peut pas être pris dans « %1 »").arg(dossier_);
+        raison = QStringLiteral("le verrou de la grille de secours ne peut pas être pris dans « %1 »")
+                     .arg(dossier_);
         return false;
     }
     verrou_ = std::move(verrou);

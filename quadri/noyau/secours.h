@@ -45,7 +45,7 @@ struct GrilleDeSecours {
     QString nomDocument; // le document d'où elle venait, vide pour une grille jamais enregistrée
     QDateTime heure;
     DocumentGrille document;
-    QString illisible;                  // la raison, quand la grille de secours ne se relit pas
+    QString illisible;                 // la raison, quand la grille de secours ne se relit pas
     std::shared_ptr<QLockFile> verrou; // tenu tant qu'on en décide : un autre quadri ne la propose pas
 };
 
