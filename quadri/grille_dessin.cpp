@@ -47,7 +47,7 @@ void TForm1::CalculerDessin()
     RectHoriz_ = Etiquettes_.RectHoriz;
     RectVerti_ = Etiquettes_.RectVerti;
     flecheAEffacer_ = OrienActuelle_;
-    OrienActuelle_ = Active().GetOrientation();
+    OrienActuelle_ = grille_.sensActif();
 }
 
 void TForm1::FormPaint()

@@ -46,9 +46,10 @@ void TForm1::PreparerImprimante(QPrinter &imprimante) const
 GrilleAImprimer TForm1::GrilleImprimee() const
 {
     GrilleAImprimer grille{NbLigs(), NbCols(), {}, {}, ChifLigs(), ChifCols(), NomFichier()};
-    for (const auto &c : tabCase_) {
-        grille.textes.push_back(c->GetAfficher());
-        grille.noires.push_back(c->GetFixe());
+    for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n) {
+        const CaseEditee &c = grille_.cellule(n);
+        grille.textes.push_back(QString(c.contenu));
+        grille.noires.push_back(c.noire);
     }
     return grille;
 }
