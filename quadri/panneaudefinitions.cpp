@@ -114,7 +114,7 @@ void LigneDefinition::alignerLibelle(int largeur)
 
 void LigneDefinition::montrerTexte(const QString &texte)
 {
-    texte_->setText(texte);
+    texte_->setText(TexteAMontrer(texte));
     setAccessibleDescription(texte);
 }
 

@@ -62,6 +62,7 @@ private slots:
     void clicSurUneLigneEtSurLaGrille();
     void enregistrerPendantLEcriture();
     void documentAvecDefinitionsLesMontre();
+    void definitionDemesureeDansLePanneau();
     void grilleQuiNeTientPlusACoteDuPanneau();
     void imprimeesAvecLaGrille();
 };
@@ -265,6 +266,29 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     g.f->MenuNouveau()->trigger();
     QCOMPARE(g.f->Panneau()->ligne({true, 1})->texte()->text(), QString());
     QCOMPARE(g.f->DefinitionsH(), QStringList(4));
+}
+
+// Une définition démesurée, d'un seul tenant : le panneau en montre le début, coupé à sa largeur, sans
+// s'élargir ; la définition elle-même reste entière.
+void TestDefinitions::definitionDemesureeDansLePanneau()
+{
+    QTemporaryDir dossier;
+    const QByteArray longue(60000, 'x');
+    Ecrire(dossier.filePath("longue.qdo"), Exemple + "DefH1=" + longue + "\r\nDefV1=court\r\n");
+    GrilleEssai g(2, 2);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("longue.qdo"));
+    g.f->MenuOuvrir()->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->DefinitionsH().first(), QString::fromLatin1(longue));
+    QCOMPARE(g.f->Panneau()->width(), LargeurPanneauDefinitions);
+    const QLabel *texte = g.f->Panneau()->ligne({true, 0})->texte();
+    QVERIFY(texte->text().size() < 1100);
+    QVERIFY(texte->text().endsWith(QStringLiteral(" …")));
+    QVERIFY(texte->width() <= LargeurPanneauDefinitions);
+    QCOMPARE(QString(texte->text()).remove(QChar(0x200B)).chopped(2), QString::fromLatin1(longue.left(1000)));
+    // Les textes ordinaires se montrent tels quels.
+    QCOMPARE(TexteAMontrer(QStringLiteral("Île d'été")), QStringLiteral("Île d'été"));
+    QCOMPARE(g.f->Panneau()->ligne({false, 0})->texte()->text(), QStringLiteral("court"));
 }
 
 void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()

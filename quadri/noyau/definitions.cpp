@@ -21,3 +21,23 @@ bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definit
     return std::any_of(definitionsH.begin(), definitionsH.end(), remplie) ||
            std::any_of(definitionsV.begin(), definitionsV.end(), remplie);
 }
+
+QString TexteAMontrer(const QString &texte)
+{
+    const bool coupe = texte.size() > LongueurMontree;
+    const QString debut = coupe ? texte.left(LongueurMontree) : texte;
+    QString montre;
+    montre.reserve(debut.size() + debut.size() / 30 + 2);
+    qsizetype suite = 0; // caractères d'un seul tenant jusqu'ici
+    for (const QChar c : debut) {
+        suite = c.isSpace() ? 0 : suite + 1;
+        if (suite > 30) {
+            montre += QChar(0x200B);
+            suite = 1;
+        }
+        montre += c;
+    }
+    if (coupe)
+        montre += QStringLiteral(" …");
+    return montre;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 
@@ -23,3 +24,9 @@ RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs,
 
 // Vrai quand une définition au moins a un texte.
 bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV);
+
+// Ce que le panneau montre d'une définition : le début d'un texte démesuré (puis « … »), et de quoi couper
+// un mot plus long qu'une ligne (une espace sans largeur tous les 30 caractères d'un seul tenant) ; le texte
+// lui-même ne change pas.
+constexpr qsizetype LongueurMontree = 1000;
+QString TexteAMontrer(const QString &texte);

@@ -62,8 +62,8 @@ TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int
 
 // Fait couler les listes dans les cadres, page par page. Une définition reste d'un seul tenant quand elle
 // tient dans un cadre, un titre reste avec la première ligne qui le suit. Faux quand les cadres manquent.
-bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, double points,
-              const MesureDefinition &mesure, std::vector<std::vector<TraceImprimee>> &pages)
+bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, std::size_t cadresMax,
+              double points, const MesureDefinition &mesure, std::vector<std::vector<TraceImprimee>> &pages)
 {
     const double pointsTitre = points + 1.0;
     const std::int32_t hLigne = mesure(points, false, QStringLiteral("Ég")).height();
@@ -94,6 +94,13 @@ bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, dou
     };
     const auto largeurTexte = [&] { return std::max<std::int32_t>(1, cadre->largeur - largeurLibelles); };
     const auto largeurDe = [&](const QString &t) { return mesure(points, false, t).width(); };
+    // Ce que les cadres qui restent peuvent recevoir de lignes, au plus : une définition plus longue ne tient
+    // pas, et n'a pas à être coupée jusqu'au bout pour le savoir (chaque taille essayée la couperait en
+    // entier).
+    const auto lignesPossibles = [&] {
+        return qsizetype(cadresMax - std::min(rang, cadresMax)) *
+               qsizetype(cadre->bas / std::max(1, hLigne) + 1);
+    };
 
     for (std::size_t l = 0; l < listes.size(); ++l) {
         const Liste &liste = listes[l];
@@ -103,13 +110,13 @@ bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, dou
             const Entree &e = liste.entrees[n];
             const bool avecTitre = n == 0;
             const std::int32_t tete = avecTitre ? hTitre + hLigne / 3 : 0;
-            QStringList lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe);
+            QStringList lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe, lignesPossibles());
             std::int32_t hauteur = tete + std::int32_t(lignes.size()) * hLigne;
             // Trop bas dans ce cadre : la définition (et son titre) passe au suivant si elle y tient mieux.
             if (y + hauteur > cadre->bas && y > cadre->haut) {
                 if (!suivant())
                     return false;
-                lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe);
+                lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe, lignesPossibles());
                 hauteur = tete + std::int32_t(lignes.size()) * hLigne;
             }
             if (y + tete + hLigne > cadre->bas)
@@ -172,9 +179,10 @@ void Ajouter(MiseEnPage &page, const std::vector<TraceImprimee> &traces)
 } // namespace
 
 QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
-                           const std::function<std::int32_t(const QString &)> &largeurDe)
+                           const std::function<std::int32_t(const QString &)> &largeurDe, qsizetype lignesMax)
 {
     QStringList lignes;
+    const auto assez = [&] { return lignesMax >= 0 && lignes.size() > lignesMax; };
     const auto pousser = [&](const QString &ligne) {
         // Un mot plus long que la ligne se coupe où il faut, au moins un caractère par ligne. Chaque
         // morceau se cherche en doublant puis en coupant en deux, sans jamais mesurer le reste du mot : une
@@ -183,7 +191,7 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
             return largeurDe(ligne.mid(debut, n)) <= largeur;
         };
         qsizetype debut = 0;
-        while (debut < ligne.size()) {
+        while (debut < ligne.size() && !assez()) {
             const qsizetype reste = ligne.size() - debut;
             qsizetype bon = 1, essai = 2; // bon tient toujours (un caractère au moins)
             while (essai <= reste && tient(debut, essai)) {
@@ -201,8 +209,12 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
         }
     };
     for (const QString &paragraphe : texte.split(QLatin1Char('\n'))) {
+        if (assez())
+            break;
         QString ligne;
         for (const QString &mot : paragraphe.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (assez())
+                return lignes;
             const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
             if (ligne.isEmpty() || largeurDe(essai) <= largeur) {
                 ligne = essai;
@@ -252,7 +264,7 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
         std::vector<std::vector<TraceImprimee>> pages;
         if (cote.largeur >= largeurACoteMin &&
             Composer(
-                listes, [&](std::size_t rang) { return rang == 0 ? std::optional(cote) : std::nullopt; },
+                listes, [&](std::size_t rang) { return rang == 0 ? std::optional(cote) : std::nullopt; }, 1,
                 points, mesureDefinition, pages)) {
             r.pages.push_back(calee);
             Ajouter(r.pages.front(), pages.front());
@@ -266,7 +278,7 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
                 [&](std::size_t rang) {
                     return rang < 2 ? std::optional(colonnes(0, bloc.Bottom + ecart, rang)) : std::nullopt;
                 },
-                points, mesureDefinition, pages)) {
+                2, points, mesureDefinition, pages)) {
             r.pages.push_back(seule);
             if (!pages.empty())
                 Ajouter(r.pages.front(), pages.front());
@@ -285,7 +297,7 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
         [&](std::size_t rang) {
             return rang < CadresMax ? std::optional(colonnes(1 + rang / 2, marge, rang % 2)) : std::nullopt;
         },
-        TailleDefinitionsMax, mesureDefinition, pages);
+        CadresMax, TailleDefinitionsMax, mesureDefinition, pages);
     r.pages.push_back(seule);
     for (std::size_t p = 1; compose && p < pages.size(); ++p) {
         MiseEnPage suite;

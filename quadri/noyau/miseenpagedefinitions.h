@@ -42,6 +42,8 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
                              const MesureDefinition &mesureDefinition);
 
 // Coupe un texte en lignes d'au plus « largeur » : aux espaces, à chaque saut de ligne, et dans un mot plus
-// long qu'une ligne. L'espace insécable ne coupe pas.
+// long qu'une ligne. L'espace insécable ne coupe pas. Avec « lignesMax », s'arrête dès la ligne d'après :
+// assez pour savoir que le texte ne tient pas.
 QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
-                           const std::function<std::int32_t(const QString &)> &largeurDe);
+                           const std::function<std::int32_t(const QString &)> &largeurDe,
+                           qsizetype lignesMax = -1);
