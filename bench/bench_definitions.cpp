@@ -4,9 +4,9 @@
 #include "exportpdf.h"
 #include "grille.h"
 #include "noyau/document.h"
+#include "outilsbench.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -39,17 +39,10 @@ QString EnMots(qsizetype longueur)
     return texte.left(longueur);
 }
 
+// Des secondes par mesure, au pire : quelques-unes suffisent.
 double MedianeMs(const std::function<void()> &travail)
 {
-    std::vector<double> durees;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        durees.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(durees.begin(), durees.end());
-    return durees[durees.size() / 2];
+    return Mediane(travail, {}, Tours);
 }
 
 double Pdf(const DocumentGrille &d)

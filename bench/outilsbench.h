@@ -17,10 +17,11 @@
 constexpr int Repetitions = 30;
 
 // Médiane des durées, en millisecondes ; « preparer » passe avant chaque mesure, hors du chronomètre.
-inline double Mediane(const std::function<void()> &travail, const std::function<void()> &preparer = {})
+inline double Mediane(const std::function<void()> &travail, const std::function<void()> &preparer = {},
+                      int repetitions = Repetitions)
 {
     std::vector<double> durees;
-    for (int i = 0; i < Repetitions; ++i) {
+    for (int i = 0; i < repetitions; ++i) {
         if (preparer)
             preparer();
         QElapsedTimer chrono;
