@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -72,9 +74,81 @@ int OuvrirOrdinaire(const QString &chemin, int drapeaux, QString &raison, int *n
         ::close(d);
         return -1;
     }
+    // Un autre nom du même fichier, posé par un membre du groupe, mènerait ailleurs que dans le dossier
+    // commun (un fichier privé) : refusé comme un lien.
+    if (etat.st_nlink > 1) {
+        raison = QStringLiteral("« %1 » a d'autres noms que le sien (liens durs) : il n'est ni lu ni écrit.")
+                     .arg(Nom(chemin));
+        ::close(d);
+        return -1;
+    }
     // Un fichier ordinaire ne bloque jamais : les lectures et écritures reprennent leur cours normal.
     ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) & ~O_NONBLOCK);
     return d;
+}
+
+// Crée le fichier « chemin » déjà complet : il ne reçoit son nom qu'une fois en 0664 (un fichier sans nom,
+// ou sous un nom privé, puis un lien qui ne remplace rien). Un programme tué à n'importe quelle instruction
+// ne laisse donc jamais sous ce nom un fichier que le groupe ne pourrait pas ouvrir. -1 et errno sinon
+// (EEXIST : le nom est déjà pris).
+int CreerSousSonNom(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    const QByteArray nom = Octets(chemin);
+#ifdef O_TMPFILE
+    int d = ::open(Octets(info.absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (d >= 0) {
+        const QByteArray ouvert = "/proc/self/fd/" + QByteArray::number(d);
+        if (::fchmod(d, DroitsDuGroupe) == 0 &&
+            ::linkat(AT_FDCWD, ouvert.constData(), AT_FDCWD, nom.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return d;
+        const int e = errno;
+        ::close(d);
+        errno = e;
+        // Sans /proc, le nom privé ci-dessous fait la même chose.
+        if (e != ENOENT)
+            return -1;
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return -1;
+    }
+#endif
+    // Le système de fichiers ne connaît pas les fichiers sans nom : un nom privé, au hasard, le temps du lien.
+    const QByteArray prive = Octets(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                    QStringLiteral(".%1.%2").arg(::getpid()).arg(QRandomGenerator::system()->generate()));
+    const int p = ::open(prive.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (p < 0)
+        return -1;
+    const int lie = ::fchmod(p, DroitsDuGroupe) == 0 ? ::link(prive.constData(), nom.constData()) : -1;
+    const int e = errno;
+    ::unlink(prive.constData());
+    if (lie != 0) {
+        ::close(p);
+        errno = e;
+        return -1;
+    }
+    return p;
+}
+
+// Le propriétaire d'un fichier du dossier commun que le groupe ne peut plus écrire (laissé ainsi par une
+// version d'avant, ou par un umask) le lui rend dès qu'il l'ouvre.
+void RendreAuGroupe(int d)
+{
+    struct stat etat {};
+    if (::fstat(d, &etat) == 0 && etat.st_uid == ::geteuid() && (etat.st_mode & 0060) != 0060)
+        ::fchmod(d, (etat.st_mode & 0777) | 0060);
+}
+
+// Pourquoi un membre du groupe ne peut pas ouvrir un fichier que le groupe devrait pouvoir écrire.
+QString InterditAuGroupe(const QString &chemin, int numero)
+{
+    struct stat etat {};
+    if (numero != EACCES || ::lstat(Octets(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(numero));
+    const struct passwd *compte = ::getpwuid(etat.st_uid);
+    const QString proprietaire = compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(etat.st_uid);
+    return QStringLiteral("« %1 » appartient à %2 et le groupe ne peut pas l'écrire (droits %3) : il le "
+                          "redevient à la prochaine fusion de %2, ou par « chmod g+rw » de %2 ou de root.")
+        .arg(Nom(chemin), proprietaire, QString::number(etat.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
 }
 
 bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &chemin, QString &raison)
@@ -115,12 +189,9 @@ bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison)
                 return false;
             }
         }
-        const int d =
-            ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
-        if (d >= 0) {
-            ::fchmod(d, DroitsDuGroupe);
+        const int d = CreerSousSonNom(chemin);
+        if (d >= 0)
             return Confier(fichier, d, QIODevice::WriteOnly | QIODevice::Unbuffered, chemin, raison);
-        }
         if (errno != EEXIST) {
             raison =
                 QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), RaisonSysteme(errno));
@@ -136,9 +207,12 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
     for (int tour = 0; tour < 5; ++tour) {
         int numero = 0;
         int d = OuvrirOrdinaire(chemin, O_RDWR | O_APPEND, raison, &numero);
+        if (d >= 0)
+            RendreAuGroupe(d);
+        else if (numero == EACCES)
+            raison = InterditAuGroupe(chemin, numero);
         if (d < 0 && numero == ENOENT) {
-            d = ::open(Octets(chemin).constData(),
-                       O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
+            d = CreerSousSonNom(chemin);
             if (d < 0 && errno == EEXIST)
                 continue; // créé à l'instant par un autre : on l'ouvre tel qu'il est
             if (d < 0) {
@@ -146,13 +220,24 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
                              .arg(Nom(chemin), RaisonSysteme(errno));
                 return false;
             }
-            ::fchmod(d, DroitsDuGroupe);
+            ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) | O_APPEND);
         }
         return d >= 0 && Confier(fichier, d, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
                                  chemin, raison);
     }
     raison = QStringLiteral("« %1 » est sans cesse recréé par un autre programme.").arg(Nom(chemin));
     return false;
+}
+
+void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit)
+{
+    struct stat etat {};
+    if (::lstat(Octets(ancien).constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || nouveau.handle() < 0)
+        return;
+    // Le groupe d'abord (hors de ce groupe, celui du dossier reste), puis les droits.
+    if (::fchown(nouveau.handle(), uid_t(-1), etat.st_gid) != 0) {
+    }
+    ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? 0060 : 0));
 }
 
 bool NomLibre(const QString &chemin)
@@ -218,18 +303,21 @@ VerrouEcriture::Etat VerrouEcriture::essayer()
     raison_.clear();
     const QString chemin = CheminVerrou(dossier_);
     const QByteArray nom = Octets(chemin);
-    // Le fichier du verrou n'est jamais ôté : tous les écrivains verrouillent le même.
-    int d = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, DroitsDuGroupe);
-    if (d >= 0)
-        ::fchmod(d, DroitsDuGroupe);
-    else if (errno == EEXIST) {
+    // Le fichier du verrou n'est jamais ôté : tous les écrivains verrouillent le même. Il n'a son nom qu'une
+    // fois modifiable par le groupe.
+    int d = CreerSousSonNom(chemin);
+    if (d < 0 && errno == EEXIST) {
         int numero = 0;
         d = OuvrirOrdinaire(chemin, O_RDWR, raison_, &numero);
+        if (d >= 0)
+            RendreAuGroupe(d);
+        else if (numero == EACCES)
+            raison_ = InterditAuGroupe(chemin, numero);
         if (d < 0 && numero == ENOENT) {
             raison_.clear();
             return Etat::Occupe; // ôté à l'instant : la prochaine tentative le recrée
         }
-    } else
+    } else if (d < 0)
         raison_ = QStringLiteral("« %1 » ne peut pas être créé : %2").arg(Nom(chemin), RaisonSysteme(errno));
     if (d < 0)
         return Etat::Impossible;
@@ -296,6 +384,8 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
     raison = QStringLiteral("« %1 » : %2").arg(Nom(chemin), fichier.errorString());
     return false;
 }
+
+void ReprendreLesDroits(QFile &, const QString &, bool) {}
 
 bool NomLibre(const QString &chemin)
 {

@@ -21,6 +21,10 @@ bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison);
 // À n'appeler que verrou tenu.
 bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison);
 
+// Donne au fichier à neuf les droits et le groupe de l'ancien fichier ordinaire « ancien » (« groupeEcrit » :
+// le groupe peut toujours l'écrire) ; sans ancien, il reste en 0664 dans le groupe du dossier.
+void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit);
+
 // Ouvre le journal pour y ajouter (et relire sa fin), créé en 0664 s'il manque ; un fichier ordinaire seul.
 bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison);
 

@@ -120,12 +120,13 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
 
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
-                         const std::function<bool(QString &)> &avantLaMiseEnPlace)
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace, bool groupeEcrit)
 {
     QFile fichier;
     QString raison;
     if (!CreerANeuf(fichier, temporaire, raison))
         return raison;
+    ReprendreLesDroits(fichier, cible, groupeEcrit);
     errno = 0;
     const bool ecrit = ecrire(fichier) && MettreSurLeDisque(fichier);
     const QString raisonEcriture = RaisonEcriture(fichier);

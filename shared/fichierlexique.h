@@ -186,6 +186,8 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
 // en cas d'échec, la cible est intacte et le fichier temporaire supprimé.
 // « avantLaMiseEnPlace », quand il est donné, passe une fois le nouveau contenu complet et fermé,
 // juste avant le renommage ; s'il rend faux (avec sa raison), rien n'est remplacé.
+// Le nouveau fichier reprend les droits et le groupe de l'ancien (ceux qu'un administrateur a choisis) ;
+// « groupeEcrit » y ajoute l'écriture du groupe (le journal, que chacun allonge en place).
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
-                         const std::function<bool(QString &)> &avantLaMiseEnPlace = {});
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace = {}, bool groupeEcrit = false);

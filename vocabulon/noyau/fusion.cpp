@@ -155,7 +155,8 @@ QString RecopierLeJournal(const QString &dossierCommun)
                                     if (copie.write(morceau.constData(), lus) != lus)
                                         return false;
                                 return lus == 0;
-                            });
+                            },
+                            {}, true);
 }
 } // namespace
 
@@ -441,7 +442,8 @@ ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArra
                                                                   tampon.ligne(ligne);
                                                           }) &&
                                          tampon.terminer();
-                              });
+                              },
+                              {}, true);
     vieux.close();
     if (!raison.isEmpty())
         resultat.message = QFile::exists(CheminTemporaire(dossierCommun))
