@@ -22,7 +22,7 @@ TESTS=(
   "${PAQUET[@]}"
   clang libclang-rt-dev
   xvfb xauth x11-xkb-utils xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
-  desktop-file-utils xdg-utils shared-mime-info
+  desktop-file-utils xdg-utils shared-mime-info strace
   lintian appstream
 )
 

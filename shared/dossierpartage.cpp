@@ -112,9 +112,11 @@ int CreerSousSonNom(const QString &chemin)
         return -1;
     }
 #endif
-    // Le système de fichiers ne connaît pas les fichiers sans nom : un nom privé, au hasard, le temps du lien.
-    const QByteArray prive = Octets(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                    QStringLiteral(".%1.%2").arg(::getpid()).arg(QRandomGenerator::system()->generate()));
+    // Le système de fichiers ne connaît pas les fichiers sans nom : un nom privé, au hasard, le temps du
+    // lien.
+    const QByteArray prive =
+        Octets(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+               QStringLiteral(".%1.%2").arg(::getpid()).arg(QRandomGenerator::system()->generate()));
     const int p = ::open(prive.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (p < 0)
         return -1;
@@ -145,10 +147,12 @@ QString InterditAuGroupe(const QString &chemin, int numero)
     if (numero != EACCES || ::lstat(Octets(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
         return QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(numero));
     const struct passwd *compte = ::getpwuid(etat.st_uid);
-    const QString proprietaire = compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(etat.st_uid);
+    const QString proprietaire =
+        compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(etat.st_uid);
     return QStringLiteral("« %1 » appartient à %2 et le groupe ne peut pas l'écrire (droits %3) : il le "
                           "redevient à la prochaine fusion de %2, ou par « chmod g+rw » de %2 ou de root.")
-        .arg(Nom(chemin), proprietaire, QString::number(etat.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
+        .arg(Nom(chemin), proprietaire,
+             QString::number(etat.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
 }
 
 bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &chemin, QString &raison)

@@ -190,4 +190,5 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
 // « groupeEcrit » y ajoute l'écriture du groupe (le journal, que chacun allonge en place).
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
-                         const std::function<bool(QString &)> &avantLaMiseEnPlace = {}, bool groupeEcrit = false);
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace = {},
+                         bool groupeEcrit = false);

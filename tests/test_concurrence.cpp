@@ -1,8 +1,10 @@
 // Le lexique commun sous plusieurs écrivains à la fois, avec de vrais programmes « lexique » lancés ensemble
 // : chaque tour finit sur l'union exacte et un journal exact, chacun dit vrai. Aussi : un nom planté par un
 // autre membre du groupe n'est jamais suivi, un écrivain tué ne bloque personne, et deux utilisateurs à
-// l'umask 022 travaillent l'un après l'autre sans refus. QUADRI_TOURS_FUSIONS et QUADRI_TOURS_RETOURS
-// allongent les courses (tests/torture/concurrence.sh).
+// l'umask 022 travaillent l'un après l'autre sans refus, deux membres qui importent ensemble sur un dossier
+// neuf ne se refusent jamais, et un écrivain tué pendant qu'il crée ses fichiers ne laisse rien que le groupe
+// ne puisse ouvrir. QUADRI_TOURS_FUSIONS, QUADRI_TOURS_RETOURS et QUADRI_TOURS_DOSSIER_NEUF allongent les
+// courses (tests/torture/concurrence.sh).
 #include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "fichiersessai.h"
@@ -45,6 +47,17 @@ QByteArray EnLexique(const Mots &mots)
     for (const QByteArray &m : tries)
         contenu += QByteArray::number(m.size()) + '\t' + m + "\r\n";
     return contenu;
+}
+
+Mots MotsDuLexique(const QByteArray &lexique)
+{
+    Mots mots;
+    for (QByteArray ligne : lexique.split('\n')) {
+        ligne = ligne.trimmed();
+        if (const qsizetype tab = ligne.indexOf('\t'); tab >= 0)
+            mots.insert(ligne.mid(tab + 1));
+    }
+    return mots;
 }
 
 QByteArray EnListe(const Mots &mots)
@@ -119,7 +132,9 @@ struct Programme {
     int code = -1;
     QString sortie, erreurs;
 
-    void lancer(const QString &programme, const QStringList &arguments, int uid = -1, int gid = -1)
+    // « avant » : une commande qui précède le programme (strace, pour le tuer en un point précis).
+    void lancer(const QString &programme, const QStringList &arguments, int uid = -1, int gid = -1,
+                const QString &umask = QStringLiteral("022"), const QStringList &avant = {})
     {
         if (uid < 0) {
             processus.start(programme, arguments);
@@ -131,9 +146,8 @@ struct Programme {
                              QStringLiteral("--"),
                              QStringLiteral("sh"),
                              QStringLiteral("-c"),
-                             QStringLiteral("umask 022; exec \"$0\" \"$@\""),
-                             programme};
-        processus.start(QStringLiteral("setpriv"), commande + arguments);
+                             QStringLiteral("umask %1; exec \"$0\" \"$@\"").arg(umask)};
+        processus.start(QStringLiteral("setpriv"), commande + avant + QStringList{programme} + arguments);
     }
     bool attendre(int ms = 120000)
     {
@@ -184,8 +198,18 @@ private slots:
     void nomPlante_data();
     void nomPlante();
     void deuxUtilisateursUmask022();
+    void deuxMembresSurUnDossierNeuf_data();
+    void deuxMembresSurUnDossierNeuf();
+    void ecrivainTueAvantLesDroits_data();
+    void ecrivainTueAvantLesDroits();
+    void verrouDUnAutreSansLeGroupe();
 
 private:
+    bool deuxUidPossibles() const
+    {
+        return root_ && groupe_ >= 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+    }
+    void nouveauDossierCommun();
     QString programme() const { return programme_; }
     QString commun() const { return racine_->path() + QStringLiteral("/commun/"); }
     QString fichier(const QString &nom) const { return racine_->path() + QLatin1Char('/') + nom; }
@@ -610,6 +634,135 @@ void TestConcurrence::deuxUtilisateursUmask022()
         for (const QString &f : {CheminLexique(commun()), CheminJournal(commun()), CheminVerrou(commun())})
             QVERIFY2(Droits(f) == 0664, qPrintable(QStringLiteral("%1 : %2").arg(f).arg(Droits(f), 0, 8)));
     }
+}
+
+void TestConcurrence::nouveauDossierCommun()
+{
+    QDir(commun()).removeRecursively();
+    QVERIFY(QDir().mkpath(commun()));
+    QVERIFY(::chown(QFile::encodeName(commun()).constData(), 0, gid_t(groupe_)) == 0);
+    QVERIFY(::chmod(QFile::encodeName(commun()).constData(), 02775) == 0);
+}
+
+void TestConcurrence::deuxMembresSurUnDossierNeuf_data()
+{
+    QTest::addColumn<QString>("umask");
+    QTest::newRow("umask 022") << "022";
+    QTest::newRow("umask 077") << "077";
+}
+
+// Deux membres importent au même instant dans un dossier neuf : l'un crée le verrou, le lexique et le journal
+// pendant que l'autre les ouvre. Personne n'est refusé, aucun mot ne manque, tout reste au groupe.
+void TestConcurrence::deuxMembresSurUnDossierNeuf()
+{
+    if (!deuxUidPossibles())
+        QSKIP("il faut être root, avec setpriv et le groupe users, pour prendre deux autres uid");
+    QFETCH(QString, umask);
+    const int tours = LireEntier("QUADRI_TOURS_DOSSIER_NEUF", 12);
+    const int uids[] = {64011, 64012};
+    QRandomGenerator hasard(GraineParDefaut + 11);
+    for (int tour = 0; tour < tours; ++tour) {
+        nouveauDossierCommun();
+        Mots attendus;
+        Programme membres[2];
+        for (int m = 0; m < 2; ++m) {
+            const Mots liste = Tirer(hasard, 30);
+            attendus.insert(liste.begin(), liste.end());
+            const QString nom = fichier(QStringLiteral("membre%1.txt").arg(m));
+            Ecrire(nom, EnListe(liste));
+            QVERIFY(::chmod(QFile::encodeName(nom).constData(), 0644) == 0);
+        }
+        for (int m = 0; m < 2; ++m)
+            membres[m].lancer(
+                programme(),
+                {"--dossier", commun(), "importer", fichier(QStringLiteral("membre%1.txt").arg(m))}, uids[m],
+                groupe_, umask);
+        for (Programme &membre : membres) {
+            QVERIFY(membre.attendre());
+            QVERIFY2(membre.code == 0,
+                     qPrintable(QStringLiteral("tour %1 : %2").arg(tour).arg(membre.dit())));
+        }
+        const Mots lus = MotsDuLexique(Lire(CheminLexique(commun())));
+        QVERIFY2(lus == attendus, qPrintable(QStringLiteral("tour %1 : %2 mots au lieu de %3")
+                                                 .arg(tour)
+                                                 .arg(lus.size())
+                                                 .arg(attendus.size())));
+        for (const QString &f : {CheminJournal(commun()), CheminVerrou(commun())})
+            QVERIFY2(Droits(f) == 0664,
+                     qPrintable(QStringLiteral("tour %1, %2 : %3").arg(tour).arg(f).arg(Droits(f), 0, 8)));
+        QVERIFY(Droits(CheminLexique(commun())) == 0664);
+    }
+    qInfo("%d tours de deux imports sur un dossier neuf, umask %s", tours, qPrintable(umask));
+}
+
+void TestConcurrence::ecrivainTueAvantLesDroits_data()
+{
+    QTest::addColumn<QString>("appel");
+    QTest::addColumn<int>("fois");
+    for (const char *appel : {"fchmod", "linkat", "link", "openat"})
+        for (int fois = 1; fois <= 4; ++fois)
+            QTest::addRow("%s, %d%s fois", appel, fois, fois == 1 ? "re" : "e") << appel << fois;
+}
+
+// Un écrivain tué à l'un des appels qui créent le verrou, le journal ou le fichier temporaire (strace l'y
+// tue) : le membre suivant fusionne sans refus, et chaque fichier du dossier est au groupe.
+void TestConcurrence::ecrivainTueAvantLesDroits()
+{
+    if (!deuxUidPossibles() || QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("il faut être root, avec setpriv, strace et le groupe users");
+    QFETCH(QString, appel);
+    QFETCH(int, fois);
+    nouveauDossierCommun();
+    Ecrire(fichier("tue.txt"), EnListe({"CHAT", "RUE"}));
+    Ecrire(fichier("suivant.txt"), EnListe({"LOUP"}));
+    for (const char *nom : {"tue.txt", "suivant.txt"})
+        QVERIFY(::chmod(QFile::encodeName(fichier(nom)).constData(), 0644) == 0);
+    Programme tue;
+    tue.lancer(programme(), {"--dossier", commun(), "importer", fichier("tue.txt")}, 64021, groupe_,
+               QStringLiteral("077"),
+               {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-o"),
+                QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                QStringLiteral("inject=%1:signal=KILL:when=%2").arg(appel).arg(fois)});
+    QVERIFY(tue.attendre());
+    Programme suivant;
+    suivant.lancer(programme(), {"--dossier", commun(), "importer", fichier("suivant.txt")}, 64022, groupe_);
+    QVERIFY(suivant.attendre());
+    QVERIFY2(suivant.code == 0,
+             qPrintable(QStringLiteral("après l'écrivain tué (%1) : %2").arg(tue.dit(), suivant.dit())));
+    QVERIFY(MotsDuLexique(Lire(CheminLexique(commun()))).count("LOUP") == 1);
+    for (const QString &nom : QDir(commun()).entryList(QDir::Files | QDir::Hidden)) {
+        const QString f = commun() + nom;
+        QVERIFY2(Droits(f) == 0664, qPrintable(QStringLiteral("%1 : %2").arg(nom).arg(Droits(f), 0, 8)));
+    }
+}
+
+// Un verrou laissé sans l'écriture du groupe (par une version d'avant) : l'autre membre apprend à qui il est,
+// son propriétaire le répare à sa prochaine fusion, puis l'autre passe.
+void TestConcurrence::verrouDUnAutreSansLeGroupe()
+{
+    if (!deuxUidPossibles())
+        QSKIP("il faut être root, avec setpriv et le groupe users, pour prendre deux autres uid");
+    nouveauDossierCommun();
+    Ecrire(CheminVerrou(commun()), QByteArray());
+    QVERIFY(::chown(QFile::encodeName(CheminVerrou(commun())).constData(), 64031, gid_t(groupe_)) == 0);
+    QVERIFY(::chmod(QFile::encodeName(CheminVerrou(commun())).constData(), 0644) == 0);
+    Ecrire(fichier("l.txt"), EnListe({"CHAT"}));
+    QVERIFY(::chmod(QFile::encodeName(fichier("l.txt")).constData(), 0644) == 0);
+    Programme autre;
+    autre.lancer(programme(), {"--dossier", commun(), "importer", fichier("l.txt")}, 64032, groupe_);
+    QVERIFY(autre.attendre());
+    QCOMPARE(autre.code, 2);
+    QVERIFY2(autre.erreurs.contains(
+                 QStringLiteral("appartient à 64031 et le groupe ne peut pas l'écrire (droits 0644)")),
+             qPrintable(autre.dit()));
+    Programme proprietaire;
+    proprietaire.lancer(programme(), {"--dossier", commun(), "importer", fichier("l.txt")}, 64031, groupe_);
+    QVERIFY(proprietaire.attendre());
+    QVERIFY2(proprietaire.code == 0, qPrintable(proprietaire.dit()));
+    QCOMPARE(Droits(CheminVerrou(commun())), 0664);
+    autre.lancer(programme(), {"--dossier", commun(), "importer", fichier("l.txt")}, 64032, groupe_);
+    QVERIFY(autre.attendre());
+    QVERIFY2(autre.code == 0, qPrintable(autre.dit()));
 }
 
 int main(int argc, char *argv[])
