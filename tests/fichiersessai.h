@@ -50,7 +50,9 @@ inline int Droits(const QString &chemin)
 inline void Planter(const QString &nom, const QString &sorte, const QString &cible = {})
 {
     const QByteArray chemin = QFile::encodeName(nom);
-    if (sorte.startsWith(QLatin1String("lien")))
+    if (sorte == QLatin1String("lien dur"))
+        QVERIFY(::link(QFile::encodeName(cible).constData(), chemin.constData()) == 0);
+    else if (sorte.startsWith(QLatin1String("lien")))
         QVERIFY(::symlink(QFile::encodeName(cible).constData(), chemin.constData()) == 0);
     else if (sorte == QLatin1String("tube"))
         QVERIFY(::mkfifo(chemin.constData(), 0664) == 0);

@@ -57,6 +57,7 @@ private slots:
     void attenteBorneeDuVerrou();
     void verrouPlante_data();
     void verrouPlante();
+    void droitsRendusOuGardes();
 };
 
 void TestPartage::initTestCase()
@@ -77,6 +78,7 @@ void TestPartage::lectureDUnFichierOrdinaireSeul_data()
     QTest::newRow("lien cassé") << "lien cassé" << false;
     QTest::newRow("tube nommé : ni attendu ni lu") << "tube" << false;
     QTest::newRow("dossier") << "dossier" << false;
+    QTest::newRow("lien dur vers un fichier privé") << "lien dur" << false;
 }
 
 void TestPartage::lectureDUnFichierOrdinaireSeul()
@@ -91,7 +93,9 @@ void TestPartage::lectureDUnFichierOrdinaireSeul()
     if (lu) {
         QCOMPARE(fichier.readAll(), QByteArray("reste d'un programme tué\r\n"));
     } else {
-        QVERIFY2(raison.contains(QStringLiteral("n'est pas un fichier ordinaire")), qPrintable(raison));
+        QVERIFY2(raison.contains(sorte == "lien dur" ? QStringLiteral("a d'autres noms que le sien (liens durs)")
+                                                     : QStringLiteral("n'est pas un fichier ordinaire")),
+                 qPrintable(raison));
         QVERIFY2(raison.contains(QStringLiteral("MotsCroisés.txt")), qPrintable(raison));
     }
     d.victimeIntacte();
@@ -108,6 +112,7 @@ void TestPartage::creationANeufSansSuivreDeLien_data()
     QTest::newRow("tube nommé") << "tube" << true;
     QTest::newRow("dossier vide") << "dossier" << true;
     QTest::newRow("dossier plein : refusé") << "dossier plein" << false;
+    QTest::newRow("lien dur vers un fichier privé : le nom part, pas le fichier") << "lien dur" << true;
 }
 
 void TestPartage::creationANeufSansSuivreDeLien()
@@ -143,6 +148,7 @@ void TestPartage::ajoutAuJournal_data()
     QTest::newRow("lien cassé : rien n'est créé au bout") << "lien cassé" << false;
     QTest::newRow("tube nommé") << "tube" << false;
     QTest::newRow("dossier") << "dossier" << false;
+    QTest::newRow("lien dur vers un fichier privé") << "lien dur" << false;
 }
 
 void TestPartage::ajoutAuJournal()
@@ -163,7 +169,9 @@ void TestPartage::ajoutAuJournal()
         if (sorte.isEmpty())
             QCOMPARE(Droits(journal), 0664);
     } else {
-        QVERIFY2(raison.contains(QStringLiteral("n'est pas un fichier ordinaire")), qPrintable(raison));
+        QVERIFY2(raison.contains(sorte == "lien dur" ? QStringLiteral("liens durs")
+                                                     : QStringLiteral("n'est pas un fichier ordinaire")),
+                 qPrintable(raison));
     }
     d.victimeIntacte();
     QVERIFY(!QFile::exists(QStringLiteral("/nulle/part")));
@@ -213,6 +221,7 @@ void TestPartage::verrouPlante_data()
     QTest::newRow("lien cassé") << "lien cassé";
     QTest::newRow("tube nommé") << "tube";
     QTest::newRow("dossier") << "dossier";
+    QTest::newRow("lien dur vers un fichier privé") << "lien dur";
 }
 
 void TestPartage::verrouPlante()
@@ -225,6 +234,31 @@ void TestPartage::verrouPlante()
     QVERIFY2(verrou.raison().contains(QStringLiteral("MotsCroisés.verrou")), qPrintable(verrou.raison()));
     QCOMPARE(verrou.attendre(60000), VerrouEcriture::Etat::Impossible);
     d.victimeIntacte();
+}
+
+// Un journal laissé sans l'écriture du groupe la retrouve quand son propriétaire l'ouvre ; un lexique
+// remplacé garde les droits qu'un administrateur lui a donnés, le journal recopié redevient au groupe.
+void TestPartage::droitsRendusOuGardes()
+{
+    Dossier d;
+    const QString journal = CheminJournal(d.commun), lexique = CheminLexique(d.commun);
+    Ecrire(journal, "--- 01/01/2020, 10:00 ---\r\n");
+    QVERIFY(::chmod(QFile::encodeName(journal).constData(), 0644) == 0);
+    {
+        QFile fichier;
+        QString raison;
+        QVERIFY2(OuvrirEnAjout(fichier, journal, raison), qPrintable(raison));
+    }
+    QCOMPARE(Droits(journal), 0664);
+    Ecrire(lexique, "3\tRUE\r\n");
+    QVERIFY(::chmod(QFile::encodeName(lexique).constData(), 0640) == 0);
+    const auto ecrire = [](QIODevice &f) { return f.write("3\tVUE\r\n") == 7; };
+    QCOMPARE(RemplacerFichier(lexique, CheminTemporaire(d.commun), ecrire), QString());
+    QCOMPARE(Droits(lexique), 0640);
+    QCOMPARE(Lire(lexique), QByteArray("3\tVUE\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(journal).constData(), 0604) == 0);
+    QCOMPARE(RemplacerFichier(journal, CheminTemporaire(d.commun), ecrire, {}, true), QString());
+    QCOMPARE(Droits(journal), 0664);
 }
 
 QTEST_APPLESS_MAIN(TestPartage)
