@@ -21,12 +21,12 @@ cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$construction" --parallel
 
 # Le lexique par défaut, fait de la liste de mots française de Debian, quand le dossier commun n'en a pas.
-# Le même script que celui du paquet : en root, le lexique est fait à part puis mis en place sans jamais
-# suivre un nom qu'un membre du groupe aurait posé dans le dossier commun.
+# Le même programme que celui du paquet : en root, le lexique est fait à part puis mis en place par le seul
+# descripteur du dossier commun, sans jamais suivre un nom qu'un membre du groupe aurait posé ou échangé.
 lexique_commun="${dossier_commun%/}/MotsCroisés.txt"
 if [ ! -f "$lexique_commun" ] || [ -L "$lexique_commun" ]; then
     echo "création du lexique par défaut depuis /usr/share/dict/french"
-    par_defaut=(sh "$racine/packaging/lexique-par-defaut" "$construction/bin/lexique" "$dossier_commun"
+    par_defaut=("$construction/bin/lexique-par-defaut" "$construction/bin/lexique" "$dossier_commun"
         /usr/share/dict/french)
     if [ -w "$dossier_commun" ]; then
         "${par_defaut[@]}"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private slots:
     void enRootRienNEstSuivi_data();
     void enRootRienNEstSuivi();
     void enUtilisateur();
+    void enRootSousUnMembreQuiEchange();
 };
 
 void TestLexiqueDefaut::enRootRienNEstSuivi_data()
@@ -68,8 +70,7 @@ void TestLexiqueDefaut::enRootRienNEstSuivi()
     Ecrire(liste, "chat\ncède\nrue\n");
 
     QProcess script;
-    script.start(QStringLiteral("sh"),
-                 {QStringLiteral(SCRIPT_LEXIQUE_DEFAUT), QStringLiteral(LEXIQUE_PROGRAMME), commun, liste});
+    script.start(QStringLiteral(LEXIQUE_PAR_DEFAUT), {QStringLiteral(LEXIQUE_PROGRAMME), commun, liste});
     QVERIFY(script.waitForFinished(60000));
     const QString dit = QString::fromUtf8(script.readAllStandardOutput() + script.readAllStandardError());
     QVERIFY2(script.exitCode() == code, qPrintable(dit));
@@ -90,8 +91,8 @@ void TestLexiqueDefaut::enRootRienNEstSuivi()
         QCOMPARE(Etat(cible).st_gid, Etat(commun).st_gid);
         QCOMPARE(Lire(cible), QByteArray("4\tCEDE\r\n4\tCHAT\r\n3\tRUE\r\n"));
     }
-    // Le dossier privé, fait à côté du dossier commun, est parti.
-    QCOMPARE(QDir(racine.path()).entryList({".quadri-lexique.*"}, QDir::AllEntries | QDir::Hidden),
+    // Rien ne reste sous un autre nom dans le dossier commun.
+    QCOMPARE(QDir(commun).entryList({".MotsCroisés.defaut.*"}, QDir::AllEntries | QDir::Hidden),
              QStringList());
 }
 
@@ -106,10 +107,11 @@ void TestLexiqueDefaut::enUtilisateur()
     const QString liste = racine.path() + "/liste", script = racine.path() + "/script",
                   programme = racine.path() + "/lexique";
     Ecrire(liste, "chat\nrue\n");
-    QVERIFY(QFile::copy(QStringLiteral(SCRIPT_LEXIQUE_DEFAUT), script));
+    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PAR_DEFAUT), script));
     QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), programme));
-    QVERIFY(::chmod(QFile::encodeName(programme).constData(), 0755) == 0);
-    QStringList commande{QStringLiteral("sh"), script, programme, commun, liste};
+    for (const QString &executable : {script, programme})
+        QVERIFY(::chmod(QFile::encodeName(executable).constData(), 0755) == 0);
+    QStringList commande{script, programme, commun, liste};
     if (::geteuid() == 0) {
         QVERIFY(::chown(QFile::encodeName(commun).constData(), 64001, 64001) == 0);
         commande = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=64001"),
@@ -125,6 +127,59 @@ void TestLexiqueDefaut::enUtilisateur()
     QCOMPARE(int(Etat(CheminLexique(commun)).st_mode & 07777), 0664);
     if (::geteuid() == 0)
         QCOMPARE(Etat(CheminLexique(commun)).st_uid, uid_t(64001));
+}
+
+// Le dossier du dossier commun est modifiable par le groupe : un membre échange sans cesse le dossier commun
+// contre un dossier à lui, plein de liens vers un fichier de root, et tout dossier privé que root y ferait.
+// Root fait le lexique par défaut pendant ce temps : ce fichier-là n'est jamais ni écrit, ni changé de groupe
+// ou de droits.
+void TestLexiqueDefaut::enRootSousUnMembreQuiEchange()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("il faut être root, avec setpriv, pour jouer un membre du groupe");
+#endif
+    QTemporaryDir racine;
+    const QString parent = racine.path() + "/parent", commun = parent + "/commun/";
+    QVERIFY(QDir().mkpath(commun));
+    QVERIFY(::chmod(QFile::encodeName(racine.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(parent).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(commun).constData(), 02777) == 0);
+    const QString victime = racine.path() + "/ombre";
+    Ecrire(victime, "root:secret\n");
+    QVERIFY(::chmod(QFile::encodeName(victime).constData(), 0600) == 0);
+    const QString liste = racine.path() + "/liste";
+    Ecrire(liste, "chat\nrue\n");
+    QVERIFY(::chmod(QFile::encodeName(liste).constData(), 0644) == 0);
+    const QString echange =
+        QStringLiteral(
+            "cd '%1'; fin=$(($(date +%s) + 4)); n=0; while [ $(date +%s) -lt $fin ]; do n=$((n+1)); "
+            "mv commun vu.$n 2>/dev/null; mkdir -p commun; "
+            "for f in MotsCroisés.txt MotsCroisés.log MotsCroisés.verrou MotsCroisés.tmp; do "
+            "ln -sf '%2' commun/$f 2>/dev/null; done; "
+            "mv commun faux.$n 2>/dev/null; mv vu.$n commun 2>/dev/null; "
+            "for d in .quadri-lexique.*; do [ -d \"$d\" ] || continue; mv \"$d\" \"x$d\" 2>/dev/null; "
+            "mkdir \"$d\" && ln -sf '%2' \"$d/MotsCroisés.txt\"; done; done")
+            .arg(parent, victime);
+    QProcess membre;
+    membre.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=64041"), QStringLiteral("--regid=64041"),
+                                             QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                             QStringLiteral("sh"), QStringLiteral("-c"), echange});
+    QVERIFY(membre.waitForStarted());
+    int faits = 0;
+    for (int tour = 0; tour < 12 && membre.state() == QProcess::Running; ++tour) {
+        QProcess root;
+        root.start(QStringLiteral(LEXIQUE_PAR_DEFAUT), {QStringLiteral(LEXIQUE_PROGRAMME), commun, liste});
+        QVERIFY(root.waitForFinished(60000));
+        faits += root.exitCode() == 0;
+        QFile::remove(CheminLexique(commun)); // un lexique en place : le tour suivant doit le refaire
+    }
+    QVERIFY(membre.waitForFinished(20000));
+    qInfo("%d lexiques par défaut faits pendant l'échange", faits);
+    QCOMPARE(Lire(victime), QByteArray("root:secret\n"));
+    QCOMPARE(int(Etat(victime).st_mode & 07777), 0600);
+    QCOMPARE(Etat(victime).st_uid, uid_t(0));
+    QCOMPARE(Etat(victime).st_gid, gid_t(0));
 }
 
 QTEST_APPLESS_MAIN(TestLexiqueDefaut)

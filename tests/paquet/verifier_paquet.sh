@@ -121,6 +121,26 @@ else
     echo "appstreamcli absent : fiches AppStream non vérifiées" >&2
 fi
 
+# Le script d'installation garde le groupe et les droits d'un dossier commun existant (un administrateur l'a
+# donné à son groupe), et fait à neuf celui qui manque ; essayé dans une racine à part (DPKG_ROOT).
+scripts="$sortie/scripts"
+dpkg-deb -e "$paquet" "$scripts"
+if [ "$(id -u)" -eq 0 ] && getent group users >/dev/null; then
+    mise_a_jour="$sortie/mise-a-jour"
+    mkdir -p "$mise_a_jour/var/lib/quadri"
+    chgrp daemon "$mise_a_jour/var/lib/quadri"
+    chmod 2770 "$mise_a_jour/var/lib/quadri"
+    DPKG_ROOT="$mise_a_jour" sh "$scripts/postinst" configure 1.0 ||
+        echouer "postinst configure a échoué sur un dossier existant"
+    [ "$(stat -c '%G %a' "$mise_a_jour/var/lib/quadri")" = "daemon 2770" ] ||
+        echouer "postinst a changé le dossier de l'administrateur : $(stat -c '%G %a' "$mise_a_jour/var/lib/quadri")"
+    neuve="$sortie/neuve"
+    mkdir -p "$neuve/var/lib"
+    DPKG_ROOT="$neuve" sh "$scripts/postinst" configure || echouer "postinst configure a échoué sur une machine neuve"
+    [ "$(stat -c '%G %a' "$neuve/var/lib/quadri")" = "users 2775" ] ||
+        echouer "postinst n'a pas fait le dossier commun : $(stat -c '%G %a' "$neuve/var/lib/quadri" 2>&1)"
+fi
+
 # Lintian : aucune erreur, aucun avertissement (les remarques I: et P: ne comptent pas).
 if command -v lintian >/dev/null 2>&1; then
     if ! rapport=$(lintian --fail-on none "$paquet" 2>&1); then
