@@ -29,6 +29,11 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << resultat.raison << Qt::endl;
         return SortieErreur;
     }
+    // Comme « chercher » refuse un masque : ce qui ne peut pas être un mot n'est pas cherché.
+    if (!resultat.refus.isEmpty()) {
+        erreurs << "lexique : « " << mot << " » : " << resultat.refus << Qt::endl;
+        return SortieErreur;
+    }
     const QString forme = QString::fromLatin1(resultat.mot);
     if (resultat.trouve) {
         sortie << "« " << mot << " » (" << forme << ") est dans le lexique." << Qt::endl;
@@ -212,6 +217,13 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
         return SortieErreur;
     }
     TrierSansDoublons(mots, bilan);
+    // Une liste sans aucun mot ne change rien et ne crée rien : c'est presque toujours une erreur de liste.
+    if (mots.entrees.empty()) {
+        erreurs << "lexique : " << nomListe << " ne donne aucun mot (" << bilan.lus << " lignes lues, "
+                << bilan.ecartes << " écartées : mot vide ou caractère inconnu) ; rien n'est écrit."
+                << Qt::endl;
+        return SortieErreur;
+    }
     // La liste est lue avant le verrou ; le lexique, lui, n'est regardé que verrou tenu : deux imports
     // simultanés ne créent pas deux lexiques dont l'un effacerait l'autre.
     VerrouEcriture verrou(dossierCommun);

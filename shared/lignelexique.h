@@ -53,8 +53,9 @@ inline std::uint64_t Charger(const char *p)
 } // namespace detail
 
 // Décompose une ligne telle que le lexique doit la porter : la longueur en décimal sans signe ni zéro de
-// tête, une tabulation, puis exactement autant de capitales A à Z (et de « ? », caractère inconnu, quand
-// « inconnuAdmis »). Faux pour toute autre ligne. Sur le chemin de chaque ligne d'une fusion : d'un trait.
+// tête (au moins 1), une tabulation, puis exactement autant de capitales A à Z (et de « ? », caractère
+// inconnu, quand « inconnuAdmis »). Faux pour toute autre ligne. Sur le chemin de chaque ligne d'une fusion :
+// d'un trait.
 inline bool DecomposerLigne(QByteArrayView ligne, bool inconnuAdmis, LigneDecomposee &decomposee)
 {
     const char *c = ligne.data();
@@ -73,7 +74,8 @@ inline bool DecomposerLigne(QByteArrayView ligne, bool inconnuAdmis, LigneDecomp
         const char *finDesChiffres = c + std::min<qsizetype>(ligne.size(), 10);
         for (; c < finDesChiffres && chiffre(*c) < 10; ++c)
             n = n * 10 + chiffre(*c);
-        if (c == debut || c == fin || *c != '\t' || (*debut == '0' && c - debut > 1) || n > INT32_MAX)
+        // Un mot a au moins une lettre : « 0 » n'est la longueur d'aucune ligne.
+        if (c == debut || c == fin || *c != '\t' || *debut == '0' || n > INT32_MAX)
             return false;
     }
     if (fin - (c + 1) != n)

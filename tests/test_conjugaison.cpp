@@ -85,8 +85,6 @@ void TestConjugaison::motsSimples_data()
                                                << "4\tCEDE";
     QTest::newRow("majuscule accentuée en deux temps") << "E\u0301LAN"
                                                        << "4\tELAN";
-    QTest::newRow("rien que des séparateurs") << " - ' "
-                                              << "0\t";
     QTest::newRow("ligature") << "œuvre"
                               << "6\tOEUVRE";
 }
@@ -111,6 +109,16 @@ void TestConjugaison::messages_data()
     QTest::newRow("jeter/") << "jeter/" << numerique;
     QTest::newRow("jeter/x") << "jeter/x" << numerique;
     QTest::newRow("a/b/3") << "a/b/3" << numerique;
+    // Rien qui devienne une ligne de zéro lettre, ni un « ? » muet.
+    QTest::newRow("rien que des séparateurs") << " - ' "
+                                              << "« - ' » n'a aucune lettre : ce n'est pas un mot.";
+    QTest::newRow("un tiret seul") << "-"
+                                   << "« - » n'a aucune lettre : ce n'est pas un mot.";
+    QTest::newRow("verbe sans lettre") << "-/11"
+                                       << "« - » n'a aucune lettre : ce n'est pas un mot.";
+    QTest::newRow("eszett") << QStringLiteral("straße")
+                            << QStringLiteral(
+                                   "Le caractère U+00DF « ß » (eszett) n'a pas de place dans un mot.");
 }
 
 void TestConjugaison::messages()

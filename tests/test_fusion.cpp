@@ -160,6 +160,7 @@ void TestFusion::lignesFautives_data()
     QTest::newRow("seconde tabulation") << QStringList{"3\tRU\tE"} << 1;
     QTest::newRow("caractère inconnu") << QStringList{"4\tC?DE"} << 1;
     QTest::newRow("longueur démesurée") << QStringList{"99999999999\tX"} << 1;
+    QTest::newRow("mot vide (« - » tapé seul)") << QStringList{"3\tRUE", "0\t"} << 2;
 }
 
 void TestFusion::lignesFautives()
@@ -168,7 +169,7 @@ void TestFusion::lignesFautives()
     QFETCH(int, numero);
     const QString erreur = VerifierLignes(Lignes(lignes));
     QVERIFY2(erreur.startsWith(QStringLiteral("Ligne %1 de la liste").arg(numero)), qPrintable(erreur));
-    QVERIFY(VerifierLignes(Lignes({"3\tRUE", "0\t", "10\tAUJOURDHUI"})).isEmpty());
+    QVERIFY(VerifierLignes(Lignes({"3\tRUE", "10\tAUJOURDHUI"})).isEmpty());
     // La fusion vérifie elle aussi, avant d'ouvrir quoi que ce soit pour écrire.
     Dossier d(Lexique, Entete + "\r\n");
     const ResultatFusion r = Fusionner(VerrouTenu(d.chemin()), Lignes(lignes), Entete);

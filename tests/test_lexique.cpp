@@ -129,7 +129,7 @@ void TestLexique::decomposer_data()
     QTest::addColumn<bool>("bienFormee");
     QTest::addColumn<bool>("avecInconnu");
     QTest::newRow("ordinaire") << QByteArray("4\tCEDE") << true << true;
-    QTest::newRow("mot vide") << QByteArray("0\t") << true << true;
+    QTest::newRow("mot vide : aucune ligne n'a zéro lettre") << QByteArray("0\t") << false << true;
     QTest::newRow("huit lettres") << QByteArray("8\tABCDEFGH") << true << true;
     QTest::newRow("dix-sept lettres") << QByteArray("17\tANTICONSTITUTION") + "N" << true << true;
     QTest::newRow("« ? » admis") << QByteArray("5\tABC?E") << true << true;
@@ -182,7 +182,7 @@ void TestLexique::decomposerCommeLaReference()
         const int nombre = hasard.bounded(10) == 0 ? taille + 1 : taille;
         const QByteArray ligne = QByteArray::number(nombre) + '\t' + mot;
         const bool inconnu = hasard.bounded(2) == 0;
-        bool attendu = nombre == taille;
+        bool attendu = nombre == taille && taille > 0;
         for (const char c : mot)
             attendu = attendu && ((c >= 'A' && c <= 'Z') || (inconnu && c == '?'));
         LigneDecomposee d;

@@ -18,6 +18,8 @@ private slots:
     void majusculer();
     void memeResultatDepuisLUtf8_data();
     void memeResultatDepuisLUtf8();
+    void caracteresDUnTexteFrancais_data();
+    void caracteresDUnTexteFrancais();
     void verification_data();
     void verification();
     void verificationSansLexiqueOuLexiqueAbime();
@@ -85,6 +87,50 @@ void TestNormalisation::memeResultatDepuisLUtf8_data()
     QTest::newRow("sosies") << QByteArray(
         "l\xE2\x80\x99\xC3\xA9lan aujourd\xCA\xBChui porte\xE2\x80\x90monnaie");
     QTest::newRow("signe kelvin") << QByteArray("\xE2\x84\xAA");
+    QTest::newRow("espaces, invisibles, tirets et guillemets d'un texte français")
+        << QStringLiteral("é\u00A0t\u202Fé\tà\u00ADla\u200Bfin\u2013\u2014ok\u2018a\u00B4b`c\uFEFF").toUtf8();
+}
+
+// Ce qu'un texte français porte dans un mot sans que ce soit une lettre : ôté, jamais un « ? » muet ; ce qui
+// reste sans place est nommé.
+void TestNormalisation::caracteresDUnTexteFrancais_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("espace insécable") << QStringLiteral("été\u00A0") << QByteArray("ETE") << "";
+    QTest::newRow("espace fine insécable") << QStringLiteral("c\u202Fest") << QByteArray("CEST") << "";
+    QTest::newRow("tabulation") << QStringLiteral("rue\t") << QByteArray("RUE") << "";
+    QTest::newRow("trait d'union conditionnel")
+        << QStringLiteral("gram\u00ADmaire") << QByteArray("GRAMMAIRE") << "";
+    QTest::newRow("espace sans largeur") << QStringLiteral("mot\u200Bclé") << QByteArray("MOTCLE") << "";
+    QTest::newRow("tiret demi-cadratin")
+        << QStringLiteral("Saint\u2013Malo") << QByteArray("SAINTMALO") << "";
+    QTest::newRow("guillemet simple ouvrant") << QStringLiteral("l\u2018île") << QByteArray("LILE") << "";
+    QTest::newRow("accent aigu isolé") << QStringLiteral("l\u00B4eau") << QByteArray("LEAU") << "";
+    QTest::newRow("accent grave isolé") << QStringLiteral("l`eau") << QByteArray("LEAU") << "";
+    QTest::newRow("un tiret seul") << QStringLiteral("-") << QByteArray() << "« - » n'a aucune lettre";
+    QTest::newRow("une espace seule") << QStringLiteral(" ") << QByteArray() << "n'a aucune lettre";
+    QTest::newRow("une apostrophe seule") << QStringLiteral("'") << QByteArray() << "« ' » n'a aucune lettre";
+    QTest::newRow("eszett") << QStringLiteral("straße") << QByteArray("STRA?E")
+                            << "le caractère U+00DF « ß » (eszett) n'a pas de place dans un mot.";
+    QTest::newRow("chiffre") << QStringLiteral("ab1") << QByteArray("AB?")
+                             << "le caractère U+0031 « 1 » (chiffre) n'a pas de place dans un mot.";
+}
+
+void TestNormalisation::caracteresDUnTexteFrancais()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QByteArray, mot);
+    QFETCH(QString, refus);
+    QCOMPARE(Majusculer(NettoyerSaisie(saisie)), mot);
+    QByteArray direct;
+    MajusculerSaisieUtf8(saisie.toUtf8(), direct);
+    QCOMPARE(direct, mot);
+    if (refus.isEmpty())
+        QCOMPARE(RefusDuMot(saisie), QString());
+    else
+        QVERIFY2(RefusDuMot(saisie).contains(refus), qPrintable(RefusDuMot(saisie)));
 }
 
 void TestNormalisation::memeResultatDepuisLUtf8()
@@ -96,8 +142,8 @@ void TestNormalisation::memeResultatDepuisLUtf8()
 }
 
 namespace {
-// Un petit lexique : un mot de 9 lettres, des mots de 4, un de 3 rangé sous un faux nombre, le mot vide.
-const QByteArray Fixture = "9\tMAGNIFIER\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n4\tRUE\r\n2\tOR\r\n0\t\r\n";
+// Un petit lexique : un mot de 9 lettres, des mots de 4, un de 3 rangé sous un faux nombre, un de 3.
+const QByteArray Fixture = "9\tMAGNIFIER\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n4\tRUE\r\n3\tETE\r\n2\tOR\r\n";
 } // namespace
 
 void TestNormalisation::verification_data()
@@ -110,7 +156,9 @@ void TestNormalisation::verification_data()
     QTest::newRow("absent") << "cime" << false;
     QTest::newRow("mauvais nombre de longueur") << "rue" << false;
     QTest::newRow("plus long que tout") << "anticonstitutionnellement" << false;
-    QTest::newRow("seulement des espaces, tirets, apostrophes : le mot vide") << " -' " << true;
+    QTest::newRow("seulement des espaces, tirets, apostrophes : pas un mot") << " -' " << false;
+    QTest::newRow("été et une espace insécable") << QStringLiteral("été\u00a0") << true;
+    QTest::newRow("l‘île, guillemet simple") << QStringLiteral("l\u2018île") << true;
     QTest::newRow("bloc en fin de fichier") << "or" << true;
     QTest::newRow("cède, accent tapé en deux temps") << "ce\u0300de" << true;
     QTest::newRow("l’île, apostrophe typographique") << "l\u2019île" << true;
@@ -130,11 +178,8 @@ void TestNormalisation::verification()
     QVERIFY(!r.echec());
     QCOMPARE(r.trouve, trouve);
 
-    // Sans la ligne du mot vide, une saisie vidée par le nettoyage n'est pas trouvée.
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(Fixture).replace("0\t\r\n", ""));
-    f.close();
-    QVERIFY(!VerifierMot(dir, QStringLiteral("''")).trouve);
+    // Ce qui n'est pas un mot n'est pas cherché : la raison le dit.
+    QCOMPARE(r.refus.isEmpty(), trouve || !saisie.contains(QLatin1Char('-')));
 }
 
 void TestNormalisation::verificationSansLexiqueOuLexiqueAbime()

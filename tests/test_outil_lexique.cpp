@@ -97,6 +97,8 @@ void TestOutilLexique::verifier_data()
         << "aujourd\u2019hui" << 0 << "« aujourd\u2019hui » (AUJOURDHUI) est dans le lexique.";
     QTest::newRow("accent en deux temps")
         << "ce\u0300de" << 0 << "« ce\u0300de » (CEDE) est dans le lexique.";
+    QTest::newRow("espace insécable ôtée")
+        << "être\u00a0" << 0 << "« être\u00a0 » (ETRE) est dans le lexique.";
 }
 
 void TestOutilLexique::verifier()
@@ -184,6 +186,10 @@ void TestOutilLexique::erreurs_data()
     QTest::newRow("liste absente") << QStringList{"importer", "/nulle/part/liste.txt"}
                                    << "/nulle/part/liste.txt";
     QTest::newRow("masque avec un chiffre") << QStringList{"chercher", "c1a?"} << "n'est ni une lettre";
+    // Ce que « chercher » refuse, « verifier » le refuse aussi, en nommant le caractère.
+    QTest::newRow("mot avec un chiffre")
+        << QStringList{"verifier", "ab1"} << "le caractère U+0031 « 1 » (chiffre)";
+    QTest::newRow("mot sans lettre") << QStringList{"verifier", "-"} << "« - » n'a aucune lettre";
     QTest::newRow("commande inconnue") << QStringList{"effacer", "mot"} << "commande inconnue";
     QTest::newRow("sans argument") << QStringList{} << "usage";
 }
@@ -398,7 +404,8 @@ void TestOutilLexique::ligneDeCommande_data()
     // Un en-tête du journal commence par des tirets sans être une option.
     QTest::newRow("en-tête après la commande")
         << QStringList{"revenir", "--- 01/01/2020, 10:00 ---", "--dossier", "D"} << 0
-        << "Retour en arrière terminé : 1 mot retiré du lexique." << "";
+        << "Retour en arrière terminé : 1 mot retiré du lexique."
+        << "";
     QTest::newRow("dossier vide") << QStringList{"--dossier", "", "verifier", "cède"} << 2 << ""
                                   << "--dossier attend le nom d'un dossier, non un nom vide";
     QTest::newRow("dossier= vide") << QStringList{"verifier", "cède", "--dossier="} << 2 << ""
@@ -455,6 +462,21 @@ void TestOutilLexique::importerDepuisLEntreeStandard()
              qPrintable(refusee.erreurs));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList());
+
+    // Une liste qui ne donne aucun mot ne crée rien, et le dit.
+    for (const QByteArray &sansMot : {QByteArray(), QByteArray("\n  \n"), QByteArray("-\n'\n1\n")}) {
+        const Sortie vide = Lancer({"importer", "-", "--dossier", dossier.path()}, sansMot);
+        QCOMPARE(vide.code, 2);
+        QVERIFY2(vide.erreurs.contains(QStringLiteral("ne donne aucun mot")), qPrintable(vide.erreurs));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
+    }
+    QProcess ferme;
+    ferme.setStandardInputFile(QProcess::nullDevice());
+    ferme.start(QStringLiteral(LEXIQUE_PROGRAMME), {"--dossier", dossier.path(), "importer", "-"});
+    QVERIFY(ferme.waitForFinished(60000));
+    QCOMPARE(ferme.exitCode(), 2);
+    QVERIFY(!QFile::exists(lexique));
 
     const Sortie s = Lancer({"importer", "-", "--dossier", dossier.path()}, "être\ncède\n");
     QCOMPARE(s.code, 0);

@@ -73,6 +73,7 @@ private slots:
     void menus();
     void controleDUnMot_data();
     void controleDUnMot();
+    void motSansLettreRefuse();
     void entreeVaALaDerniereZoneTapee();
     void lexiqueAbsentRapporte_data();
     void lexiqueAbsentRapporte();
@@ -222,6 +223,13 @@ void TestVocabulon::controleDUnMot_data()
                                                      << "Mot trouvé";
     QTest::newRow("cède, accent en deux temps") << "ce\u0300de"
                                                 << "Mot trouvé";
+    QTest::newRow("cède, espace insécable collée") << "cède\u00a0"
+                                                   << "Mot trouvé";
+    // Ce qui ne peut pas être un mot n'est pas dit absent : la raison est dite.
+    QTest::newRow("un tiret seul") << "-"
+                                   << "« - » n'a aucune lettre : ce n'est pas un mot.";
+    QTest::newRow("eszett") << "straße"
+                            << "Le caractère U+00DF « ß » (eszett) n'a pas de place dans un mot.";
 }
 
 void TestVocabulon::controleDUnMot()
@@ -232,6 +240,26 @@ void TestVocabulon::controleDUnMot()
     QCOMPARE(v.chercher(mot), resultat);
     QCOMPARE(v.f.txtRechercher->text(), mot); // la zone n'est pas vidée
     QVERIFY(v.dialogues.erreurs.isEmpty());
+}
+
+// Un mot sans lettre tapé dans « Mot à ajouter » n'entre pas dans la liste ; fusionné quand même (une ligne
+// « 0 » collée à la main), il est refusé et le lexique ne bouge pas d'un octet.
+void TestVocabulon::motSansLettreRefuse()
+{
+    Vocabulon v;
+    const QByteArray avant = Lire(CheminLexique(v.f.DossierCommun));
+    for (const char *saisie : {"-", "'", " "}) {
+        v.f.txtAjouter->setText(QString::fromUtf8(saisie));
+        QTest::mouseClick(v.f.btAjouter, Qt::LeftButton);
+        QVERIFY2(!v.dialogues.messages.isEmpty() &&
+                     v.dialogues.messages.last().contains(QStringLiteral("aucune lettre")),
+                 qPrintable(v.dialogues.messages.join('|')));
+        QCOMPARE(v.f.Memo1->toPlainText(), QString());
+    }
+    v.f.Memo1->setPlainText(QStringLiteral("0\t"));
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QVERIFY(!v.dialogues.erreurs.isEmpty() || !v.dialogues.messages.isEmpty());
+    QCOMPARE(Lire(CheminLexique(v.f.DossierCommun)), avant);
 }
 
 void TestVocabulon::entreeVaALaDerniereZoneTapee()

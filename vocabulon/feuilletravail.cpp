@@ -229,6 +229,10 @@ void TForm1::btGoChercherClick()
         dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.raison);
         return;
     }
+    if (!resultat.refus.isEmpty()) {
+        AfficherResultat(resultat.refus.at(0).toUpper() + resultat.refus.mid(1));
+        return;
+    }
     AfficherResultat(resultat.trouve ? QStringLiteral("Mot trouvé")
                                      : QStringLiteral("Le not n'est pas dans le lexique"));
 }
@@ -412,6 +416,12 @@ void TForm1::MenuImporterClick()
     QApplication::restoreOverrideCursor();
     if (!lu)
         dialogues_.rapporterErreur(chemin, raison);
+    else if (texte.isEmpty())
+        dialogues_.message(
+            QStringLiteral("La liste ne donne aucun mot (lignes lues : %1, écartées : %2) : rien "
+                           "n'est ajouté.")
+                .arg(bilan.lus)
+                .arg(bilan.ecartes));
     else if (bilan.ecartes > 0)
         dialogues_.message(
             QStringLiteral("Mots ajoutés à la liste : %1 ; écartés (mot vide ou caractère inconnu) : %2.")

@@ -254,6 +254,12 @@ ResultatAjout AnalyserAjout(const QString &saisie)
         return resultat;
     const QString ori = NettoyerSaisie(saisie);
     const qsizetype barre = ori.indexOf(QLatin1Char('/'));
+    // Un mot sans lettre, ou qui garde un caractère sans place dans un mot, n'entre pas dans la liste.
+    if (const QString refus = RefusDuMot(barre < 0 ? saisie : saisie.left(saisie.indexOf(QLatin1Char('/'))));
+        !refus.isEmpty()) {
+        resultat.message = refus.at(0).toUpper() + refus.mid(1);
+        return resultat;
+    }
     if (barre < 0) {
         resultat.lignes << LigneDuLexique(ori);
         return resultat;

@@ -1,5 +1,6 @@
 #include "normalisation.h"
 
+#include <QList>
 #include <cstring>
 
 const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
@@ -50,9 +51,15 @@ const Index &IndexAlphabet()
 } // namespace
 
 namespace {
-// Ce qui compte pour une apostrophe ou un trait d'union : l'apostrophe typographique et celle des
-// modificateurs, le trait d'union et le trait d'union insécable d'Unicode.
-constexpr char16_t Separateurs[] = {u' ', u'-', u'\'', u'\u2019', u'\u02BC', u'\u2010', u'\u2011'};
+// Ce qu'un texte français porte dans un mot sans que ce soit une lettre, et qui s'ôte : les espaces (dont
+// l'insécable, la fine insécable, la tabulation) et les caractères invisibles (trait d'union conditionnel,
+// espace sans largeur, indicateur d'ordre des octets) ; les tirets, comptés comme le trait d'union ; les
+// guillemets simples, accents isolés et primes, comptés comme l'apostrophe.
+constexpr char16_t Separateurs[] = {
+    u' ',      u'\t',     u'\u00A0', u'\u202F', u'\u2007', u'\u2009', u'\u200A', u'\u2002', u'\u2003',
+    u'\u2004', u'\u2005', u'\u2006', u'\u2008', u'\u3000', u'\u00AD', u'\u200B', u'\u200C', u'\u200D',
+    u'\u2060', u'\uFEFF', u'-',      u'\u2010', u'\u2011', u'\u2012', u'\u2013', u'\u2014', u'\u2015',
+    u'\u2212', u'\'',     u'\u2019', u'\u2018', u'\u02BC', u'\u02BB', u'\u00B4', u'`',      u'\u2032'};
 
 bool EstSeparateur(char32_t u)
 {
@@ -100,7 +107,7 @@ void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie)
         const unsigned char c = *o;
         if (c < 0x80) {
             ++o;
-            if (c != ' ' && c != '-' && c != '\'')
+            if (!EstSeparateur(c))
                 ajouter(c);
             continue;
         }
@@ -148,4 +155,54 @@ QString NettoyerSaisie(QString texte)
     texte = texte.normalized(QString::NormalizationForm_C);
     texte.removeIf([](QChar c) { return EstSeparateur(c.unicode()); });
     return texte;
+}
+
+namespace {
+// Le nom, en français, des caractères qu'on risque le plus de trouver dans un mot sans qu'ils y aient leur
+// place.
+QString NomDuCaractere(char32_t u)
+{
+    switch (u) {
+    case 0x00DF: return QStringLiteral("eszett");
+    case 0x00F0: return QStringLiteral("eth");
+    case 0x00F8: return QStringLiteral("o barré");
+    case 0x00D8: return QStringLiteral("O barré");
+    case 0x00B7: return QStringLiteral("point médian");
+    case 0x2026: return QStringLiteral("points de suspension");
+    case 0x00AB: return QStringLiteral("guillemet ouvrant");
+    case 0x00BB: return QStringLiteral("guillemet fermant");
+    case 0x201C: return QStringLiteral("guillemet anglais ouvrant");
+    case 0x201D: return QStringLiteral("guillemet anglais fermant");
+    case 0x0022: return QStringLiteral("guillemet droit");
+    case 0xFFFD: return QStringLiteral("caractère de remplacement");
+    default: break;
+    }
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+        return QStringLiteral("caractère de contrôle");
+    if (u >= '0' && u <= '9')
+        return QStringLiteral("chiffre");
+    if (QChar::isLetter(u))
+        return QStringLiteral("lettre hors de l'alphabet du lexique");
+    if (QChar::isSpace(u))
+        return QStringLiteral("espace");
+    return QStringLiteral("signe");
+}
+} // namespace
+
+QString RefusDuMot(const QString &saisie)
+{
+    const QString mot = NettoyerSaisie(saisie);
+    if (mot.isEmpty())
+        return QStringLiteral("« %1 » n'a aucune lettre : ce n'est pas un mot.").arg(saisie.trimmed());
+    for (const char32_t u : mot.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if (!Majusculer(c).contains('?'))
+            continue;
+        const QString montre =
+            QChar::isPrint(u) && !QChar::isSpace(u) ? QStringLiteral(" « %1 »").arg(c) : QString();
+        return QStringLiteral("le caractère U+%1%2 (%3) n'a pas de place dans un mot.")
+            .arg(QString::number(uint(u), 16).toUpper().rightJustified(4, QLatin1Char('0')), montre,
+                 NomDuCaractere(u));
+    }
+    return {};
 }

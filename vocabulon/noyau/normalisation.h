@@ -17,5 +17,11 @@ QByteArray Majusculer(const QString &MotDonne);
 // listes. Le résultat s'ajoute à « sortie ». Un octet qui n'est pas de l'UTF-8 valable donne « ? ».
 void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie);
 
-// Ce que l'utilisateur tape perd ses espaces, traits d'union et apostrophes avant d'être normalisé.
+// Ce que l'utilisateur tape perd ses espaces (insécables et invisibles compris), traits d'union et tirets,
+// apostrophes et guillemets simples avant d'être normalisé.
 QString NettoyerSaisie(QString texte);
+
+// Pourquoi ce que l'utilisateur a tapé ne peut pas devenir un mot du lexique : aucune lettre, ou un caractère
+// qui n'a pas de place dans un mot (nommé par son code et son nom : « le caractère U+00DF « ß » (eszett)
+// n'a pas de place dans un mot. ») ; vide quand il le peut.
+QString RefusDuMot(const QString &saisie);

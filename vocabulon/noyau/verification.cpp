@@ -9,6 +9,10 @@ ResultatVerification VerifierMot(const QString &dossierCommun, const QString &sa
 {
     ResultatVerification resultat;
     resultat.mot = Majusculer(NettoyerSaisie(saisie));
+    // Un « ? » ne se cherche pas : le mot ne peut pas être au lexique, et l'on dit pourquoi.
+    resultat.refus = RefusDuMot(saisie);
+    if (!resultat.refus.isEmpty())
+        return resultat;
     QFile lexique;
     if (!OuvrirLexique(lexique, dossierCommun, resultat.raison))
         return resultat;

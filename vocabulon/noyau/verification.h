@@ -8,6 +8,7 @@ struct ResultatVerification {
     QByteArray mot; // la forme cherchée, nettoyée et normalisée
     bool trouve = false;
     QString raison; // vide, ou ce qui a empêché de lire le lexique
+    QString refus;  // vide, ou pourquoi la saisie n'est pas un mot (aucune lettre, un caractère sans place)
     bool echec() const { return !raison.isEmpty(); }
 };
 
