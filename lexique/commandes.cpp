@@ -202,8 +202,11 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
                              ? liste.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered,
                                           QFileDevice::DontCloseHandle)
                              : liste.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (!ouverte) {
-        erreurs << "lexique : " << nomListe << " : " << RaisonFichier(liste, errno) << Qt::endl;
+    if (!ouverte || (!entreeStandard && QFileInfo(cheminListe).isDir())) {
+        const QString raison = QFileInfo(cheminListe).isDir() && !entreeStandard
+                                   ? QStringLiteral("c'est un dossier, non une liste de mots")
+                                   : RaisonFichier(liste, errno);
+        erreurs << "lexique : " << nomListe << " : " << raison << Qt::endl;
         return SortieErreur;
     }
     MotsEnMemoire mots;
@@ -270,6 +273,9 @@ int CommandeJournal(const QString &dossierCommun, QTextStream &sortie, QTextStre
 {
     QStringList entetes;
     QString erreur;
+    // Un lexique jamais fusionné n'a pas encore de journal : aucun en-tête, comme un journal vide.
+    if (NomLibre(CheminJournal(dossierCommun)))
+        return SortieNon;
     if (!EntetesDuJournal(dossierCommun, entetes, erreur)) {
         erreurs << "lexique : " << erreur << Qt::endl;
         return SortieErreur;

@@ -87,7 +87,8 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
     // tiret : il passe sous un nom de remplacement, rendu après l'analyse.
-    QStringList aAnalyser{QStringLiteral("lexique")}; // le premier élément est, pour l'analyseur, le programme
+    QStringList aAnalyser{
+        QStringLiteral("lexique")};     // le premier élément est, pour l'analyseur, le programme
     std::map<QString, QString> entetes; // remplaçant → en-tête
     bool finDesOptions = false;
     for (const QString &a : arguments) {
@@ -102,6 +103,12 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     }
     if (!analyseur.parse(aAnalyser))
         return RaisonDuRefus(analyseur, arguments, options);
+    // La valeur d'une option rend aussi l'en-tête qu'elle aurait reçu (« --dossier ---D »).
+    const auto valeur = [&](const QCommandLineOption &option) {
+        const QString v = analyseur.value(option);
+        const auto e = entetes.find(v);
+        return e != entetes.end() ? e->second : v;
+    };
     if (analyseur.isSet(aide)) {
         demande.action = DemandeLexique::Action::Aide;
         return {};
@@ -138,35 +145,35 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
 
     if (analyseur.isSet(dossier)) {
         // Un nom vide voudrait dire le dossier courant sans qu'on l'ait dit.
-        if (analyseur.value(dossier).isEmpty())
+        if (valeur(dossier).isEmpty())
             return QStringLiteral("--dossier attend le nom d'un dossier, non un nom vide");
-        demande.dossier = analyseur.value(dossier);
+        demande.dossier = valeur(dossier);
     }
     if (analyseur.isSet(attente)) {
         bool nombre = false;
-        const int secondes = analyseur.value(attente).toInt(&nombre);
+        const int secondes = valeur(attente).toInt(&nombre);
         if (!nombre || secondes < 0 || secondes > 86400)
             return QStringLiteral("--attente attend un nombre entier de secondes entre 0 et 86400");
         demande.attenteMs = secondes * 1000;
     }
-    demande.fichierSortie = analyseur.value(sortie);
+    demande.fichierSortie = valeur(sortie);
     if (analyseur.isSet(sortie) && demande.fichierSortie.isEmpty())
         return QStringLiteral("--sortie attend le nom d'un fichier, non un nom vide");
     if (analyseur.isSet(graine)) {
         bool nombre = false;
-        demande.graine = analyseur.value(graine).toUInt(&nombre);
+        demande.graine = valeur(graine).toUInt(&nombre);
         if (!nombre)
             return QStringLiteral("--graine attend un entier positif");
     }
     if (analyseur.isSet(delai)) {
         bool nombre = false;
-        const double secondes = analyseur.value(delai).toDouble(&nombre);
+        const double secondes = valeur(delai).toDouble(&nombre);
         if (!nombre || !(secondes > 0) || secondes > 86400)
             return QStringLiteral("--delai attend un nombre de secondes entre 0 et 86400");
         demande.delaiMs = qint64(secondes * 1000);
     }
     if (demande.commande == QLatin1String("exporter")) {
-        demande.format = analyseur.value(format);
+        demande.format = valeur(format);
         demande.solution = analyseur.isSet(solution);
         if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz"))
             return QStringLiteral("--format attend « pdf » ou « ipuz »");

@@ -63,9 +63,15 @@ int OuvrirOrdinaire(const QString &chemin, int drapeaux, QString &raison, int *n
         const int e = errno;
         if (numero)
             *numero = e;
+        // Un nom qui n'est pas un fichier ordinaire (une prise réseau locale plantée donne ENXIO) se dit par
+        // sa nature, non par l'erreur que son ouverture a donnée.
+        struct stat plante {};
         raison = e == ELOOP    ? PasOrdinaire(chemin, S_IFLNK)
                  : e == EISDIR ? PasOrdinaire(chemin, S_IFDIR)
-                               : QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(e));
+                 : e != ENOENT && e != EACCES && ::lstat(Octets(chemin).constData(), &plante) == 0 &&
+                         !S_ISREG(plante.st_mode)
+                     ? PasOrdinaire(chemin, plante.st_mode)
+                     : QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(e));
         return -1;
     }
     struct stat etat {};

@@ -2,7 +2,6 @@
 
 #include <QFileDevice>
 #include <cerrno>
-#include <cstring>
 
 ErreurFichier::ErreurFichier(const QString &fichier, const QString &raison)
     : std::runtime_error(TexteErreur(fichier, raison).toStdString())
@@ -40,7 +39,27 @@ QString RaisonSysteme(int numero)
     case EBUSY: return QStringLiteral("la ressource est occupée");
     case EPIPE: return QStringLiteral("le programme qui lisait la sortie s'est arrêté (tube fermé)");
     case EBADF: return QStringLiteral("la sortie est fermée");
-    default: return QString::fromLocal8Bit(std::strerror(numero));
+    case ENXIO:
+        return QStringLiteral(
+            "aucun périphérique ni programme ne répond sous ce nom (une prise réseau locale ?)");
+    case ENODEV: return QStringLiteral("le périphérique n'existe pas");
+    case EINVAL: return QStringLiteral("la demande n'est pas valable pour ce fichier");
+    case EAGAIN: return QStringLiteral("la ressource est momentanément indisponible");
+    case EINTR: return QStringLiteral("l'opération a été interrompue");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("trop de fichiers sont ouverts");
+    case ENOMEM: return QStringLiteral("la mémoire manque");
+    case ETXTBSY: return QStringLiteral("le fichier est un programme en cours d'exécution");
+    case EXDEV: return QStringLiteral("le fichier est sur un autre système de fichiers");
+    case EMLINK: return QStringLiteral("le fichier a trop de noms (liens)");
+    case ENOTSUP: return QStringLiteral("le système de fichiers ne le permet pas");
+    case ESTALE: return QStringLiteral("le fichier n'est plus disponible sur le partage réseau");
+    case ETIMEDOUT: return QStringLiteral("le délai d'attente est dépassé");
+    case ENOTSOCK:
+    case ECONNREFUSED: return QStringLiteral("la connexion est refusée");
+    case ENOSYS: return QStringLiteral("le système ne connaît pas cette opération");
+    case ENOTTY: return QStringLiteral("l'opération ne convient pas à ce fichier");
+    default: return QStringLiteral("erreur du système n° %1").arg(numero);
     }
 }
 

@@ -8,7 +8,10 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -54,7 +57,15 @@ inline void Planter(const QString &nom, const QString &sorte, const QString &cib
         QVERIFY(::link(QFile::encodeName(cible).constData(), chemin.constData()) == 0);
     else if (sorte.startsWith(QLatin1String("lien")))
         QVERIFY(::symlink(QFile::encodeName(cible).constData(), chemin.constData()) == 0);
-    else if (sorte == QLatin1String("tube"))
+    else if (sorte == QLatin1String("prise")) {
+        const int d = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        QVERIFY(size_t(chemin.size()) < sizeof(adresse.sun_path));
+        std::memcpy(adresse.sun_path, chemin.constData(), size_t(chemin.size()));
+        QVERIFY(::bind(d, reinterpret_cast<sockaddr *>(&adresse), sizeof(adresse)) == 0);
+        ::close(d);
+    } else if (sorte == QLatin1String("tube"))
         QVERIFY(::mkfifo(chemin.constData(), 0664) == 0);
     else if (sorte.startsWith(QLatin1String("dossier")))
         QVERIFY(QDir().mkpath(nom + (sorte == QLatin1String("dossier plein") ? "/dedans" : "")));

@@ -42,6 +42,7 @@ private slots:
     void conjuguer();
     void erreurs_data();
     void erreurs();
+    void journalDUnLexiqueJamaisFusionne();
     void exporter_data();
     void exporter();
     void exporterRefuse_data();
@@ -190,6 +191,10 @@ void TestOutilLexique::erreurs_data()
     QTest::newRow("mot avec un chiffre")
         << QStringList{"verifier", "ab1"} << "le caractère U+0031 « 1 » (chiffre)";
     QTest::newRow("mot sans lettre") << QStringList{"verifier", "-"} << "« - » n'a aucune lettre";
+    QTest::newRow("un dossier pour liste")
+        << QStringList{"importer", "/"} << "/ : c'est un dossier, non une liste";
+    QTest::newRow("dossier qui commence par trois tirets")
+        << QStringList{"--dossier", "---D", "verifier", "mot"} << "---D/MotsCroisés.txt";
     QTest::newRow("commande inconnue") << QStringList{"effacer", "mot"} << "commande inconnue";
     QTest::newRow("sans argument") << QStringList{} << "usage";
 }
@@ -202,6 +207,18 @@ void TestOutilLexique::erreurs()
     const Sortie s = Lancer(QStringList{"--dossier", dossier.path()} + arguments);
     QCOMPARE(s.code, 2);
     QVERIFY2(s.erreurs.contains(message), qPrintable(s.erreurs));
+    QVERIFY2(!s.erreurs.contains(QChar(1)), qPrintable(s.erreurs));
+}
+
+// Un lexique jamais fusionné n'a pas de journal : aucun en-tête, sortie 1, rien sur la sortie d'erreur.
+void TestOutilLexique::journalDUnLexiqueJamaisFusionne()
+{
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "4\tCEDE\r\n");
+    const Sortie s = Lancer({"--dossier", dossier.path(), "journal"});
+    QCOMPARE(s.code, 1);
+    QCOMPARE(s.texte, QString());
+    QCOMPARE(s.erreurs, QString());
 }
 
 void TestOutilLexique::exporter_data()

@@ -79,6 +79,7 @@ void TestPartage::lectureDUnFichierOrdinaireSeul_data()
     QTest::newRow("tube nommé : ni attendu ni lu") << "tube" << false;
     QTest::newRow("dossier") << "dossier" << false;
     QTest::newRow("lien dur vers un fichier privé") << "lien dur" << false;
+    QTest::newRow("prise réseau locale : dite par sa nature") << "prise" << false;
 }
 
 void TestPartage::lectureDUnFichierOrdinaireSeul()
@@ -93,8 +94,9 @@ void TestPartage::lectureDUnFichierOrdinaireSeul()
     if (lu) {
         QCOMPARE(fichier.readAll(), QByteArray("reste d'un programme tué\r\n"));
     } else {
-        QVERIFY2(raison.contains(sorte == "lien dur" ? QStringLiteral("a d'autres noms que le sien (liens durs)")
-                                                     : QStringLiteral("n'est pas un fichier ordinaire")),
+        QVERIFY2(raison.contains(sorte == "lien dur"
+                                     ? QStringLiteral("a d'autres noms que le sien (liens durs)")
+                                     : QStringLiteral("n'est pas un fichier ordinaire")),
                  qPrintable(raison));
         QVERIFY2(raison.contains(QStringLiteral("MotsCroisés.txt")), qPrintable(raison));
     }

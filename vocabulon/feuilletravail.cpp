@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -398,6 +399,10 @@ void TForm1::MenuImporterClick()
         return;
     QFile liste(chemin);
     errno = 0;
+    if (QFileInfo(chemin).isDir()) {
+        dialogues_.rapporterErreur(chemin, QStringLiteral("C'est un dossier, non une liste de mots."));
+        return;
+    }
     if (!liste.open(QIODevice::ReadOnly)) {
         dialogues_.rapporterErreur(chemin, RaisonFichier(liste, errno));
         return;
