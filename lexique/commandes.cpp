@@ -223,8 +223,8 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
     // Une liste sans aucun mot ne change rien et ne crée rien : c'est presque toujours une erreur de liste.
     if (mots.entrees.empty()) {
         erreurs << "lexique : " << nomListe << " ne donne aucun mot (" << bilan.lus << " lignes lues, "
-                << bilan.ecartes << " écartées : mot vide ou caractère inconnu) ; rien n'est écrit."
-                << Qt::endl;
+                << bilan.ecartes << " écartées : mot vide ou caractère inconnu)" << bilan.DetailDesEcartes()
+                << " ; rien n'est écrit." << Qt::endl;
         return SortieErreur;
     }
     // La liste est lue avant le verrou ; le lexique, lui, n'est regardé que verrou tenu : deux imports
@@ -250,7 +250,7 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
                << "lignes ajoutées : " << qint64(fusion.ajoutees.size())
                << " ; déjà présentes : " << qint64(lignes.size() - fusion.ajoutees.size())
                << " ; mots écartés (mot vide ou caractère inconnu) : " << bilan.ecartes
-               << " ; lignes lues : " << bilan.lus << "." << Qt::endl;
+               << bilan.DetailDesEcartes() << " ; lignes lues : " << bilan.lus << "." << Qt::endl;
         return SortieOui;
     }
     bilan.ecrits = mots.taille();
@@ -264,8 +264,8 @@ int CommandeImporter(const QString &dossierCommun, const QString &cheminListe, i
     sortie << "Lexique écrit : " << lexique << Qt::endl
            << "lignes écrites : " << bilan.ecrits
            << " ; mots écartés (mot vide ou caractère inconnu) : " << bilan.ecartes
-           << " ; doublons fusionnés : " << bilan.doublons << " ; lignes lues : " << bilan.lus << "."
-           << Qt::endl;
+           << bilan.DetailDesEcartes() << " ; doublons fusionnés : " << bilan.doublons
+           << " ; lignes lues : " << bilan.lus << "." << Qt::endl;
     return SortieOui;
 }
 

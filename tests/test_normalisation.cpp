@@ -26,6 +26,7 @@ private slots:
     void importationDUneListe();
     void listeDansUnAutreCodage_data();
     void listeDansUnAutreCodage();
+    void importNommeLePremierEcarte();
 };
 
 void TestNormalisation::tables()
@@ -260,6 +261,24 @@ void TestNormalisation::listeDansUnAutreCodage()
     QVERIFY2(raison.contains(refus), qPrintable(raison));
     if (refus.isEmpty())
         QVERIFY(mots.taille() >= 2);
+}
+
+// Un mot écarté pour un caractère sans place est nommé, avec sa ligne : l'import ne perd rien sans le dire.
+void TestNormalisation::importNommeLePremierEcarte()
+{
+    QByteArray liste = QStringLiteral("été\u00a0\nstraße\n-\nœuvre\nfjørd\n").toUtf8();
+    QBuffer entree(&liste);
+    entree.open(QIODevice::ReadOnly);
+    MotsEnMemoire mots;
+    BilanImportation bilan;
+    QString raison;
+    QVERIFY(LireListeDeMots(entree, mots, bilan, raison));
+    QCOMPARE(mots.taille(), qsizetype(2)); // ETE, OEUVRE
+    QCOMPARE(bilan.ecartes, qint64(3));
+    QCOMPARE(
+        bilan.DetailDesEcartes(),
+        QStringLiteral(" (le premier pour un caractère, ligne 2 : le caractère U+00DF « ß » (eszett) n'a pas "
+                       "de place dans un mot.)"));
 }
 
 QTEST_APPLESS_MAIN(TestNormalisation)

@@ -65,8 +65,9 @@ void TestOutilLexique::importerPuisVerifier()
     const Sortie s = Lancer({"--dossier", dossier.path(), "importer", liste});
     QCOMPARE(s.code, 0);
     QVERIFY2(s.texte.contains(
-                 QStringLiteral("lignes écrites : 4 ; mots écartés (mot vide ou caractère inconnu) : 2 ; "
-                                "doublons fusionnés : 1 ; lignes lues : 7.")),
+                 QStringLiteral("lignes écrites : 4 ; mots écartés (mot vide ou caractère inconnu) : 2 (le "
+                                "premier pour un caractère, ligne 4 : le caractère U+0031 « 1 » (chiffre) n'a "
+                                "pas de place dans un mot.) ; doublons fusionnés : 1 ; lignes lues : 7.")),
              qPrintable(s.texte));
     const QString lexique = dossier.filePath("MotsCroisés.txt");
     QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));

@@ -423,15 +423,17 @@ void TForm1::MenuImporterClick()
         dialogues_.rapporterErreur(chemin, raison);
     else if (texte.isEmpty())
         dialogues_.message(
-            QStringLiteral("La liste ne donne aucun mot (lignes lues : %1, écartées : %2) : rien "
+            QStringLiteral("La liste ne donne aucun mot (lignes lues : %1, écartées : %2%3) : rien "
                            "n'est ajouté.")
                 .arg(bilan.lus)
-                .arg(bilan.ecartes));
+                .arg(bilan.ecartes)
+                .arg(bilan.DetailDesEcartes()));
     else if (bilan.ecartes > 0)
         dialogues_.message(
-            QStringLiteral("Mots ajoutés à la liste : %1 ; écartés (mot vide ou caractère inconnu) : %2.")
+            QStringLiteral("Mots ajoutés à la liste : %1 ; écartés (mot vide ou caractère inconnu) : %2%3.")
                 .arg(texte.size())
-                .arg(bilan.ecartes));
+                .arg(bilan.ecartes)
+                .arg(bilan.DetailDesEcartes()));
 }
 
 void TForm1::MenuEffacerClick()

@@ -70,6 +70,12 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
         if (longueur == 0 || std::memchr(mots.octets.constData() + debut, '?', size_t(longueur))) {
             mots.octets.truncate(debut);
             ++bilan.ecartes;
+            // Le premier caractère sans place est nommé une fois : jamais un mot perdu sans qu'on sache
+            // pourquoi.
+            if (longueur > 0 && bilan.premierRefus.isEmpty() && ligne.isValidUtf8()) {
+                bilan.ligneDuPremierRefus = lecteur.numero();
+                bilan.premierRefus = RefusDuMot(QString::fromUtf8(ligne.data(), ligne.size()));
+            }
             continue;
         }
         mots.entrees.push_back(
@@ -138,4 +144,13 @@ bool EcrireLexique(QIODevice &sortie, const MotsEnMemoire &mots)
         tampon.ligne(QByteArrayView(ligne, k), mots.mot(e));
     }
     return tampon.terminer();
+}
+
+QString BilanImportation::DetailDesEcartes() const
+{
+    if (premierRefus.isEmpty())
+        return {};
+    return QStringLiteral(" (le premier pour un caractère, ligne %1 : %2)")
+        .arg(ligneDuPremierRefus)
+        .arg(premierRefus);
 }

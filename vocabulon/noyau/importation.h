@@ -31,6 +31,11 @@ struct BilanImportation {
     qint64 ecartes = 0;  // mots vides ou gardant un caractère inconnu
     qint64 doublons = 0; // formes déjà vues
     qint64 ecrits = 0;   // lignes du lexique
+    // Le premier mot écarté pour un caractère sans place dans un mot : sa ligne et la raison.
+    qint64 ligneDuPremierRefus = 0;
+    QString premierRefus;
+    // « (le premier, ligne 12 : le caractère U+00DF « ß » (eszett) n'a pas de place dans un mot) », ou rien.
+    QString DetailDesEcartes() const;
 };
 
 // Lit une liste de mots en UTF-8, un par ligne : chaque mot perd ses espaces, traits d'union et apostrophes,
