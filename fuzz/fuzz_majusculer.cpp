@@ -1,6 +1,6 @@
 // La normalisation des mots : depuis l'UTF-8 comme depuis une chaîne, rien que des capitales et « ? »,
 // et la voie rapide donne la même chose que la voie par chaîne.
-#include "noyau/normalisation.h"
+#include "normalisation.h"
 
 #include <QString>
 #include <QStringDecoder>

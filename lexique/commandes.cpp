@@ -6,7 +6,7 @@
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
 #include "noyau/importation.h"
-#include "noyau/normalisation.h"
+#include "normalisation.h"
 #include "noyau/verification.h"
 #include "recherchemasque.h"
 

@@ -220,6 +220,7 @@ private:
     void RetourArriere();
     void AideLexique();
     void CasGeneral(std::uint16_t Key);
+    void EcrireLettres(const QByteArray &capitales);
     TCase &Active() { return *tabCase_[static_cast<std::size_t>(CaseActive())]; }
     // La case n à l'écran telle que la grille la dit (contenu, noire ou non, sens).
     void MontrerCase(std::int32_t n);

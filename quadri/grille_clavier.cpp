@@ -4,11 +4,13 @@
 #include "appellexique.h"
 #include "dialogues.h"
 
+#include "noyau/codestouches.h"
 #include "noyau/deplacements.h"
 #include "touchesqt.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QUndoStack>
 
 bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
 {
@@ -82,7 +84,31 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
     // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
     if (evenement->key() == Qt::Key_Shift)
         Shift |= Qt::ShiftModifier;
+    // Une lettre accentuée d'un clavier français s'écrit comme sa capitale sans accent (É → E), œ et æ en
+    // deux cases ; une touche que la carte a prise pour une commande garde son rôle.
+    const QByteArray capitales = CapitalesDuTexte(evenement->text());
+    if (!capitales.isEmpty() && TraduireTouche(Key, Carte_) == Key && !Shift.testFlag(Qt::ShiftModifier)) {
+        EcrireLettres(capitales);
+        return;
+    }
     FormKeyDown(Key, Shift);
+}
+
+// Chaque capitale comme sa touche, le tout d'un seul pas d'Annuler ; les lettres ne passent pas par la carte
+// des touches.
+void TForm1::EcrireLettres(const QByteArray &capitales)
+{
+    if (!TableauCree())
+        return;
+    if (capitales.size() > 1)
+        historique_->beginMacro(QStringLiteral("la saisie"));
+    for (const char c : capitales) {
+        Active().Set_Cursor(TCase::TCursorOff);
+        CasGeneral(std::uint16_t(static_cast<unsigned char>(c)));
+    }
+    if (capitales.size() > 1)
+        historique_->endMacro();
+    ActualiserComptes();
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *evenement)

@@ -1,5 +1,5 @@
 #include "noyau/conjugaison.h"
-#include "noyau/normalisation.h"
+#include "normalisation.h"
 #include "noyau/tableconjugaison.h"
 
 #include <QSet>

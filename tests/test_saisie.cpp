@@ -3,6 +3,30 @@
 #include <QUndoStack>
 
 Q_DECLARE_METATYPE(OrienType)
+
+namespace {
+// La touche qu'un clavier français donne pour ce caractère, avec son texte, comme sous X11.
+void Frapper(QWidget *fenetre, QChar c)
+{
+    Qt::Key cle = Qt::Key_unknown;
+    if (c.unicode() < 128 && c.isLetter())
+        cle = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+    else if (c == QChar(0xE9))
+        cle = Qt::Key_Eacute;
+    else if (c == QChar(0xE8))
+        cle = Qt::Key_Egrave;
+    else if (c == QChar(0xE0))
+        cle = Qt::Key_Agrave;
+    else if (c == QChar(0xE7))
+        cle = Qt::Key_Ccedilla;
+    else if (c == QChar(0xF9))
+        cle = Qt::Key_Ugrave;
+    else if (c == QChar(0xEA))
+        cle = Qt::Key_Ecircumflex;
+    QTest::sendKeyEvent(QTest::Press, fenetre, cle, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, fenetre, cle, QString(c), Qt::NoModifier);
+}
+} // namespace
 Q_DECLARE_METATYPE(Qt::Key)
 
 class TestSaisie : public QObject {
@@ -28,6 +52,8 @@ private slots:
     void inserEffaceSeulementLeCurseur();
     void clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin();
     void sansGrilleLesTouchesNeFontRien();
+    void lettresDUnClavierFrancais_data();
+    void lettresDUnClavierFrancais();
 };
 
 void TestSaisie::lettresQuiAvancent()
@@ -289,6 +315,41 @@ void TestSaisie::sansGrilleLesTouchesNeFontRien()
         QTest::keyClick(&f, cle);
     QVERIFY(!f.Modifications());
     QVERIFY(!f.TableauCree());
+}
+
+void TestSaisie::lettresDUnClavierFrancais_data()
+{
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<QString>("cases");
+    QTest::addColumn<int>("active");
+    QTest::newRow("école") << QStringLiteral("école") << "ECOLE     " << 5;
+    QTest::newRow("cœur : œ en deux cases") << QStringLiteral("cœur") << "COEUR     " << 5;
+    QTest::newRow("toutes les voyelles accentuées") << QStringLiteral("èêëàâäîï") << "EEEAAAII  " << 8;
+    QTest::newRow("et les autres") << QStringLiteral("ôöùûüÿç") << "OOUUUYC   " << 7;
+    QTest::newRow("capitales (Verr Maj)") << QStringLiteral("ÉÇŒÆ") << "ECOEAE    " << 6;
+    QTest::newRow("une lettre sans place avance sans écrire") << QStringLiteral("aßb") << "A B       " << 3;
+}
+
+// Les lettres d'un clavier français, par de vraies touches : leur capitale sans accent, œ et æ en deux cases,
+// chacune d'un seul pas d'Annuler.
+void TestSaisie::lettresDUnClavierFrancais()
+{
+    QFETCH(QString, frappe);
+    QFETCH(QString, cases);
+    QFETCH(int, active);
+    GrilleEssai g(1, 10);
+    for (const QChar c : frappe)
+        Frapper(g.f.get(), c);
+    QCOMPARE(g.contenu(0, 9), cases);
+    QCOMPARE(g.f->CaseActive(), active);
+    QCOMPARE(g.f->DocumentAffiche().cases, cases);
+    if (frappe.contains(QChar(0x153))) {
+        // « cœur » : r, u, puis les deux cases de œ d'un seul coup.
+        for (int pas = 0; pas < 3; ++pas)
+            g.touche(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.contenu(0, 9), QStringLiteral("C         "));
+        QCOMPARE(g.f->CaseActive(), 1);
+    }
 }
 
 QTEST_MAIN(TestSaisie)

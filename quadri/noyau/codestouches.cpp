@@ -1,5 +1,7 @@
 #include "codestouches.h"
 
+#include "normalisation.h"
+
 namespace {
 // Le pavé numérique, Verr Num active (chiffres) ou non (déplacements).
 std::uint16_t CodePave(int cle)
@@ -90,4 +92,15 @@ std::uint16_t CodeVirtuel(int cle, Qt::KeyboardModifiers modificateurs)
     case Qt::Key_Ugrave: return 192;
     default: return 0;
     }
+}
+
+QByteArray CapitalesDuTexte(const QString &texte)
+{
+    const QString lettre = texte.normalized(QString::NormalizationForm_C);
+    if (lettre.size() != 1 || lettre.at(0).unicode() < 0x80)
+        return {};
+    const QByteArray capitales = Majusculer(lettre);
+    if (capitales.isEmpty() || capitales.size() > 2 || capitales.contains('?'))
+        return {};
+    return capitales;
 }
