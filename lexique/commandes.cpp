@@ -47,8 +47,9 @@ namespace {
 // Le masque tapé : « ? » ou « . » pour une lettre inconnue, les lettres normalisées comme au lexique.
 bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
 {
-    // Une lettre accentuée tapée en deux temps (e puis l'accent) compte pour une lettre.
-    for (const QChar c : saisie.normalized(QString::NormalizationForm_C)) {
+    // Nettoyé comme le contrôle et l'ajout : espaces, traits d'union et apostrophes ôtés, une lettre accentuée
+    // tapée en deux temps (e puis l'accent) compte pour une lettre.
+    for (const QChar c : NettoyerSaisie(saisie)) {
         if (c == QLatin1Char('?') || c == QLatin1Char('.')) {
             masque += ' ';
             continue;

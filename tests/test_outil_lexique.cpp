@@ -129,6 +129,9 @@ void TestOutilLexique::chercher_data()
                                       << "1 mot";
     QTest::newRow("rien") << "z???" << 1 << ""
                           << "0 mot";
+    // Nettoyés comme le contrôle et l'ajout.
+    QTest::newRow("apostrophe, trait d'union, espace") << "c'h-a ?" << 0 << "CHAR\nCHAT\n"
+                                                       << "2 mots";
 }
 
 void TestOutilLexique::chercher()
