@@ -3,10 +3,10 @@
 #include "dossierpartage.h"
 #include "erreurs.h"
 #include "fichierlexique.h"
+#include "normalisation.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
 #include "noyau/importation.h"
-#include "normalisation.h"
 #include "noyau/verification.h"
 #include "recherchemasque.h"
 
@@ -47,8 +47,8 @@ namespace {
 // Le masque tapé : « ? » ou « . » pour une lettre inconnue, les lettres normalisées comme au lexique.
 bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
 {
-    // Nettoyé comme le contrôle et l'ajout : espaces, traits d'union et apostrophes ôtés, une lettre accentuée
-    // tapée en deux temps (e puis l'accent) compte pour une lettre.
+    // Nettoyé comme le contrôle et l'ajout : espaces, traits d'union et apostrophes ôtés, une lettre
+    // accentuée tapée en deux temps (e puis l'accent) compte pour une lettre.
     for (const QChar c : NettoyerSaisie(saisie)) {
         if (c == QLatin1Char('?') || c == QLatin1Char('.')) {
             masque += ' ';
@@ -121,6 +121,8 @@ int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &e
         erreurs << "lexique : " << resultat.message << Qt::endl;
         return SortieErreur;
     }
+    if (!resultat.remarque.isEmpty())
+        erreurs << "lexique : " << resultat.remarque << Qt::endl;
     for (const QString &ligne : resultat.lignes)
         sortie << ligne << '\n';
     sortie.flush();

@@ -18,6 +18,8 @@ private slots:
     void verbeQuiNeVaPasAuModele();
     void casseEtAccentsNeComptentPas_data();
     void casseEtAccentsNeComptentPas();
+    void pronominaux_data();
+    void pronominaux();
     void formesEntieresDUnAutreVerbe_data();
     void formesEntieresDUnAutreVerbe();
     void lesVerbesDesModelesGardentLeursFormes();
@@ -174,6 +176,54 @@ void TestConjugaison::casseEtAccentsNeComptentPas_data()
                                  << "acquérir/27";
     QTest::newRow("céder en deux temps") << "ce\u0301der/11"
                                          << "céder/11";
+    // Le verbe est lu en minuscules avant la règle du modèle : la capitale ne change rien aux formes.
+    QTest::newRow("ASSEOIR/51") << "ASSEOIR/51"
+                                << "asseoir/51";
+    QTest::newRow("RASSEOIR/51") << "RASSEOIR/51"
+                                 << "rasseoir/51";
+    QTest::newRow("OFFRIR/23") << "OFFRIR/23"
+                               << "offrir/23";
+    // L'orthographe de 1990 : sursoir comme assoir.
+    QTest::newRow("sursoir/52") << "sursoir/52"
+                                << "surseoir/52";
+}
+
+// Un verbe pronominal se conjugue sans son pronom, et l'ajout le dit.
+void TestConjugaison::pronominaux_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("pronom");
+    QTest::newRow("s'asseoir/51") << "s'asseoir/51"
+                                  << "asseoir/51"
+                                  << "« s' »";
+    QTest::newRow("s’asseoir/51, apostrophe typographique") << "s\u2019asseoir/51"
+                                                            << "asseoir/51"
+                                                            << "« s\u2019 »";
+    QTest::newRow("se souvenir/28") << "se souvenir/28"
+                                    << "souvenir/28"
+                                    << "« se »";
+    QTest::newRow("Se Souvenir/28") << "Se Souvenir/28"
+                                    << "souvenir/28"
+                                    << "« Se »";
+}
+
+void TestConjugaison::pronominaux()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QString, reference);
+    QFETCH(QString, pronom);
+    const ResultatAjout r = AnalyserAjout(saisie);
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QCOMPARE(r.lignes, AnalyserAjout(reference).lignes);
+    QVERIFY2(r.remarque.contains(QStringLiteral("se conjugue sans son pronom %1").arg(pronom)),
+             qPrintable(r.remarque));
+    for (const QString &ligne : r.lignes)
+        QVERIFY2(!ligne.contains(QStringLiteral("SASS")) && !ligne.contains(QStringLiteral("SESOU")),
+                 qPrintable(ligne));
+    // Un mot qui commence comme un pronom n'en a pas : « serrer », « sel ».
+    QVERIFY(AnalyserAjout(QStringLiteral("serrer/3")).remarque.isEmpty());
+    QVERIFY(AnalyserAjout(QStringLiteral("se")).remarque.isEmpty());
 }
 
 void TestConjugaison::casseEtAccentsNeComptentPas()

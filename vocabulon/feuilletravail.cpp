@@ -246,7 +246,7 @@ void TForm1::btAjouterClick()
     // refusée reste dans la zone avec celles qui la suivent, pour être corrigée.
     const QStringList saisies = txtAjouter->text().split(
         QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+")), Qt::SkipEmptyParts);
-    QStringList ajoutees;
+    QStringList ajoutees, remarques;
     for (qsizetype i = 0; i < saisies.size(); ++i) {
         const ResultatAjout resultat = AnalyserAjout(saisies.at(i));
         if (!resultat.message.isEmpty()) {
@@ -259,11 +259,15 @@ void TForm1::btAjouterClick()
             return;
         }
         ajoutees += resultat.lignes;
+        if (!resultat.remarque.isEmpty())
+            remarques << resultat.remarque;
     }
     if (!ajoutees.isEmpty())
         Memo1->appendPlainText(ajoutees.join(QLatin1Char('\n')));
     txtAjouter->clear();
     txtAjouter->setFocus();
+    if (!remarques.isEmpty())
+        dialogues_.message(remarques.join(QLatin1Char('\n')));
 }
 
 void TForm1::MontrerLignes(const std::vector<QByteArray> &lignes)

@@ -247,11 +247,47 @@ QString ModelesDeConjugaison()
     return modeles.join(QStringLiteral(", "));
 }
 
-ResultatAjout AnalyserAjout(const QString &saisie)
+namespace {
+ResultatAjout AnalyserSansPronom(const QString &saisie);
+
+// Un verbe pronominal tapé avec son pronom (« se souvenir », « s'asseoir », « s’asseoir ») : le pronom, ou
+// rien. Il n'entre pas dans un mot croisé ; le verbe se conjugue sans lui.
+QString Pronom(const QString &saisie)
+{
+    const QString debut = saisie.trimmed().toLower();
+    for (const QString &pronom : {QStringLiteral("se "), QStringLiteral("s'"), QStringLiteral("s\u2019")})
+        if (debut.startsWith(pronom) && debut.size() > pronom.size())
+            return saisie.trimmed().left(pronom.size());
+    return {};
+}
+} // namespace
+
+ResultatAjout AnalyserAjout(const QString &saisieTapee)
 {
     ResultatAjout resultat;
-    if (saisie.isEmpty())
+    if (saisieTapee.isEmpty())
         return resultat;
+    QString saisie = saisieTapee;
+    QString remarque;
+    if (saisie.contains(QLatin1Char('/'))) {
+        if (const QString pronom = Pronom(saisie); !pronom.isEmpty()) {
+            saisie = saisie.trimmed().mid(pronom.size());
+            remarque = QStringLiteral("« %1 » se conjugue sans son pronom « %2 », qui n'entre pas dans une "
+                                      "grille : les formes de « %3 » sont ajoutées.")
+                           .arg(saisieTapee.trimmed().section(QLatin1Char('/'), 0, 0), pronom.trimmed(),
+                                saisie.section(QLatin1Char('/'), 0, 0));
+        }
+    }
+    resultat = AnalyserSansPronom(saisie);
+    if (resultat.message.isEmpty())
+        resultat.remarque = remarque;
+    return resultat;
+}
+
+namespace {
+ResultatAjout AnalyserSansPronom(const QString &saisie)
+{
+    ResultatAjout resultat;
     const QString ori = NettoyerSaisie(saisie);
     const qsizetype barre = ori.indexOf(QLatin1Char('/'));
     // Un mot sans lettre, ou qui garde un caractère sans place dans un mot, n'entre pas dans la liste.
@@ -274,21 +310,24 @@ ResultatAjout AnalyserAjout(const QString &saisie)
         resultat.message = QStringLiteral("Le numéro de conjugaison doit être compris entre 3 et 95");
         return resultat;
     }
-    QString verbe = ori.left(barre);
-    if (numConjug == 51) {
-        // « assoir » s'écrit aussi « asseoir » : le modèle part de la seconde graphie.
+    // Les règles du modèle lisent le verbe en minuscules, quelle que soit la casse tapée (ASSEOIR, Céder).
+    QString verbe = ori.left(barre).toLower();
+    if (numConjug == 51 || numConjug == 52) {
+        // « assoir » s'écrit aussi « asseoir », « sursoir » « surseoir » (l'orthographe de 1990) : le modèle
+        // part de la seconde graphie.
         Texte lettres = EnCaracteres(verbe);
         const qsizetype n = lettres.size();
         // Le caractère de rang n − 3 (compté depuis 1) : « assoir » n'y a pas de « e », « asseoir » si.
-        if (n >= 4 && lettres.at(n - 4) != uint('e'))
+        if (n >= 4 && lettres.at(n - 4) != uint('e') && verbe.endsWith(QStringLiteral("soir")))
             verbe = EnChaine(lettres.first(n - 3)) + QStringLiteral("eoir");
     }
     resultat = Aboutir(verbe, numConjug);
     if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
         const ResultatAjout second = Developper(verbe, bis, numConjug);
         if (!second.message.isEmpty())
-            return {{}, second.message};
+            return {{}, second.message, {}};
         resultat.lignes += second.lignes;
     }
     return resultat;
 }
+} // namespace

@@ -8,7 +8,9 @@
 // ou un message qui dit pourquoi il n'y en a pas.
 struct ResultatAjout {
     QStringList lignes;
-    QString message;
+    QString message; // un refus : aucune ligne
+    QString
+        remarque; // ce que l'ajout a fait de la saisie et qu'il faut dire (un pronom ôté), avec ses lignes
 };
 
 // Les lignes d'un verbe selon un modèle (3 à 104) : l'infinitif puis chaque forme des cellules 1 à 50,
