@@ -20,6 +20,8 @@ private slots:
     void casseEtAccentsNeComptentPas();
     void pronominaux_data();
     void pronominaux();
+    void participesPasses_data();
+    void participesPasses();
     void formesEntieresDUnAutreVerbe_data();
     void formesEntieresDUnAutreVerbe();
     void lesVerbesDesModelesGardentLeursFormes();
@@ -186,6 +188,54 @@ void TestConjugaison::casseEtAccentsNeComptentPas_data()
     // L'orthographe de 1990 : sursoir comme assoir.
     QTest::newRow("sursoir/52") << "sursoir/52"
                                 << "surseoir/52";
+}
+
+// Le participe passé de chaque verbe, écrit d'après une grammaire : il s'accorde quand le verbe a un
+// complément d'objet direct, même si celui du verbe type ne s'accorde pas ; les participes irréguliers de la
+// famille remplacent ceux du modèle ; les verbes toujours intransitifs gardent le leur invariable.
+void TestConjugaison::participesPasses_data()
+{
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QStringList>("participes");
+    QTest::newRow("protéger sur siéger")
+        << "protéger/15" << QStringList{"PROTEGE", "PROTEGEE", "PROTEGES", "PROTEGEES"};
+    QTest::newRow("siéger, invariable") << "siéger/15" << QStringList{"SIEGE"};
+    QTest::newRow("endormir sur dormir")
+        << "endormir/25" << QStringList{"ENDORMI", "ENDORMIE", "ENDORMIS", "ENDORMIES"};
+    QTest::newRow("rendormir sur dormir")
+        << "rendormir/25" << QStringList{"RENDORMI", "RENDORMIE", "RENDORMIS", "RENDORMIES"};
+    QTest::newRow("assaillir sur défaillir")
+        << "assaillir/35" << QStringList{"ASSAILLI", "ASSAILLIE", "ASSAILLIS", "ASSAILLIES"};
+    QTest::newRow("inclure : inclus")
+        << "inclure/76" << QStringList{"INCLUS", "INCLUSE", "INCLUS", "INCLUSES"};
+    QTest::newRow("occlure : occlus")
+        << "occlure/76" << QStringList{"OCCLUS", "OCCLUSE", "OCCLUS", "OCCLUSES"};
+    QTest::newRow("exclure : exclu") << "exclure/76" << QStringList{"EXCLU", "EXCLUE", "EXCLUS", "EXCLUES"};
+    QTest::newRow("circoncire : circoncis")
+        << "circoncire/80" << QStringList{"CIRCONCIS", "CIRCONCISE", "CIRCONCIS", "CIRCONCISES"};
+    QTest::newRow("suffire, invariable") << "suffire/80" << QStringList{"SUFFI"};
+}
+
+void TestConjugaison::participesPasses()
+{
+    QFETCH(QString, saisie);
+    QFETCH(QStringList, participes);
+    const ResultatAjout r = AnalyserAjout(saisie);
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    const QString verbe = saisie.section(QLatin1Char('/'), 0, 0);
+    const int modele = saisie.section(QLatin1Char('/'), 1).toInt();
+    QStringList lus;
+    for (int cellule = 47; cellule <= 50; ++cellule)
+        if (const QByteArray forme = FormeNormalisee(verbe, modele, cellule); !forme.isEmpty())
+            lus << QString::fromLatin1(forme);
+    QCOMPARE(lus, participes);
+    // Les lignes ajoutées finissent par ces participes, sans participe faux (INCLU, CIRCONCI).
+    QStringList fin;
+    for (const QString &p : participes)
+        fin << QStringLiteral("%1\t%2").arg(p.size()).arg(p);
+    QCOMPARE(r.lignes.mid(r.lignes.size() - fin.size()), fin);
+    for (const char *faux : {"\tINCLU", "\tOCCLU", "\tCIRCONCI"})
+        QVERIFY(!r.lignes.contains(QString::number(QByteArray(faux).size() - 1) + QString::fromLatin1(faux)));
 }
 
 // Un verbe pronominal se conjugue sans son pronom, et l'ajout le dit.

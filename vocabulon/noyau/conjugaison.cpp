@@ -159,6 +159,36 @@ bool Forme(const Decoupe &d, const Texte &cellule, Texte &forme)
     return true;
 }
 
+// Les participes passés irréguliers des familles de la table : le modèle en donne un autre (inclu, circonci).
+const std::pair<const char *, const char *> ParticipesIrreguliers[] = {
+    {"inclure", "inclus"}, {"occlure", "occlus"}, {"reclure", "reclus"}, {"circoncire", "circoncis"}};
+
+// Les verbes dont le participe passé reste invariable (ils ne se construisent jamais avec un complément
+// d'objet direct) : sur un modèle dont le verbe type a un participe invariable, les autres verbes accordent
+// le leur (protéger sur siéger : protégée, protégés, protégées ; endormir sur dormir).
+const char *const ParticipesInvariables[] = {
+    "siéger",      "dormir",      "redormir",  "défaillir", "faillir",  "suffire",
+    "nuire",       "entre-nuire", "luire",     "reluire",   "mentir",   "rire",
+    "sourire",     "plaire",      "complaire", "déplaire",  "pouvoir",  "falloir",
+    "pleuvoir",    "repleuvoir",  "bruire",    "seoir",     "messeoir", "paraître",
+    "comparaître", "disparaître", "sembler",   "exceller",  "succéder", "ressembler"};
+
+bool ParticipeInvariable(const QString &verbe)
+{
+    for (const char *v : ParticipesInvariables)
+        if (verbe == QString::fromUtf8(v))
+            return true;
+    return false;
+}
+
+QString ParticipeIrregulier(const QString &verbe)
+{
+    for (const auto &[infinitif, participe] : ParticipesIrreguliers)
+        if (verbe == QString::fromUtf8(infinitif))
+            return QString::fromUtf8(participe);
+    return {};
+}
+
 Decoupe DecouperSelon(const QString &verbe, int NumConjug)
 {
     const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
@@ -189,6 +219,43 @@ int ConjugBis(int modele)
 }
 
 namespace {
+// La forme d'une cellule pour ce verbe. Le participe passé (cellules 47 à 50) s'accorde quand le verbe le
+// veut, même si celui du verbe type ne s'accorde pas ; un participe irrégulier de la famille prend la place
+// de celui du modèle.
+bool FormeDeLaCellule(const Decoupe &d, const QString &verbe, int NumConjug, int cellule, Texte &forme)
+{
+    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
+    constexpr int Masculin = 47;
+    if (cellule < Masculin)
+        return Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme);
+    const QString type = NomDuModele(NumConjug);
+    const QString irregulier = ParticipeIrregulier(verbe);
+    Texte masculin;
+    if (!irregulier.isEmpty())
+        masculin = EnCaracteres(irregulier);
+    else if (!Forme(d, EnCaracteres(modele[Masculin]), masculin))
+        return false;
+    const bool invariableDuType = QByteArrayView(modele[48]) == "-" && QByteArrayView(modele[49]) == "-" &&
+                                  QByteArrayView(modele[50]) == "-";
+    const bool accorder =
+        !irregulier.isEmpty() || (invariableDuType && verbe != type && !ParticipeInvariable(verbe));
+    if (!accorder)
+        return Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme);
+    // Masculin singulier, féminin singulier, masculin pluriel (inchangé après s ou x), féminin pluriel.
+    const bool finEnS = !masculin.isEmpty() && (masculin.last() == uint('s') || masculin.last() == uint('x'));
+    forme = masculin;
+    switch (cellule) {
+    case 48: forme += EnCaracteres("e"); break;
+    case 49:
+        if (!finEnS)
+            forme += EnCaracteres("s");
+        break;
+    case 50: forme += EnCaracteres("es"); break;
+    default: break;
+    }
+    return true;
+}
+
 // Le verbe développé sur une ligne de la table ; un refus nomme le modèle que l'utilisateur a tapé.
 ResultatAjout Developper(const QString &verbe, int NumConjug, int modeleTape)
 {
@@ -197,7 +264,6 @@ ResultatAjout Developper(const QString &verbe, int NumConjug, int modeleTape)
         resultat.message = QStringLiteral("Le modèle de conjugaison %1 n'existe pas.").arg(NumConjug);
         return resultat;
     }
-    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
     const Decoupe d = DecouperSelon(verbe, NumConjug);
     if (d.refus == Decoupe::Refus::Terminaison) {
         resultat.message = NeSeTerminePasComme(verbe, modeleTape);
@@ -215,7 +281,7 @@ ResultatAjout Developper(const QString &verbe, int NumConjug, int modeleTape)
     resultat.lignes << LigneDuLexique(infinitif);
     for (int cellule = 1; cellule < NbCellules; ++cellule) {
         Texte forme;
-        if (Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
+        if (FormeDeLaCellule(d, verbe, NumConjug, cellule, forme))
             resultat.lignes << LigneDuLexique(EnChaine(forme));
     }
     return resultat;
@@ -231,10 +297,9 @@ QByteArray FormeNormalisee(const QString &verbe, int NumConjug, int cellule)
 {
     if (!ModeleConnu(NumConjug) || cellule < 1 || cellule >= NbCellules)
         return {};
-    const ModeleConjugaison &modele = conjug[std::size_t(NumConjug - PremierModele)];
     const Decoupe d = DecouperSelon(verbe, NumConjug);
     Texte forme;
-    if (!d.valable() || !Forme(d, EnCaracteres(modele[std::size_t(cellule)]), forme))
+    if (!d.valable() || !FormeDeLaCellule(d, verbe, NumConjug, cellule, forme))
         return {};
     return Majusculer(EnChaine(forme));
 }
