@@ -139,8 +139,15 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<QString>("message");
     const QString forme = QStringLiteral("ne se conjugue pas sur le modèle");
-    QTest::newRow("voyelle absente : chanter/11") << "chanter/11" << forme;
+    QTest::newRow("voyelle absente : chanter/11") << "chanter/11"
+                                                  << "Le verbe « chanter » ne se conjugue pas sur le modèle "
+                                                     "11 (« céder ») : il n'a pas la voyelle « é » "
+                                                     "que ce modèle change devant sa terminaison.";
     QTest::newRow("rien devant la lettre doublée") << "er/16" << forme;
+    QTest::newRow("la terminaison seule : er/3") << "er/3"
+                                                 << "Le verbe « er » ne se conjugue pas sur le modèle 3 (« "
+                                                    "chanter ») : il n'a pas de radical devant la "
+                                                    "terminaison du modèle.";
     // La terminaison du verbe n'est pas celle du modèle : rien n'est ajouté.
     QTest::newRow("finir/3") << "finir/3"
                              << "« finir » ne se termine pas comme « chanter », le verbe du modèle 3.";

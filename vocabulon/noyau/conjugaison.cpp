@@ -48,10 +48,19 @@ QString NomDuModele(int modele)
     return QString::fromUtf8(VerbeDuModele[std::size_t(modele - PremierModele)]);
 }
 
-QString NeConvientPas(const QString &verbe, int modele)
+// Le verbe finit comme celui du modèle, mais n'a pas la voyelle que le modèle change (« chanter » sur
+// « céder » : aucun « é » à changer en « è »), ou pas de radical du tout.
+QString NeConvientPas(const QString &verbe, int modele, const QString &voyelle)
 {
-    return QStringLiteral("Le verbe « %1 » ne se conjugue pas sur le modèle %2 (« %3 ») : sa terminaison ne "
-                          "convient pas.")
+    if (!voyelle.isEmpty())
+        return QStringLiteral("Le verbe « %1 » ne se conjugue pas sur le modèle %2 (« %3 ») : il n'a pas la "
+                              "voyelle « %4 » que ce modèle change devant sa terminaison.")
+            .arg(verbe)
+            .arg(modele)
+            .arg(NomDuModele(modele), voyelle);
+    return QStringLiteral(
+               "Le verbe « %1 » ne se conjugue pas sur le modèle %2 (« %3 ») : il n'a pas de radical "
+               "devant la terminaison du modèle.")
         .arg(verbe)
         .arg(modele)
         .arg(NomDuModele(modele));
@@ -76,7 +85,8 @@ struct Decoupe {
     Texte verbe;     // le verbe tapé
     Texte verbeType; // le verbe du modèle, qui donne le sens des formes entières
     Texte radical;
-    Texte term2; // la lettre doublée, ou ce qui suit la voyelle qui change
+    Texte term2;   // la lettre doublée, ou ce qui suit la voyelle qui change
+    Texte voyelle; // la voyelle que le modèle change, quand le verbe ne l'a pas
     Refus refus = Refus::Forme;
     bool valable() const { return refus == Refus::Aucun; }
 };
@@ -96,8 +106,10 @@ Decoupe Decouper(const Texte &verbe, const Texte &motif, const Texte &verbeType)
         return d;
     }
     if (!parenthese) {
+        // Un verbe qui n'est que la terminaison du modèle (« er ») n'a pas de radical : ses formes ne
+        // seraient pas des mots. Seul un modèle dont le motif est le verbe entier (aller) s'en passe.
         const qsizetype longueur = verbe.size() - fin.size();
-        if (longueur < (crochet ? 1 : 0))
+        if (longueur < ((crochet || verbeType.size() > fin.size()) ? 1 : 0))
             return d;
         d.radical = verbe.first(longueur);
         if (crochet)
@@ -113,8 +125,10 @@ Decoupe Decouper(const Texte &verbe, const Texte &motif, const Texte &verbeType)
     qsizetype ind = radical.size() - term1.size();
     while (ind >= 0 && Lettres(radical.mid(ind, term1.size())) != voyelle)
         --ind;
-    if (ind < 0 || term1.isEmpty())
+    if (ind < 0 || term1.isEmpty()) {
+        d.voyelle = term1;
         return d;
+    }
     d.term2 = radical.mid(ind + term1.size());
     d.radical = radical.first(ind);
     d.refus = Decoupe::Refus::Aucun;
@@ -270,7 +284,7 @@ ResultatAjout Developper(const QString &verbe, int NumConjug, int modeleTape)
         return resultat;
     }
     if (!d.valable()) {
-        resultat.message = NeConvientPas(verbe, modeleTape);
+        resultat.message = NeConvientPas(verbe, modeleTape, EnChaine(d.voyelle));
         return resultat;
     }
     QString infinitif = verbe;
