@@ -139,8 +139,8 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<QString>("message");
     const QString forme = QStringLiteral("ne se conjugue pas sur le modèle");
-    QTest::newRow("voyelle absente : chanter/11") << "chanter/11"
-                                                  << "Le verbe « chanter » ne se conjugue pas sur le modèle "
+    QTest::newRow("voyelle absente : planter/11") << "planter/11"
+                                                  << "Le verbe « planter » ne se conjugue pas sur le modèle "
                                                      "11 (« céder ») : il n'a pas la voyelle « é » "
                                                      "que ce modèle change devant sa terminaison.";
     QTest::newRow("rien devant la lettre doublée") << "er/16" << forme;
@@ -149,17 +149,38 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
                                                     "chanter ») : il n'a pas de radical devant la "
                                                     "terminaison du modèle.";
     // La terminaison du verbe n'est pas celle du modèle : rien n'est ajouté.
-    QTest::newRow("finir/3") << "finir/3"
-                             << "« finir » ne se termine pas comme « chanter », le verbe du modèle 3.";
-    QTest::newRow("faire/20") << "faire/20"
-                              << "« faire » ne se termine pas comme « aller », le verbe du modèle 20.";
+    QTest::newRow("bâtir/3") << "bâtir/3"
+                             << "« bâtir » ne se termine pas comme « chanter », le verbe du modèle 3.";
+    QTest::newRow("refaire/20") << "refaire/20"
+                                << "« refaire » ne se termine pas comme « aller », le verbe du modèle 20.";
     QTest::newRow("plus court que la terminaison")
         << "r/59"
         << "« r » ne se termine pas comme « rendre », le verbe du modèle 59.";
     // La seconde conjugaison d'un modèle refuse au nom du modèle tapé.
-    QTest::newRow("chanter/6 : payer se termine en -yer")
-        << "chanter/6"
-        << "« chanter » ne se termine pas comme « payer », le verbe du modèle 6.";
+    QTest::newRow("planter/6 : payer se termine en -yer")
+        << "planter/6"
+        << "« planter » ne se termine pas comme « payer », le verbe du modèle 6.";
+    // La famille du verbe a son modèle : il est nommé.
+    QTest::newRow("grillager/3") << "grillager/3"
+                                 << "« grillager » se conjugue comme « manger » : modèle 10.";
+    QTest::newRow("lancer/3") << "lancer/3"
+                              << "« lancer » se conjugue comme « placer » : modèle 9.";
+    QTest::newRow("agréer/3") << "agréer/3"
+                              << "« agréer » se conjugue comme « créer » : modèle 8.";
+    QTest::newRow("balayer/3") << "balayer/3"
+                               << "« balayer » se conjugue comme « payer » : modèle 6.";
+    QTest::newRow("nettoyer/3") << "nettoyer/3"
+                                << "« nettoyer » se conjugue comme « essuyer » : modèle 7.";
+    QTest::newRow("renvoyer/3") << "renvoyer/3"
+                                << "« renvoyer » se conjugue comme « envoyer » : modèle 19.";
+    QTest::newRow("finir/23") << "finir/23"
+                              << "« finir » est le verbe du modèle 21 : il se conjugue sur ce modèle-là.";
+    QTest::newRow("être/59")
+        << "être/59"
+        << "« être », verbe auxiliaire, n'a pas de modèle dans la table : ses formes (suis, es, "
+           "est, sommes, été…) se tapent une à une.";
+    QTest::newRow("devoir/48") << "devoir/48"
+                               << "« devoir » est le verbe du modèle 40 : il se conjugue sur ce modèle-là.";
 }
 
 void TestConjugaison::verbeQuiNeVaPasAuModele()

@@ -64,10 +64,10 @@ void TestOutilLexique::importerPuisVerifier()
     Ecrire(liste, "être\ncède\nl'île\n1er\n\nCÈDE\nœuvre\n");
     const Sortie s = Lancer({"--dossier", dossier.path(), "importer", liste});
     QCOMPARE(s.code, 0);
-    QVERIFY2(s.texte.contains(
-                 QStringLiteral("lignes écrites : 4 ; mots écartés (mot vide ou caractère inconnu) : 2 (le "
-                                "premier pour un caractère, ligne 4 : le caractère U+0031 « 1 » (chiffre) n'a "
-                                "pas de place dans un mot.) ; doublons fusionnés : 1 ; lignes lues : 7.")),
+    QVERIFY2(s.texte.contains(QStringLiteral(
+                 "lignes écrites : 4 ; mots écartés (mot vide ou caractère inconnu) : 2 (le "
+                 "premier pour un caractère, ligne 4 : le caractère U+0031 « 1 » (chiffre) n'a "
+                 "pas de place dans un mot.) ; doublons fusionnés : 1 ; lignes lues : 7.")),
              qPrintable(s.texte));
     const QString lexique = dossier.filePath("MotsCroisés.txt");
     QCOMPARE(Lire(lexique), QByteArray("6\tOEUVRE\r\n4\tCEDE\r\n4\tETRE\r\n4\tLILE\r\n"));
@@ -173,12 +173,12 @@ void TestOutilLexique::conjuguer()
     QVERIFY(!offrir.join('\n').contains(QStringLiteral("OUVERT")));
     QVERIFY(Lancer({"conjuguer", "rouvrir/23"}).texte.contains(QStringLiteral("7\tROUVERT\n")));
     // Un verbe qui ne finit pas comme son modèle : sortie 2, le message, aucune ligne.
-    const Sortie finir = Lancer({"conjuguer", "finir/3"});
-    QCOMPARE(finir.code, 2);
-    QVERIFY(finir.texte.isEmpty());
-    QVERIFY2(finir.erreurs.contains(
-                 QStringLiteral("« finir » ne se termine pas comme « chanter », le verbe du modèle 3.")),
-             qPrintable(finir.erreurs));
+    const Sortie batir = Lancer({"conjuguer", "bâtir/3"});
+    QCOMPARE(batir.code, 2);
+    QVERIFY(batir.texte.isEmpty());
+    QVERIFY2(batir.erreurs.contains(
+                 QStringLiteral("« bâtir » ne se termine pas comme « chanter », le verbe du modèle 3.")),
+             qPrintable(batir.erreurs));
     // Sans accent, le même verbe.
     QCOMPARE(Lancer({"conjuguer", "ceder/11"}).texte, Lancer({"conjuguer", "céder/11"}).texte);
 }

@@ -365,13 +365,13 @@ void TestVocabulon::plusieursLignesCollees()
     QVERIFY(v.f.txtAjouter->text().isEmpty());
     // Une ligne refusée arrête là : les précédentes sont ajoutées, elle reste dans la zone avec la suite.
     v.f.Memo1->clear();
-    v.f.txtAjouter->setText(QStringLiteral("rue\nfinir/3\nchien"));
+    v.f.txtAjouter->setText(QStringLiteral("rue\nbâtir/3\nchien"));
     QTest::keyClick(v.f.txtAjouter, Qt::Key_Return);
     QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUE"));
-    QCOMPARE(v.f.txtAjouter->text(), QStringLiteral("finir/3\nchien"));
+    QCOMPARE(v.f.txtAjouter->text(), QStringLiteral("bâtir/3\nchien"));
     QCOMPARE(
         v.dialogues.messages,
-        QStringList{"« finir/3 » : « finir » ne se termine pas comme « chanter », le verbe du modèle 3."});
+        QStringList{"« bâtir/3 » : « bâtir » ne se termine pas comme « chanter », le verbe du modèle 3."});
 }
 
 void TestVocabulon::modelesDansLInfoBulle()
