@@ -10,11 +10,7 @@ captures="${2:-}"
 dossier=$(mktemp -d)
 pid=""
 trap 'kill $pid 2>/dev/null || true; rm -rf "$dossier"' EXIT
-{
-    printf 'NbLigs=1\r\nNbCols=15\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n'
-    printf 'tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n'
-    printf ' , , , , , , , , , , , , , , \r\n'
-} > "$dossier/accents.qdo"
+document_grille 1 15 > "$dossier/accents.qdo"
 
 # Le clavier français : é, ç et à ont leur touche ; œ, qui n'en a pas, est donné par son nom de touche.
 setxkbmap fr

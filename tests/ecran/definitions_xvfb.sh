@@ -12,9 +12,8 @@ captures="${2:-}"
 dossier=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$dossier"' EXIT
 {
-    printf 'NbLigs=4\r\nNbCols=5\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n'
-    printf 'tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n'
-    printf ' , , , , , , , , , , , , , , , , , , , \r\nDefH1=Première\r\n'
+    document_grille 4 5
+    printf 'DefH1=Première\r\n'
 } > "$dossier/defs.qdo"
 
 # Un clavier français : é, è, à ont leur touche. Une lettre hors de la carte obligerait xdotool à remapper une

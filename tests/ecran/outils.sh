@@ -40,3 +40,15 @@ nouvelle_grille() { # identifiant de la fenêtre « Grille »
     xdotool mousemove --window "$preferences" 110 165 click 1   # "Ok"
     attendre_taille "$1" "769x739"
 }
+
+# Un document de grille sur la sortie : LIGNES COLONNES [CASES] (séparées par des virgules, vides par défaut),
+# lignes en chiffres romains, colonnes en chiffres arabes ; des définitions peuvent suivre.
+document_grille() {
+    local lignes=$1 colonnes=$2 cases=${3:-}
+    if [ -z "$cases" ]; then
+        cases=' '
+        for _ in $(seq 2 $((lignes * colonnes))); do cases+=', '; done
+    fi
+    printf 'NbLigs=%s\r\nNbCols=%s\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n' "$lignes" "$colonnes"
+    printf 'tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n%s\r\n' "$cases"
+}

@@ -15,10 +15,7 @@ lexique="$(dirname "$quadri")/lexique"
 dossier=$(mktemp -d)
 pid=""
 trap 'kill $pid 2>/dev/null || true; rm -rf "$dossier"' EXIT
-document() { # les cases de la ligne de cases (4 × 5)
-    printf 'NbLigs=4\r\nNbCols=5\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n'
-    printf 'tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n%s\r\n' "$1"
-}
+document() { document_grille 4 5 "$1"; } # les cases de la ligne de cases
 vide=' , , , , , , , , , , , , , , , , , , , '
 echouer() { echo "$1" >&2; exit 1; }
 lancer() {

@@ -13,11 +13,7 @@ pid=""
 trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$dossier"' EXIT
 export XDG_STATE_HOME="$dossier/etat"
 export QUADRI_INTERVALLE_SECOURS_MS=1000 # une seconde au lieu de trente
-{
-    printf 'NbLigs=4\r\nNbCols=5\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n'
-    printf 'tempMG=80\r\ntempMH=40\r\nChifLigs=2\r\nChifCols=1\r\n'
-    printf ' , , , , , , , , , , , , , , , , , , , \r\n'
-} > "$dossier/depart.qdo"
+document_grille 4 5 > "$dossier/depart.qdo"
 cp "$dossier/depart.qdo" "$dossier/avant.qdo"
 
 QT_QPA_PLATFORM=xcb "$quadri" "$dossier/depart.qdo" &
