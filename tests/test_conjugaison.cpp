@@ -179,6 +179,13 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
         << "être/59"
         << "« être », verbe auxiliaire, n'a pas de modèle dans la table : ses formes (suis, es, "
            "est, sommes, été…) se tapent une à une.";
+    QTest::newRow("servir/23")
+        << "servir/23"
+        << "« servir » n'a pas de modèle dans la table : il se conjugue comme « dormir » (25) et "
+           "« partir » (31), mais sur « v » (je sers, nous servons, servi, servie) ; tapez ses "
+           "formes une à une.";
+    QTest::newRow("desservir/25") << "desservir/25"
+                                  << "« desservir » n'a pas de modèle dans la table";
     QTest::newRow("devoir/48") << "devoir/48"
                                << "« devoir » est le verbe du modèle 40 : il se conjugue sur ce modèle-là.";
 }

@@ -351,6 +351,14 @@ QString ModeleDeLaFamille(const QString &verbe, int modele)
                    "tapent une à une.")
             .arg(verbe, lettres == "ETRE" ? QStringLiteral("suis, es, est, sommes, été…")
                                           : QStringLiteral("ai, as, a, avons, eu…"));
+    // Servir et ses composés (non asservir, qui suit finir) n'ont pas de ligne dans la table : ceux de dormir
+    // et de partir s'en approchent, sur une autre consonne.
+    if (lettres == "SERVIR" || lettres == "DESSERVIR" || lettres == "RESSERVIR")
+        return QStringLiteral(
+                   "« %1 » n'a pas de modèle dans la table : il se conjugue comme « dormir » (25) et "
+                   "« partir » (31), mais sur « v » (je sers, nous servons, servi, servie) ; tapez ses "
+                   "formes une à une.")
+            .arg(verbe);
     if (lettres == Majusculer(NomDuModele(modele)))
         return {};
     for (int m = PremierModele; m <= DernierModeleTape; ++m)
