@@ -483,8 +483,7 @@ void TForm1::PoserLesCases()
 void TForm1::CreerGrille()
 {
     PoserLesCases();
-    for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n)
-        MontrerCase(n);
+    MontrerToutesLesCases();
     OrienActuelle_ = flDroite;
     // Une grille neuve ou ouverte commence sans histoire.
     historique_->clear();

@@ -225,6 +225,7 @@ private:
     // La case n à l'écran telle que la grille la dit (contenu, noire ou non, sens).
     void MontrerCase(std::int32_t n);
     void MontrerModification(const Modification &modification);
+    void MontrerToutesLesCases();
 
     void SignalerStockage(const QString &erreur);
     void FinDeVocabulon();

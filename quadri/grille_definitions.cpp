@@ -60,8 +60,7 @@ void TForm1::ReplacerLaGrille()
     } else {
         // Les cases changent de taille : elles sont refaites, montrant la même grille, la même case active.
         PoserLesCases();
-        for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n)
-            MontrerCase(n);
+        MontrerToutesLesCases();
         Active().Set_Cursor(TCase::TCursorOn);
     }
     AjusterLaFenetre();

@@ -58,6 +58,12 @@ void TForm1::MontrerCase(std::int32_t n)
     tabCase_[std::size_t(n)]->Montrer(e.contenu, e.noire, e.sens);
 }
 
+void TForm1::MontrerToutesLesCases()
+{
+    for (std::int32_t n = 0; n < grille_.nombreDeCases() && std::size_t(n) < tabCase_.size(); ++n)
+        MontrerCase(n);
+}
+
 void TForm1::MontrerModification(const Modification &modification)
 {
     for (const ChangementCase &c : modification.cases)

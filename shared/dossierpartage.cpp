@@ -244,9 +244,8 @@ void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit)
     struct stat etat {};
     if (::lstat(Octets(ancien).constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || nouveau.handle() < 0)
         return;
-    // Le groupe d'abord (hors de ce groupe, celui du dossier reste), puis les droits.
-    if (::fchown(nouveau.handle(), uid_t(-1), etat.st_gid) != 0) {
-    }
+    // Le groupe d'abord, puis les droits ; hors de ce groupe, le refus laisse celui du dossier.
+    [[maybe_unused]] const int groupe = ::fchown(nouveau.handle(), uid_t(-1), etat.st_gid);
     ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? 0060 : 0));
 }
 
