@@ -18,6 +18,8 @@ export QUADRI_TOURS_RETOURS="${QUADRI_TOURS_RETOURS:-20}"
 export QUADRI_TOURS_TUES="${QUADRI_TOURS_TUES:-200}"
 export QUADRI_TOURS_DOSSIER_NEUF="${QUADRI_TOURS_DOSSIER_NEUF:-300}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+# Les longues courses dépassent les 300 s que Qt Test laisse à une fonction sur une machine chargée.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-3600000}"
 debut=$(date +%s)
 "$test" -maxwarnings 0 2>&1 | grep -E "QINFO|FAIL|Totals|Loc:|Actual|Expected" | sed 's/^QINFO  : //'
 statut=${PIPESTATUS[0]}
