@@ -4,6 +4,7 @@
 #include "erreurs.h"
 #include "fichierlexique.h"
 #include "normalisation.h"
+#include "noyau/auxiliaires.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
 #include "noyau/importation.h"
@@ -116,7 +117,9 @@ int CommandeCompter(const QString &dossierCommun, const QString &saisie, QTextSt
 
 int CommandeConjuguer(const QString &saisie, QTextStream &sortie, QTextStream &erreurs)
 {
-    const ResultatAjout resultat = AnalyserAjout(saisie);
+    ResultatAjout resultat;
+    if (!ConjuguerLAuxiliaire(saisie, resultat))
+        resultat = AnalyserAjout(saisie);
     if (!resultat.message.isEmpty()) {
         erreurs << "lexique : " << resultat.message << Qt::endl;
         return SortieErreur;

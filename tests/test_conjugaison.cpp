@@ -16,6 +16,10 @@ private slots:
     void messages();
     void verbeQuiNeVaPasAuModele_data();
     void verbeQuiNeVaPasAuModele();
+    void familleDuModele_data();
+    void familleDuModele();
+    void verbesDeLaFamilleAcceptes_data();
+    void verbesDeLaFamilleAcceptes();
     void casseEtAccentsNeComptentPas_data();
     void casseEtAccentsNeComptentPas();
     void pronominaux_data();
@@ -143,7 +147,8 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
                                                   << "Le verbe « planter » ne se conjugue pas sur le modèle "
                                                      "11 (« céder ») : il n'a pas la voyelle « é » "
                                                      "que ce modèle change devant sa terminaison.";
-    QTest::newRow("rien devant la lettre doublée") << "er/16" << forme;
+    QTest::newRow("rien devant la lettre doublée") << "er/16"
+                                                   << "ne vaut que pour les verbes en -eler, -eter";
     QTest::newRow("la terminaison seule : er/3") << "er/3"
                                                  << "Le verbe « er » ne se conjugue pas sur le modèle 3 (« "
                                                     "chanter ») : il n'a pas de radical devant la "
@@ -159,7 +164,8 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
     // La seconde conjugaison d'un modèle refuse au nom du modèle tapé.
     QTest::newRow("planter/6 : payer se termine en -yer")
         << "planter/6"
-        << "« planter » ne se termine pas comme « payer », le verbe du modèle 6.";
+        << "Le modèle 6 (« payer ») ne vaut que pour les verbes en -ayer : « planter » ne se conjugue pas "
+           "ainsi.";
     // La famille du verbe a son modèle : il est nommé.
     QTest::newRow("grillager/3") << "grillager/3"
                                  << "« grillager » se conjugue comme « manger » : modèle 10.";
@@ -177,8 +183,8 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
                               << "« finir » est le verbe du modèle 21 : il se conjugue sur ce modèle-là.";
     QTest::newRow("être/59")
         << "être/59"
-        << "« être », verbe auxiliaire, n'a pas de modèle dans la table : ses formes (suis, es, "
-           "est, sommes, été…) se tapent une à une.";
+        << "« être », verbe auxiliaire, n'a pas de modèle dans la table de vocabulon : ses formes (suis, "
+           "es, est, sommes, été…) se tapent une à une, ou « lexique conjuguer être/2 » les donne toutes.";
     QTest::newRow("servir/23")
         << "servir/23"
         << "« servir » n'a pas de modèle dans la table : il se conjugue comme « dormir » (25) et "
@@ -186,6 +192,14 @@ void TestConjugaison::verbeQuiNeVaPasAuModele_data()
            "formes une à une.";
     QTest::newRow("desservir/25") << "desservir/25"
                                   << "« desservir » n'a pas de modèle dans la table";
+    QTest::newRow("gémir/25")
+        << "gémir/25"
+        << "Le modèle 25 (« dormir ») ne vaut que pour les verbes en -dormir : « gémir » "
+           "ne se conjugue pas ainsi.";
+    QTest::newRow("installer/20")
+        << "installer/20"
+        << "Le modèle 20 (« aller ») ne vaut que pour « aller » : « installer » ne se "
+           "conjugue pas ainsi.";
     QTest::newRow("devoir/48") << "devoir/48"
                                << "« devoir » est le verbe du modèle 40 : il se conjugue sur ce modèle-là.";
 }
@@ -197,6 +211,141 @@ void TestConjugaison::verbeQuiNeVaPasAuModele()
     const ResultatAjout r = AnalyserAjout(saisie);
     QVERIFY(r.lignes.isEmpty());
     QVERIFY2(r.message.contains(message), qPrintable(r.message));
+}
+
+void TestConjugaison::familleDuModele_data()
+{
+    // Le verbe finit comme le motif du modèle, mais n'est pas de sa famille : le modèle de sa famille est
+    // nommé, le plus précis quand plusieurs conviennent.
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<int>("modele");
+    const auto ligne = [](const char *saisie, int modele) {
+        QTest::addRow("%s", saisie) << QString::fromUtf8(saisie) << modele;
+    };
+    ligne("protéger/11", 15);
+    ligne("assiéger/11", 15);
+    ligne("voyager/4", 10);
+    ligne("essayer/5", 6);
+    ligne("nettoyer/19", 7);
+    ligne("renvoyer/7", 19);
+    ligne("tenir/21", 28);
+    ligne("couvrir/21", 23);
+    ligne("secourir/21", 33);
+    ligne("endormir/21", 25);
+    ligne("assaillir/37", 35);
+    ligne("promouvoir/41", 42);
+    ligne("apercevoir/48", 39);
+    ligne("promouvoir/48", 42);
+    ligne("rasseoir/53", 51);
+    ligne("peindre/59", 62);
+    ligne("combattre/59", 63);
+    ligne("apprendre/59", 61);
+    ligne("recoudre/59", 66);
+    ligne("élire/59", 86);
+    ligne("connaître/72", 71);
+    ligne("renaître/71", 72);
+    ligne("décrire/75", 79);
+    ligne("luire/78", 77);
+    ligne("construire/77", 78);
+    ligne("interdire/82", 83);
+    ligne("déconfire/80", 81);
+}
+
+void TestConjugaison::familleDuModele()
+{
+    QFETCH(QString, saisie);
+    QFETCH(int, modele);
+    const ResultatAjout r = AnalyserAjout(saisie);
+    QVERIFY(r.lignes.isEmpty());
+    const QString verbe = saisie.section('/', 0, 0);
+    const QString attendu =
+        QStringLiteral("« %1 » se conjugue comme « %2 » : modèle %3.")
+            .arg(verbe, QString::fromUtf8(VerbeDuModele[std::size_t(modele - PremierModele)]))
+            .arg(modele);
+    QCOMPARE(r.message, attendu);
+    // Le modèle nommé accepte le verbe.
+    QVERIFY2(AnalyserAjout(verbe + '/' + QString::number(modele)).message.isEmpty(),
+             qPrintable(AnalyserAjout(verbe + '/' + QString::number(modele)).message));
+}
+
+void TestConjugaison::verbesDeLaFamilleAcceptes_data()
+{
+    // Des verbes courants sur le modèle que leur donne une grammaire : aucun n'est refusé, même quand sa fin
+    // ressemble à celle d'une autre famille (répartir, jaillir et bénir suivent finir).
+    QTest::addColumn<int>("modele");
+    QTest::addColumn<QString>("verbes");
+    const auto ligne = [](int modele, const char *verbes) {
+        QTest::addRow("%d", modele) << modele << QString::fromUtf8(verbes);
+    };
+    ligne(3, "aimer parler interpeller");
+    ligne(6, "essayer balayer effrayer");
+    ligne(7, "employer appuyer ennuyer balayer");
+    ligne(8, "agréer maugréer");
+    ligne(9, "lancer avancer commencer");
+    ligne(10, "voyager nager ranger protéger");
+    ligne(11, "espérer accélérer révéler compléter");
+    ligne(12, "mener lever peser promener");
+    ligne(15, "abréger alléger assiéger piéger");
+    ligne(16, "appeler épeler rejeter feuilleter");
+    ligne(17, "geler peler modeler haleter racheter");
+    ligne(21, "choisir grandir réussir bénir jaillir répartir assortir ralentir réjouir asservir");
+    ligne(23, "offrir couvrir souffrir découvrir entrouvrir");
+    ligne(24, "enfuir");
+    ligne(25, "endormir rendormir");
+    ligne(26, "sentir consentir ressentir démentir repentir sortir");
+    ligne(27, "conquérir requérir");
+    ligne(28, "tenir devenir obtenir appartenir convenir soutenir");
+    ligne(29, "accueillir recueillir");
+    ligne(31, "sortir repartir ressortir consentir");
+    ligne(32, "revêtir dévêtir");
+    ligne(33, "parcourir secourir accourir");
+    ligne(35, "assaillir tressaillir");
+    ligne(39, "apercevoir concevoir décevoir percevoir");
+    ligne(42, "promouvoir");
+    ligne(46, "équivaloir revaloir");
+    ligne(48, "revoir entrevoir");
+    ligne(53, "messeoir");
+    ligne(54, "repleuvoir");
+    ligne(59, "vendre perdre mordre attendre descendre fondre répondre tordre répandre entendre défendre");
+    ligne(60, "corrompre interrompre");
+    ligne(61, "apprendre comprendre surprendre reprendre");
+    ligne(62, "peindre joindre plaindre éteindre atteindre rejoindre");
+    ligne(63, "combattre abattre débattre");
+    ligne(64, "promettre permettre admettre soumettre remettre commettre");
+    ligne(65, "émoudre");
+    ligne(66, "découdre recoudre");
+    ligne(67, "dissoudre");
+    ligne(69, "poursuivre");
+    ligne(70, "survivre revivre");
+    ligne(71, "connaître apparaître disparaître reconnaître");
+    ligne(72, "renaître");
+    ligne(73, "décroître recroître");
+    ligne(75, "sourire");
+    ligne(76, "exclure inclure");
+    ligne(77, "reluire");
+    ligne(78, "construire détruire cuire produire séduire traduire réduire introduire");
+    ligne(79, "décrire inscrire prescrire souscrire");
+    ligne(80, "circoncire");
+    ligne(81, "déconfire");
+    ligne(82, "redire");
+    ligne(83, "interdire médire prédire dédire");
+    ligne(86, "élire relire");
+    ligne(87, "accroire");
+    ligne(89, "défaire refaire satisfaire contrefaire");
+    ligne(90, "complaire déplaire");
+    ligne(92, "distraire soustraire abstraire braire");
+    ligne(93, "éclore enclore");
+    ligne(94, "convaincre");
+}
+
+void TestConjugaison::verbesDeLaFamilleAcceptes()
+{
+    QFETCH(int, modele);
+    QFETCH(QString, verbes);
+    for (const QString &verbe : verbes.split(' ')) {
+        const ResultatAjout r = AnalyserAjout(verbe + '/' + QString::number(modele));
+        QVERIFY2(r.message.isEmpty() && !r.lignes.isEmpty(), qPrintable(verbe + " : " + r.message));
+    }
 }
 
 void TestConjugaison::casseEtAccentsNeComptentPas_data()

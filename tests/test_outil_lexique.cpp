@@ -181,6 +181,22 @@ void TestOutilLexique::conjuguer()
              qPrintable(batir.erreurs));
     // Sans accent, le même verbe.
     QCOMPARE(Lancer({"conjuguer", "ceder/11"}).texte, Lancer({"conjuguer", "céder/11"}).texte);
+
+    // Les auxiliaires, que vocabulon n'a pas : avoir/1 et être/2, leur participe tel qu'il s'accorde.
+    const QStringList avoir = Lancer({"conjuguer", "avoir/1"}).texte.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(avoir.size(), 51);
+    for (const char *forme : {"5\tAVOIR", "2\tAI", "5\tEUTES", "4\tAIES", "5\tAYANT", "3\tEUE", "4\tEUES"})
+        QVERIFY2(avoir.contains(QString::fromLatin1(forme)), forme);
+    const QStringList etre = Lancer({"conjuguer", "Être/2"}).texte.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(etre.size(), 48);
+    for (const char *forme : {"4\tETRE", "4\tSUIS", "4\tETES", "5\tFUTES", "5\tSOYEZ", "3\tETE"})
+        QVERIFY2(etre.contains(QString::fromLatin1(forme)), forme);
+    QVERIFY(!etre.contains(QStringLiteral("4\tETEE")));
+    const Sortie autre = Lancer({"conjuguer", "chanter/1"});
+    QCOMPARE(autre.code, 2);
+    QVERIFY(autre.texte.isEmpty());
+    QVERIFY2(autre.erreurs.contains(QStringLiteral("Le modèle 1 est celui de « avoir »")),
+             qPrintable(autre.erreurs));
 }
 
 void TestOutilLexique::erreurs_data()

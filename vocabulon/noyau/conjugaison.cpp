@@ -1,5 +1,6 @@
 #include "conjugaison.h"
 
+#include "famillesverbales.h"
 #include "normalisation.h"
 #include "tableconjugaison.h"
 
@@ -329,60 +330,6 @@ QString ModelesDeConjugaison()
 namespace {
 ResultatAjout AnalyserSansPronom(const QString &saisie);
 
-QString CommeLeModele(const QString &verbe, int modele)
-{
-    return QStringLiteral("« %1 » se conjugue comme « %2 » : modèle %3.")
-        .arg(verbe, NomDuModele(modele))
-        .arg(modele);
-}
-
-// Le modèle que le verbe doit prendre quand celui qui est tapé ne lui va pas, sûrement : un verbe type se
-// conjugue sur son propre modèle (finir/23, devoir/48), et les verbes en -ger, -cer, -éer, -ayer, -oyer et
-// -uyer ne suivent pas chanter, dont ils changent la terminaison (grillager/3). Rien quand le modèle peut
-// convenir : ses propres règles en décident.
-QString ModeleDeLaFamille(const QString &verbe, int modele)
-{
-    const QByteArray lettres = Majusculer(verbe);
-    // Les auxiliaires n'ont pas de ligne dans la table (ses numéros commencent à 3) : aucun modèle ne
-    // donnerait leurs formes, qui ne suivent aucune règle.
-    if (lettres == "ETRE" || lettres == "AVOIR")
-        return QStringLiteral(
-                   "« %1 », verbe auxiliaire, n'a pas de modèle dans la table : ses formes (%2) se "
-                   "tapent une à une.")
-            .arg(verbe, lettres == "ETRE" ? QStringLiteral("suis, es, est, sommes, été…")
-                                          : QStringLiteral("ai, as, a, avons, eu…"));
-    // Servir et ses composés (non asservir, qui suit finir) n'ont pas de ligne dans la table : ceux de dormir
-    // et de partir s'en approchent, sur une autre consonne.
-    if (lettres == "SERVIR" || lettres == "DESSERVIR" || lettres == "RESSERVIR")
-        return QStringLiteral(
-                   "« %1 » n'a pas de modèle dans la table : il se conjugue comme « dormir » (25) et "
-                   "« partir » (31), mais sur « v » (je sers, nous servons, servi, servie) ; tapez ses "
-                   "formes une à une.")
-            .arg(verbe);
-    if (lettres == Majusculer(NomDuModele(modele)))
-        return {};
-    for (int m = PremierModele; m <= DernierModeleTape; ++m)
-        if (m != modele && lettres == Majusculer(NomDuModele(m)))
-            return QStringLiteral("« %1 » est le verbe du modèle %2 : il se conjugue sur ce modèle-là.")
-                .arg(verbe)
-                .arg(m);
-    if (modele != 3)
-        return {};
-    if (verbe.endsWith(QStringLiteral("ger")))
-        return CommeLeModele(verbe, 10);
-    if (verbe.endsWith(QStringLiteral("cer")))
-        return CommeLeModele(verbe, 9);
-    if (verbe.endsWith(QStringLiteral("éer")))
-        return CommeLeModele(verbe, 8);
-    if (verbe.endsWith(QStringLiteral("envoyer")))
-        return CommeLeModele(verbe, 19);
-    if (verbe.endsWith(QStringLiteral("ayer")))
-        return CommeLeModele(verbe, 6);
-    if (verbe.endsWith(QStringLiteral("oyer")) || verbe.endsWith(QStringLiteral("uyer")))
-        return CommeLeModele(verbe, 7);
-    return {};
-}
-
 // Un verbe pronominal tapé avec son pronom (« se souvenir », « s'asseoir », « s’asseoir ») : le pronom, ou
 // rien. Il n'entre pas dans un mot croisé ; le verbe se conjugue sans lui.
 QString Pronom(const QString &saisie)
@@ -445,10 +392,6 @@ ResultatAjout AnalyserSansPronom(const QString &saisie)
     }
     // Les règles du modèle lisent le verbe en minuscules, quelle que soit la casse tapée (ASSEOIR, Céder).
     QString verbe = ori.left(barre).toLower();
-    if (const QString famille = ModeleDeLaFamille(verbe, numConjug); !famille.isEmpty()) {
-        resultat.message = famille;
-        return resultat;
-    }
     if (numConjug == 51 || numConjug == 52) {
         // « assoir » s'écrit aussi « asseoir », « sursoir » « surseoir » (l'orthographe de 1990) : le modèle
         // part de la seconde graphie.
@@ -457,6 +400,10 @@ ResultatAjout AnalyserSansPronom(const QString &saisie)
         // Le caractère de rang n − 3 (compté depuis 1) : « assoir » n'y a pas de « e », « asseoir » si.
         if (n >= 4 && lettres.at(n - 4) != uint('e') && verbe.endsWith(QStringLiteral("soir")))
             verbe = EnChaine(lettres.first(n - 3)) + QStringLiteral("eoir");
+    }
+    if (const QString famille = RefusDeLaFamille(verbe, numConjug); !famille.isEmpty()) {
+        resultat.message = famille;
+        return resultat;
     }
     resultat = Aboutir(verbe, numConjug);
     if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
