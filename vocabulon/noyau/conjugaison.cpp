@@ -353,7 +353,7 @@ ResultatAjout AnalyserAjout(const QString &saisieTapee)
         if (const QString pronom = Pronom(saisie); !pronom.isEmpty()) {
             saisie = saisie.trimmed().mid(pronom.size());
             remarque = QStringLiteral("« %1 » se conjugue sans son pronom « %2 », qui n'entre pas dans une "
-                                      "grille : les formes de « %3 » sont ajoutées.")
+                                      "grille : les formes du verbe « %3 » sont ajoutées.")
                            .arg(saisieTapee.trimmed().section(QLatin1Char('/'), 0, 0), pronom.trimmed(),
                                 saisie.section(QLatin1Char('/'), 0, 0));
         }
