@@ -1,4 +1,5 @@
 #include "exporter.h"
+#include "lecturegrille.h"
 
 #include "commandes.h"
 #include "ecriturefichier.h"
@@ -10,22 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-
-QString LireGrille(const QString &chemin, DocumentGrille &document)
-{
-    QFile fichier(chemin);
-    errno = 0;
-    if (QFileInfo(chemin).isDir())
-        return QStringLiteral("c'est un dossier");
-    if (!fichier.open(QIODevice::ReadOnly))
-        return RaisonFichier(fichier, errno);
-    document.reglages = ReglagesDUneGrilleNouvelle(0, 0);
-    const ErreurDocument erreur = LireDocument(fichier, document);
-    if (fichier.error() != QFileDevice::NoError)
-        return RaisonFichier(fichier, errno);
-    return erreur.existe() ? QStringLiteral("ce n'est pas une grille valable : %1").arg(erreur.texte())
-                           : QString();
-}
 
 int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextStream &erreurs)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "noyau/document.h"
 #include "options.h"
 
 #include <QStringList>
@@ -10,6 +9,3 @@
 // dans un PDF (la solution en deuxième page sur demande) ou au format ipuz, sans fenêtre. Rend 0, ou 2 en
 // cas d'erreur.
 int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextStream &erreurs);
-
-// Lit un document « .qdo » ; la raison d'un refus, vide quand il est lu.
-QString LireGrille(const QString &chemin, DocumentGrille &document);

@@ -2,9 +2,9 @@
 
 #include "commandes.h"
 #include "ecriturefichier.h"
-#include "exporter.h"
 #include "fichierlexique.h"
 #include "indexlexique.h"
+#include "lecturegrille.h"
 #include "noyau/remplissage.h"
 
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "grillepubliee.h"
 #include "noyau/formatipuz.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,6 +48,7 @@ private slots:
     void exporter();
     void exporterRefuse_data();
     void exporterRefuse();
+    void exporterSansLeProgrammeDExportation();
     void remplir_data();
     void remplir();
     void aideVersionEtSortiePleine();
@@ -317,6 +319,41 @@ void TestOutilLexique::exporterRefuse()
     QVERIFY(!QFile::exists(dossier.filePath("S")));
     // Un appareil reçoit les octets sans être remplacé par un fichier.
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+// L'outil ne lie que Qt Core ; l'exportation est un programme à part, cherché près de l'outil lui-même :
+// l'outil copié seul ailleurs le dit, sans rien écrire, et une copie de l'exportation dans un dossier du PATH
+// n'est jamais lancée.
+void TestOutilLexique::exporterSansLeProgrammeDExportation()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(LEXIQUE_PROGRAMME)});
+    QVERIFY(ldd.waitForFinished());
+    const QByteArray bibliotheques = ldd.readAllStandardOutput();
+    QVERIFY(bibliotheques.contains("libQt6Core"));
+    QVERIFY2(!bibliotheques.contains("libQt6Gui"), bibliotheques.constData());
+
+    QTemporaryDir dossier;
+    const QString seul = dossier.filePath("lexique");
+    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), seul));
+    const QString grille = dossier.filePath("G.qdo"), sortie = dossier.filePath("S.pdf");
+    Ecrire(grille, EcrireDocument(GrillePubliee()));
+    QDir().mkpath(dossier.filePath("chemin"));
+    QVERIFY(QFile::link(QStringLiteral("/bin/true"), dossier.filePath("chemin/lexique-exporter")));
+    QProcess processus;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("PATH"),
+                         dossier.filePath("chemin") + ':' + environnement.value("PATH"));
+    processus.setProcessEnvironment(environnement);
+    processus.start(seul, {"exporter", grille, "--format", "pdf", "--sortie", sortie});
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitCode(), 2);
+    const QString erreurs = QString::fromUtf8(processus.readAllStandardError());
+    QVERIFY2(erreurs.contains(
+                 QStringLiteral("le programme « lexique-exporter » ne peut pas être lancé depuis « ") +
+                 dossier.path() + '/'),
+             qPrintable(erreurs));
+    QVERIFY(!QFile::exists(sortie));
 }
 
 void TestOutilLexique::remplir_data()

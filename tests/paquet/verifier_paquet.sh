@@ -45,6 +45,7 @@ for taille in 16 24 32 48 64 128 256; do
     done
 done
 for fichier in ./usr/bin/quadri ./usr/bin/vocabulon ./usr/bin/lexique ./usr/lib/quadri/lexique-par-defaut \
+    ./usr/lib/quadri/lexique-exporter \
     ./usr/share/applications/quadri.desktop ./usr/share/applications/vocabulon.desktop \
     ./usr/share/metainfo/fr.quadri_mots_croises.quadri.metainfo.xml \
     ./usr/share/metainfo/fr.quadri_mots_croises.vocabulon.metainfo.xml \
@@ -79,6 +80,19 @@ for icone in "${icones[@]}"; do
     [ "$(head -c 8 "$chemin" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || echouer "$icone n'est pas un PNG"
     [ "$lue" = "$taille" ] || echouer "$icone mesure $lue au lieu de $taille"
 done
+
+# « lexique » ne lie pas Qt Gui et passe l'exportation au programme installé à côté de lui.
+if ldd "$racine/usr/bin/lexique" | grep -q 'libQt6Gui'; then
+    echouer "lexique lie Qt Gui"
+fi
+grille_essai="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/bench/grilles/ouverte5.qdo"
+if [ -f "$grille_essai" ]; then
+    "$racine/usr/bin/lexique" exporter "$grille_essai" --format ipuz --sortie "$sortie/essai.ipuz" >/dev/null 2>&1 ||
+        echouer "lexique exporter ne lance pas le programme installé"
+    "$racine/usr/bin/lexique" exporter "$grille_essai" --format pdf --sortie "$sortie/essai.pdf" >/dev/null 2>&1 ||
+        echouer "lexique exporter ne fait pas de PDF"
+    [ "$(head -c 5 "$sortie/essai.pdf" 2>/dev/null)" = "%PDF-" ] || echouer "l'export PDF installé n'est pas un PDF"
+fi
 
 # Pages de manuel et changelog : compressés, lisibles, le changelog à la version du paquet.
 for page in quadri vocabulon lexique; do
