@@ -35,6 +35,9 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
         erreurs << "lexique : « " << mot << " » : " << resultat.refus << Qt::endl;
         return SortieErreur;
     }
+    if (resultat.desordre)
+        erreurs << "lexique : " << CheminLexique(dossierCommun)
+                << " n'est pas trié (retouché à la main ?) : il a été lu en entier." << Qt::endl;
     const QString forme = QString::fromLatin1(resultat.mot);
     if (resultat.trouve) {
         sortie << "« " << mot << " » (" << forme << ") est dans le lexique." << Qt::endl;

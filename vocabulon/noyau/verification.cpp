@@ -2,6 +2,7 @@
 
 #include "fichierlexique.h"
 #include "normalisation.h"
+#include "recherchetriee.h"
 
 #include <QFile>
 
@@ -16,15 +17,10 @@ ResultatVerification VerifierMot(const QString &dossierCommun, const QString &sa
     QFile lexique;
     if (!OuvrirLexique(lexique, dossierCommun, resultat.raison))
         return resultat;
-    const QByteArrayView cherche(resultat.mot);
-    const ErreurLecture erreur =
-        LireBloc(lexique, std::int32_t(resultat.mot.size()), [&](QByteArrayView mot) {
-            resultat.trouve = mot == cherche;
-            return !resultat.trouve;
-        });
-    if (erreur.existe()) {
-        resultat.trouve = false;
-        resultat.raison = QStringLiteral("Le lexique est mal formé. %1").arg(erreur.texte());
-    }
+    const ReponseRecherche reponse = ChercherDansLeLexique(lexique, resultat.mot);
+    resultat.trouve = reponse.trouve;
+    resultat.desordre = reponse.desordre;
+    if (reponse.erreur.existe())
+        resultat.raison = QStringLiteral("Le lexique est mal formé. %1").arg(reponse.erreur.texte());
     return resultat;
 }
