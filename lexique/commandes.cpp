@@ -10,6 +10,7 @@
 #include "noyau/importation.h"
 #include "noyau/verification.h"
 #include "recherchemasque.h"
+#include "recherchetriee.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -17,10 +18,21 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+namespace {
+// Une fois par commande : le lexique retouché à la main n'a pas pu être lu par dichotomie.
+void DireLeDesordre(const QString &dossierCommun, QTextStream &erreurs)
+{
+    erreurs << "lexique : " << CheminLexique(dossierCommun)
+            << " n'est pas trié (retouché à la main ?) : il a été lu en entier." << Qt::endl;
+}
+} // namespace
 
 int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStream &sortie,
                      QTextStream &erreurs)
@@ -36,8 +48,7 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
         return SortieErreur;
     }
     if (resultat.desordre)
-        erreurs << "lexique : " << CheminLexique(dossierCommun)
-                << " n'est pas trié (retouché à la main ?) : il a été lu en entier." << Qt::endl;
+        DireLeDesordre(dossierCommun, erreurs);
     const QString forme = QString::fromLatin1(resultat.mot);
     if (resultat.trouve) {
         sortie << "« " << mot << " » (" << forme << ") est dans le lexique." << Qt::endl;
@@ -68,7 +79,38 @@ bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
     return true;
 }
 
-// Chaque mot du masque, dans l'ordre du lexique ; le nombre trouvé, -1 en cas d'erreur (dite).
+// Les mots du bloc, trouvé par dichotomie, qui conviennent au masque ; faux quand une ligne du bloc n'en est
+// pas une (sans nombre, ou d'une autre longueur) : la lecture d'avant dira pourquoi.
+bool MotsDuBloc(QByteArrayView bloc, QByteArrayView masque, std::vector<QByteArrayView> &mots)
+{
+    qsizetype lettres = 0;
+    for (const char c : masque)
+        lettres += c != ' ' ? 1 : 0;
+    const std::int32_t longueur = std::int32_t(masque.size());
+    const char *c = bloc.data();
+    const char *const fin = c + bloc.size();
+    // Une ligne sur quinze octets environ : de quoi ne pas réallouer.
+    mots.reserve(size_t(bloc.size() / (masque.size() + 4) + 1));
+    while (c < fin) {
+        const char *saut = static_cast<const char *>(std::memchr(c, '\n', size_t(fin - c)));
+        const char *finLigne = saut ? saut : fin;
+        QByteArrayView ligne(c, finLigne - c);
+        c = saut ? saut + 1 : fin;
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        std::int32_t nombre = 0;
+        if (!LireLongueur(ligne, nombre) || nombre != longueur)
+            return false;
+        const QByteArrayView mot = IsolerMot(ligne);
+        if (lettres == 0 || MotConvientAuMasque(mot, masque, lettres))
+            mots.push_back(mot);
+    }
+    return true;
+}
+
+// Chaque mot du masque, dans l'ordre du lexique ; le nombre trouvé, -1 en cas d'erreur (dite). Le bloc de
+// la longueur du masque est trouvé par dichotomie ; un lexique en désordre est lu en entier, chaque ligne
+// comptant.
 template <class Ajouter>
 qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTextStream &erreurs,
                        Ajouter &&ajouter)
@@ -82,11 +124,28 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << raison << Qt::endl;
         return -1;
     }
+    LexiqueProjete projete(lexique);
+    QByteArrayView bloc;
+    std::vector<QByteArrayView> mots;
+    const LexiqueProjete::Etat etat = projete.bloc(std::int32_t(masque.size()), bloc);
+    if (etat == LexiqueProjete::Etat::Trie && MotsDuBloc(bloc, masque, mots)) {
+        for (const QByteArrayView mot : mots)
+            ajouter(mot);
+        return qint64(mots.size());
+    }
     qint64 trouves = 0;
-    const ErreurLecture erreur = ChercherMasque(lexique, masque, [&](QByteArrayView mot) {
+    const auto garder = [&](QByteArrayView mot) {
         ajouter(mot);
         ++trouves;
-    });
+    };
+    ErreurLecture erreur;
+    if (etat == LexiqueProjete::Etat::Desordre) {
+        DireLeDesordre(dossierCommun, erreurs);
+        erreur = ChercherMasquePartout(lexique, masque, garder);
+    } else {
+        lexique.seek(0);
+        erreur = ChercherMasque(lexique, masque, garder);
+    }
     if (erreur.existe()) {
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << erreur.texte() << Qt::endl;
         return -1;
@@ -98,10 +157,32 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
 int CommandeChercher(const QString &dossierCommun, const QString &saisie, QTextStream &sortie,
                      QTextStream &erreurs)
 {
-    const qint64 trouves = ParcourirMasque(dossierCommun, saisie, erreurs, [&](QByteArrayView mot) {
-        sortie << QLatin1String(mot.data(), mot.size()) << '\n';
-    });
+    // Des dizaines de milliers de mots : écrits par paquets, d'un trait, sans passer un à un par le flux de
+    // texte. Une écriture écourtée reste notée sur l'appareil de la sortie, où la fin de l'outil la trouve.
     sortie.flush();
+    constexpr size_t TaillePaquet = 1 << 16;
+    std::vector<char> paquet(TaillePaquet);
+    size_t plein = 0;
+    QIODevice *const appareil = sortie.device();
+    const auto vider = [&] {
+        if (plein > 0 && appareil)
+            appareil->write(paquet.data(), qint64(plein));
+        plein = 0;
+    };
+    const qint64 trouves = ParcourirMasque(dossierCommun, saisie, erreurs, [&](QByteArrayView mot) {
+        const size_t n = size_t(mot.size());
+        if (plein + n + 1 > paquet.size()) {
+            vider();
+            if (n + 1 > paquet.size())
+                paquet.resize(n + 1);
+        }
+        std::memcpy(paquet.data() + plein, mot.data(), n);
+        paquet[plein + n] = '\n';
+        plein += n + 1;
+    });
+    vider();
+    if (auto *fichier = qobject_cast<QFileDevice *>(appareil))
+        fichier->flush();
     if (trouves < 0)
         return SortieErreur;
     erreurs << trouves << (trouves > 1 ? " mots" : " mot") << Qt::endl;

@@ -115,6 +115,13 @@ inline bool LireLongueur(QByteArrayView ligne, std::int32_t &nombre)
     return IsolerNum(ligne, nombre);
 }
 
+// La ligne « numero » commence par autre chose qu'un nombre suivi d'une tabulation.
+inline ErreurLecture NombreIllisible(qint64 numero, QByteArrayView ligne)
+{
+    return {numero, QStringLiteral("« %1 » : le nombre avant la tabulation n'est pas un entier.")
+                        .arg(ApercuLigne(ligne))};
+}
+
 // Parcourt le bloc des mots d'une longueur : « traiter(mot) » pour chacun, tant qu'il rend vrai.
 // La lecture s'arrête à la première ligne d'une autre longueur après le bloc.
 template <class Traiter>
@@ -127,9 +134,7 @@ ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&trai
     while (lecteur.suivante(ligne)) {
         std::int32_t nombre = 0;
         if (!LireLongueur(ligne, nombre))
-            return {lecteur.numero(),
-                    QStringLiteral("« %1 » : le nombre avant la tabulation n'est pas un entier.")
-                        .arg(ApercuLigne(ligne))};
+            return NombreIllisible(lecteur.numero(), ligne);
         if (nombre == longueur) {
             dansLeBloc = true;
             if (!traiter(IsolerMot(ligne)))

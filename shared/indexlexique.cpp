@@ -48,11 +48,7 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
         }
         std::int32_t nombre = 0;
         if (!LireLongueur(ligne, nombre)) {
-            raison =
-                ErreurLecture{lecteur.numero(),
-                              QStringLiteral("« %1 » : le nombre avant la tabulation n'est pas un entier.")
-                                  .arg(ApercuLigne(ligne))}
-                    .texte();
+            raison = NombreIllisible(lecteur.numero(), ligne).texte();
             return false;
         }
         if (nombre != courante) {

@@ -3,6 +3,7 @@
 #include "fichierlexique.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 
 // Un masque : une lettre par case de la zone, une espace pour une case vide.
 
@@ -36,4 +37,25 @@ ErreurLecture ChercherMasque(QIODevice &lexique, QByteArrayView masque, Ajouter 
             return true;
         },
         longueurMaxLigne);
+}
+
+// Comme ChercherMasque, dans un lexique qui n'est pas trié : chaque ligne de la longueur du masque, où
+// qu'elle soit.
+template <class Ajouter>
+ErreurLecture ChercherMasquePartout(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter)
+{
+    qsizetype lettres = 0;
+    for (const char c : masque)
+        lettres += c != ' ' ? 1 : 0;
+    lexique.seek(0);
+    LecteurLignes lecteur(lexique);
+    QByteArrayView ligne;
+    while (lecteur.suivante(ligne)) {
+        std::int32_t nombre = 0;
+        if (!LireLongueur(ligne, nombre))
+            return NombreIllisible(lecteur.numero(), ligne);
+        if (nombre == std::int32_t(masque.size()) && MotConvientAuMasque(IsolerMot(ligne), masque, lettres))
+            ajouter(IsolerMot(ligne));
+    }
+    return lecteur.erreur();
 }

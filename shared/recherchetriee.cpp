@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 enum class Issue { Trouve, Absent, Desordre, Illisible };
@@ -102,24 +104,27 @@ private:
     qsizetype taille_;
 };
 
-Issue Dichotomie(const Projection &p, QByteArrayView mot)
+// Les premières et les dernières lignes, dans l'ordre l'une après l'autre, et la première avant la dernière :
+// des mots ajoutés à la main en tête ou en fin de fichier sont le désordre le plus courant. Absent quand
+// tout y est en ordre.
+Issue BordsEnOrdre(const Projection &p)
 {
-    const std::int32_t longueur = std::int32_t(mot.size());
-    LigneProjetee premiere, derniere, ligne;
-    if (p.taille() == 0)
-        return Issue::Absent;
-    // Les premières et les dernières lignes, dans l'ordre l'une après l'autre : des mots ajoutés à la main
-    // en tête ou en fin de fichier sont le désordre le plus courant.
+    LigneProjetee premiere, derniere, premiereDeLaFin;
     if (const Issue bord = p.verifierOrdre(0, std::min(p.taille(), FenetreLue), premiere, derniere);
         bord != Issue::Absent)
         return bord;
-    LigneProjetee premiereDeLaFin;
     if (const Issue bord = p.verifierOrdre(p.debutDeLaLigne(std::max<qsizetype>(0, p.taille() - FenetreLue)),
                                            p.taille(), premiereDeLaFin, derniere);
         bord != Issue::Absent)
         return bord;
-    if (Comparer(premiere, derniere) > 0)
-        return Issue::Desordre;
+    return Comparer(premiere, derniere) > 0 ? Issue::Desordre : Issue::Absent;
+}
+
+// La place de la ligne (nombre, mot), ou de la première qui vient après elle : « place » est le début de
+// cette ligne (la taille du fichier quand aucune ne vient après).
+Issue Dichotomie(const Projection &p, std::int32_t nombre, QByteArrayView mot, qsizetype &place)
+{
+    LigneProjetee ligne;
     // Invariant : les lignes qui commencent avant « bas » viennent avant le mot, celles qui commencent à
     // « haut » ou après viennent après ; « borneBasse » et « borneHaute » les encadrent.
     qsizetype bas = 0, haut = p.taille();
@@ -134,9 +139,11 @@ Issue Dichotomie(const Projection &p, QByteArrayView mot)
         if ((aBorneBasse && Comparer(ligne, borneBasse) < 0) ||
             (aBorneHaute && Comparer(ligne, borneHaute) > 0))
             return Issue::Desordre;
-        const int c = Comparer(ligne.nombre, ligne.mot, longueur, mot);
-        if (c == 0)
+        const int c = Comparer(ligne.nombre, ligne.mot, nombre, mot);
+        if (c == 0) {
+            place = debut;
             return Issue::Trouve;
+        }
         if (c < 0) {
             bas = ligne.suivante;
             borneBasse = ligne;
@@ -156,14 +163,15 @@ Issue Dichotomie(const Projection &p, QByteArrayView mot)
         if ((aPrecedente && Comparer(ligne, precedente) < 0) ||
             (aBorneHaute && Comparer(ligne, borneHaute) > 0))
             return Issue::Desordre;
-        const int c = Comparer(ligne.nombre, ligne.mot, longueur, mot);
-        if (c == 0)
-            return Issue::Trouve;
-        if (c > 0)
-            return Issue::Absent;
+        const int c = Comparer(ligne.nombre, ligne.mot, nombre, mot);
+        if (c >= 0) {
+            place = debut;
+            return c == 0 ? Issue::Trouve : Issue::Absent;
+        }
         precedente = ligne;
         aPrecedente = true;
     }
+    place = std::min(haut, p.taille());
     return Issue::Absent;
 }
 } // namespace
@@ -191,9 +199,7 @@ ReponseRecherche ChercherEnLisantTout(QFile &lexique, QByteArrayView mot)
     while (!reponse.trouve && lecteur.suivante(ligne)) {
         std::int32_t nombre = 0;
         if (!LireLongueur(ligne, nombre)) {
-            reponse.erreur = {lecteur.numero(),
-                              QStringLiteral("« %1 » : le nombre avant la tabulation n'est pas un entier.")
-                                  .arg(ApercuLigne(ligne))};
+            reponse.erreur = NombreIllisible(lecteur.numero(), ligne);
             return reponse;
         }
         reponse.trouve = nombre == longueur && IsolerMot(ligne) == mot;
@@ -203,23 +209,81 @@ ReponseRecherche ChercherEnLisantTout(QFile &lexique, QByteArrayView mot)
     return reponse;
 }
 
+LexiqueProjete::LexiqueProjete(QFile &lexique)
+    : lexique_(lexique)
+    , taille_(lexique.size())
+{
+    octets_ = taille_ > 0 ? lexique.map(0, taille_) : nullptr;
+    // Une dichotomie touche une page ici et là : sans lecture anticipée, seules ces pages entrent en mémoire.
+    if (octets_)
+        ::madvise(octets_, size_t(taille_), MADV_RANDOM);
+}
+
+LexiqueProjete::~LexiqueProjete()
+{
+    if (octets_)
+        lexique_.unmap(octets_);
+}
+
+LexiqueProjete::Etat LexiqueProjete::etat()
+{
+    if (etat_ == Etat::AVerifier) {
+        if (taille_ > 0 && !octets_)
+            etat_ = Etat::Illisible;
+        else if (taille_ == 0)
+            etat_ = Etat::Trie;
+        else
+            switch (BordsEnOrdre(Projection(reinterpret_cast<const char *>(octets_), taille_))) {
+            case Issue::Desordre: etat_ = Etat::Desordre; break;
+            case Issue::Illisible: etat_ = Etat::Illisible; break;
+            default: etat_ = Etat::Trie; break;
+            }
+    }
+    return etat_;
+}
+
+LexiqueProjete::Etat LexiqueProjete::situer(std::int32_t nombre, QByteArrayView mot, qsizetype &place,
+                                            bool &trouve)
+{
+    if (etat() != Etat::Trie)
+        return etat_;
+    place = 0;
+    trouve = false;
+    if (taille_ == 0)
+        return etat_;
+    switch (Dichotomie(Projection(reinterpret_cast<const char *>(octets_), taille_), nombre, mot, place)) {
+    case Issue::Trouve: trouve = true; break;
+    case Issue::Desordre: etat_ = Etat::Desordre; break;
+    case Issue::Illisible: etat_ = Etat::Illisible; break;
+    case Issue::Absent: break;
+    }
+    return etat_;
+}
+
+LexiqueProjete::Etat LexiqueProjete::bloc(std::int32_t longueur, QByteArrayView &octets)
+{
+    qsizetype debut = 0, fin = 0;
+    bool trouve = false;
+    if (situer(longueur, {}, debut, trouve) != Etat::Trie ||
+        situer(longueur - 1, {}, fin, trouve) != Etat::Trie)
+        return etat_;
+    octets =
+        QByteArrayView(reinterpret_cast<const char *>(octets_) + debut, std::max<qsizetype>(0, fin - debut));
+    return etat_;
+}
+
 ReponseRecherche ChercherDansLeLexique(QFile &lexique, QByteArrayView mot)
 {
-    const qint64 taille = lexique.size();
-    uchar *octets = taille > 0 ? lexique.map(0, taille) : nullptr;
-    if (!octets && taille > 0)
-        return ChercherDansLeBloc(lexique, mot);
-    const Issue issue = Dichotomie(Projection(reinterpret_cast<const char *>(octets), taille), mot);
-    if (octets)
-        lexique.unmap(octets);
-    if (issue == Issue::Trouve || issue == Issue::Absent) {
-        ReponseRecherche reponse;
-        reponse.trouve = issue == Issue::Trouve;
-        return reponse;
+    LexiqueProjete projete(lexique);
+    qsizetype place = 0;
+    ReponseRecherche reponse;
+    switch (projete.situer(std::int32_t(mot.size()), mot, place, reponse.trouve)) {
+    case LexiqueProjete::Etat::Trie:
+    case LexiqueProjete::Etat::AVerifier: return reponse;
+    case LexiqueProjete::Etat::Illisible: return ChercherDansLeBloc(lexique, mot);
+    case LexiqueProjete::Etat::Desordre: break;
     }
-    if (issue == Issue::Illisible)
-        return ChercherDansLeBloc(lexique, mot);
-    ReponseRecherche reponse = ChercherEnLisantTout(lexique, mot);
+    reponse = ChercherEnLisantTout(lexique, mot);
     reponse.desordre = true;
     return reponse;
 }

@@ -20,6 +20,34 @@ struct ReponseRecherche {
 
 ReponseRecherche ChercherDansLeLexique(QFile &lexique, QByteArrayView mot);
 
+// Le lexique projeté en mémoire, pour y situer des lignes par dichotomie.
+class LexiqueProjete {
+public:
+    enum class Etat {
+        AVerifier,
+        Trie,      // en ordre partout où les recherches sont passées
+        Desordre,  // une recherche a rencontré des lignes hors de l'ordre du lexique
+        Illisible, // une ligne sans nombre, ou un fichier qui ne se projette pas : lire comme avant
+    };
+    explicit LexiqueProjete(QFile &lexique);
+    ~LexiqueProjete();
+    LexiqueProjete(const LexiqueProjete &) = delete;
+    LexiqueProjete &operator=(const LexiqueProjete &) = delete;
+
+    // La place de la ligne (nombre, mot) ou de la première qui vient après, quand l'état est Trie.
+    Etat situer(std::int32_t nombre, QByteArrayView mot, qsizetype &place, bool &trouve);
+    // Les lignes entières du bloc des mots de cette longueur (vide s'il n'y en a pas), quand l'état est Trie.
+    Etat bloc(std::int32_t longueur, QByteArrayView &octets);
+
+private:
+    Etat etat();
+
+    QFile &lexique_;
+    qint64 taille_ = 0;
+    uchar *octets_ = nullptr;
+    Etat etat_ = Etat::AVerifier;
+};
+
 // La lecture jusqu'au bout du bloc de la longueur du mot, valable sur un lexique trié.
 ReponseRecherche ChercherDansLeBloc(QFile &lexique, QByteArrayView mot);
 

@@ -40,6 +40,7 @@ private slots:
     void verifier();
     void chercher_data();
     void chercher();
+    void lexiqueRetoucheALaMain();
     void conjuguer();
     void erreurs_data();
     void erreurs();
@@ -154,6 +155,45 @@ void TestOutilLexique::chercher()
     QCOMPARE(c.code, code);
     QCOMPARE(c.texte, compte.section(QLatin1Char(' '), 0, 0) + QLatin1Char('\n'));
     QCOMPARE(c.erreurs, QString());
+}
+
+// Un lexique trié se lit par dichotomie ; retouché à la main (une ligne ajoutée à la fin, hors de son
+// bloc), chaque ligne compte et l'outil le dit une fois.
+void TestOutilLexique::lexiqueRetoucheALaMain()
+{
+    QTemporaryDir dossier;
+    QByteArray trie;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            trie += QByteArray("4\t") + a + b + "ZZ\r\n";
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            trie += QByteArray("3\t") + a + b + "Z\r\n";
+    const QString lexique = dossier.filePath("MotsCroisés.txt");
+    const QString desordre = QStringLiteral("n'est pas trié (retouché à la main ?) : il a été lu en entier.");
+    Ecrire(lexique, trie);
+    for (const char *mot : {"AAZZ", "ZZZZ", "MKZZ", "AAZ", "ZZZ", "QRZ"}) {
+        const Sortie v = Lancer({"--dossier", dossier.path(), "verifier", mot});
+        QVERIFY2(v.code == 0 && v.erreurs.isEmpty(), mot);
+    }
+    QCOMPARE(Lancer({"--dossier", dossier.path(), "verifier", "CHAT"}).code, 1);
+    const Sortie bloc = Lancer({"--dossier", dossier.path(), "chercher", "Q??Z"});
+    QCOMPARE(bloc.texte.count('\n'), 26);
+    QCOMPARE(bloc.erreurs, QStringLiteral("26 mots\n"));
+
+    Ecrire(lexique, trie + "4\tCHAT\r\n3\tBAC\r\n");
+    const Sortie v = Lancer({"--dossier", dossier.path(), "verifier", "chat"});
+    QCOMPARE(v.code, 0);
+    QCOMPARE(v.erreurs.count(desordre), 1);
+    QCOMPARE(Lancer({"--dossier", dossier.path(), "verifier", "MKZZ"}).code, 0);
+    const Sortie c = Lancer({"--dossier", dossier.path(), "chercher", "?HA?"});
+    QCOMPARE(c.code, 0);
+    QCOMPARE(c.texte, QStringLiteral("CHAT\n"));
+    QCOMPARE(c.erreurs.count(desordre), 1);
+    QVERIFY(c.erreurs.endsWith(QStringLiteral("1 mot\n")));
+    const Sortie n = Lancer({"--dossier", dossier.path(), "compter", "B??"});
+    QCOMPARE(n.texte, QStringLiteral("27\n"));
+    QCOMPARE(n.erreurs.count(desordre), 1);
 }
 
 void TestOutilLexique::conjuguer()
