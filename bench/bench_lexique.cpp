@@ -1,53 +1,101 @@
-// Le contrôle d'un mot de 2 lettres (son bloc est en fin de fichier) face à « grep -c » sur le même lexique,
-// et la création du lexique face à « LC_ALL=C sort -u » de la même liste.
+// L'outil « lexique » face aux outils qu'un verbicruciste scripterait à sa place, chacun lancé en processus
+// entier, côte à côte dans la même exécution : la création du lexique face à « sort -u » de la même liste,
+// le contrôle d'un mot face à « grep -c -x -F » (sur le lexique de la liste et sur un lexique seize fois
+// plus gros), le démarrage face à un programme Qt Core nu, la recherche d'un masque de dix lettres
+// inconnues face à « grep -c -P », et la mémoire d'une requête.
 // Appel : bench_lexique [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
-#include "noyau/verification.h"
-#include "outilsbench.h"
+#include "processus.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+namespace {
+const QString Outil = QStringLiteral(LEXIQUE_PROGRAMME);
+
+QStringList Lexique(const QString &dossier, const QStringList &arguments)
+{
+    return QStringList{Outil, QStringLiteral("--dossier"), dossier} + arguments;
+}
+
+// La liste seize fois : chaque mot, puis le même précédé d'une des lettres A à O.
+bool EcrireListeSeizeFois(const QString &liste, const QString &cible)
+{
+    QFile entree(liste), sortie(cible);
+    if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArrayList mots = entree.readAll().split('\n');
+    QByteArray texte;
+    for (char prefixe = '@'; prefixe <= 'O'; ++prefixe)
+        for (const QByteArray &mot : mots)
+            if (!mot.isEmpty())
+                texte += (prefixe == '@' ? QByteArray() : QByteArray(1, prefixe)) + mot + '\n';
+    return sortie.write(texte) == texte.size() && sortie.flush();
+}
+
+qint64 Lignes(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const QString liste =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/share/dict/french");
     QTemporaryDir temporaire;
-    QString liste;
-    const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
-    if (dossier.isEmpty())
+    const QString dossier = temporaire.filePath(QStringLiteral("lexique"));
+    const QString dossierSeize = temporaire.filePath(QStringLiteral("seize"));
+    const QString dossierImport = temporaire.filePath(QStringLiteral("import"));
+    for (const QString &d : {dossier, dossierSeize, dossierImport})
+        QDir().mkpath(d);
+    const QString listeSeize = temporaire.filePath(QStringLiteral("liste16.txt"));
+    if (!QFile::exists(liste) || LancerProcessus(Lexique(dossier, {"importer", liste})).code != 0 ||
+        !EcrireListeSeizeFois(liste, listeSeize) ||
+        LancerProcessus(Lexique(dossierSeize, {"importer", listeSeize})).code != 0) {
+        std::fprintf(stderr, "liste de mots absente ou illisible : %s\n", qPrintable(liste));
         return 2;
+    }
+    const QString lexique = dossier + QStringLiteral("/MotsCroisés.txt");
+    const QString lexiqueSeize = dossierSeize + QStringLiteral("/MotsCroisés.txt");
+    std::printf("lexique de %lld lignes fait de %s ; lexique seize fois plus gros : %lld lignes\n\n",
+                Lignes(lexique), qPrintable(liste), Lignes(lexiqueSeize));
 
-    // Création du lexique : notre import entier (lecture, normalisation, tri, écriture sûre).
-    const double import = Mediane([&] { ConstruireLexique(liste, dossier); });
-    const double tri = Mediane([&] {
-        Commande(QStringLiteral("sort"), {QStringLiteral("-u"), liste}, true);
-    });
+    constexpr int Tours = 21;
+    const auto viderImport = [&] {
+        QFile::remove(dossierImport + QStringLiteral("/MotsCroisés.txt"));
+        QFile::remove(dossierImport + QStringLiteral("/MotsCroisés.log"));
+    };
+    const PaireMesuree import = Apparier({Lexique(dossierImport, {"importer", liste}), {}},
+                                         {{"sort", "-u", liste}, {"LC_ALL=C"}}, 7, viderImport);
+    const QString ligneAbsente = QStringLiteral("2\tZU\r");
+    const PaireMesuree verifier = Apparier({Lexique(dossier, {"verifier", "zu"}), {}},
+                                           {{"grep", "-c", "-x", "-F", ligneAbsente, lexique}, {}}, Tours);
+    const PaireMesuree verifierSeize =
+        Apparier({Lexique(dossierSeize, {"verifier", "zu"}), {}},
+                 {{"grep", "-c", "-x", "-F", ligneAbsente, lexiqueSeize}, {}}, Tours);
+    const PaireMesuree version =
+        Apparier({{Outil, "--version"}, {}}, {{QStringLiteral(PROGRAMME_NU)}, {}}, Tours * 2);
+    const PaireMesuree chercher =
+        Apparier({Lexique(dossier, {"chercher", "??????????"}), {}},
+                 {{"grep", "-c", "-P", QStringLiteral("^10\t.{10}\r$"), lexique}, {}}, Tours);
 
-    const QString lexique = CheminLexique(dossier);
-    QFile lu(lexique);
-    lu.open(QIODevice::ReadOnly);
-    qint64 lignes = 0;
-    LecteurLignes lecteur(lu);
-    QByteArrayView ligne;
-    while (lecteur.suivante(ligne))
-        ++lignes;
-    std::printf("lexique de %lld lignes, %lld octets, fait de %s\n\n", lignes, lecteur.octetsLus(),
-                qPrintable(liste));
-
-    // Un mot de 2 lettres absent : tout son bloc, le dernier du fichier, est lu.
-    const double controle = Mediane([&] { VerifierMot(dossier, QStringLiteral("qq")); });
-    const double controleOutil = Mediane([&] {
-        Commande(QStringLiteral(LEXIQUE_PROGRAMME),
-                 {QStringLiteral("--dossier"), dossier, QStringLiteral("verifier"), QStringLiteral("qq")});
-    });
-    const double grep = Mediane([&] {
-        Commande(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("^2\t"), lexique},
-                 "/dev/null");
-    });
-
-    Ligne("contrôle d'un mot de 2 lettres", controle, "grep -c '^2<TAB>' lexique", grep, 1.0);
-    Ligne("  le même par l'outil « lexique verifier »", controleOutil, "grep -c '^2<TAB>' lexique", grep,
-          1.0);
-    Ligne("création du lexique depuis la liste", import, "LC_ALL=C sort -u liste", tri, 2.0);
-    std::printf("\n(médianes de %d exécutions)\n", Repetitions);
+    LignePaire("création du lexique depuis la liste", import, "LC_ALL=C sort -u liste", 1.0);
+    LignePaire("lexique verifier zu", verifier, "grep -c -x -F '2<TAB>ZU' lexique", 1.0);
+    LignePaire("lexique verifier zu, lexique 16 fois plus gros", verifierSeize,
+               "grep -c -x -F '2<TAB>ZU' lexique×16", 0.2);
+    LignePaire("lexique --version", version, "programme Qt Core nu", 1.15);
+    LignePaire("lexique chercher '??????????'", chercher, "grep -c -P '^10<TAB>.{10}' lexique", 0.6);
+    const QString lanceur = QStringLiteral(PIC_MEMOIRE);
+    long pic = 0;
+    for (const QStringList &requete :
+         {Lexique(dossier, {"verifier", "zu"}), Lexique(dossierSeize, {"verifier", "zu"}),
+          Lexique(dossier, {"chercher", "??????????"})})
+        pic = std::max(pic, PicMemoire(lanceur, requete, temporaire.path()));
+    std::printf("mémoire d'une requête (verifier, chercher) : %.1f Mio au plus (cible ≤ 11 Mio)%s\n",
+                double(pic) / 1024.0, pic <= 11 * 1024 ? "" : "  ← au-dessus");
+    std::printf("\n(processus entiers, lancés en alternance ; médianes de %d paires, 7 pour la création)\n",
+                Tours);
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +24,13 @@ int main(int argc, char *argv[])
         return LancerLExporteur(argv);
 
     const bool sortieFermee = TenirOuvertsLesDescripteursStandard();
-    QCoreApplication application(argc, argv);
+    // Une question au lexique (vérifier, chercher, compter, conjuguer) se passe de l'application Qt, dont la
+    // mise en place coûte plus que la réponse ; les commandes qui écrivent ou qui durent la gardent.
+    std::optional<QCoreApplication> application;
+    static const QStringList AvecApplication = {QStringLiteral("importer"), QStringLiteral("revenir"),
+                                                QStringLiteral("remplir"), QStringLiteral("journal")};
+    if (AvecApplication.contains(demande.commande))
+        application.emplace(argc, argv);
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
     if (!refus.isEmpty()) {
