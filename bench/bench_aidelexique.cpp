@@ -1,7 +1,8 @@
-// La recherche d'un masque dans le lexique face à « grep -c » sur le même fichier : un masque de 10 espaces
-// (le plus gros bloc) et un masque de 2 lettres (le bloc de la fin du fichier) ; puis la fenêtre d'aide
-// entière, de son activation à la liste remplie du bloc des 10 lettres. Appel : bench_aidelexique
-// [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
+// L'aide du lexique dans la fenêtre de grille, où elle se passe : la lecture d'un masque de 10 espaces (le
+// plus gros bloc) et d'un masque de 2 lettres (le bloc de la fin du fichier), puis la fenêtre d'aide
+// entière, de son activation à la liste remplie du bloc des 10 lettres, chacune face à la durée qu'un
+// utilisateur ne remarque pas. Les comparaisons avec grep, processus entiers, sont dans bench_lexique.
+// Appel : bench_aidelexique [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
 #include "appellexique.h"
 #include "dialogues.h"
 #include "outilsbench.h"
@@ -33,13 +34,10 @@ int main(int argc, char *argv[])
     const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
     if (dossier.isEmpty())
         return 2;
-    const QString lexique = CheminLexique(dossier);
     const QByteArray dix(10, ' ');
     std::printf("lexique fait de %s : %lld mots de 10 lettres, %lld de 2 lettres\n\n", qPrintable(liste),
                 Chercher(dossier, dix), Chercher(dossier, "  "));
 
-    const double grepDix = GrepCompte(QStringLiteral("^10\t"), lexique);
-    const double grepDeux = GrepCompte(QStringLiteral("^2\t"), lexique);
     const double scanDix = Mediane([&] { Chercher(dossier, dix); });
     const double scanDeux = Mediane([&] { Chercher(dossier, "  "); });
 
@@ -52,10 +50,10 @@ int main(int argc, char *argv[])
         f3.lstLexique->doItemsLayout();
     });
 
-    Ligne("recherche d'un masque de 10 espaces", scanDix, "grep -c '^10<TAB>' lexique", grepDix, 1.0);
-    Ligne("recherche d'un masque de 2 lettres", scanDeux, "grep -c '^2<TAB>' lexique", grepDeux, 1.0);
-    Ligne("fenêtre d'aide, liste des 10 lettres remplie", fenetre, "grep -c '^10<TAB>' lexique", grepDix,
-          3.0);
+    // Sous 50 ms, une touche paraît répondre sur-le-champ ; sous 100 ms, une fenêtre s'ouvre sans attente.
+    LigneAbsolue("recherche d'un masque de 10 espaces", scanDix, 50.0);
+    LigneAbsolue("recherche d'un masque de 2 lettres", scanDeux, 50.0);
+    LigneAbsolue("fenêtre d'aide, liste des 10 lettres remplie", fenetre, 100.0);
     std::printf("\n(médianes de %d exécutions)\n", Repetitions);
     return 0;
 }

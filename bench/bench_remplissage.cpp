@@ -8,6 +8,8 @@
 #include "noyau/remplissage.h"
 #include "outilsbench.h"
 
+#include <QProcess>
+
 #include <QDir>
 #include <QRegularExpression>
 

@@ -1,12 +1,11 @@
 #pragma once
 
-// Outils communs aux mesures : médiane de durées, commande repère, construction du lexique de référence.
+// Outils communs aux mesures dans le processus : médiane de durées, construction du lexique de référence.
 #include "fichierlexique.h"
 #include "noyau/importation.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -33,29 +32,11 @@ inline double Mediane(const std::function<void()> &travail, const std::function<
     return durees[durees.size() / 2];
 }
 
-inline void Commande(const QString &programme, const QStringList &arguments, bool localeC = false,
-                     const QString &sortie = QStringLiteral("/dev/null"))
+// Une durée dans le processus, face au seuil qu'un utilisateur ne remarque pas.
+inline void LigneAbsolue(const char *quoi, double nous, double seuilMs)
 {
-    QProcess p;
-    if (localeC) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        p.setProcessEnvironment(env);
-    }
-    p.setStandardOutputFile(sortie);
-    p.start(programme, arguments);
-    p.waitForFinished(-1);
-}
-
-inline double GrepCompte(const QString &motif, const QString &fichier)
-{
-    return Mediane([&] { Commande(QStringLiteral("grep"), {QStringLiteral("-c"), motif, fichier}); });
-}
-
-inline void Ligne(const char *quoi, double nous, const char *repere, double eux, double cible)
-{
-    std::printf("%-48s %9.2f ms | %-30s %9.2f ms | rapport %.2f (cible ≤ %.1f)\n", quoi, nous, repere, eux,
-                nous / eux, cible);
+    std::printf("%-48s %9.2f ms (cible ≤ %.0f ms)%s\n", quoi, nous, seuilMs,
+                nous <= seuilMs ? "" : "  ← au-dessus");
 }
 
 // La liste de mots donnée en argument (par défaut celle de Debian) et le dossier du lexique qui en est fait ;
