@@ -88,13 +88,16 @@ int main(int argc, char *argv[])
     LignePaire("lexique --version", version, "programme Qt Core nu", 1.15);
     LignePaire("lexique chercher '??????????'", chercher, "grep -c -P '^10<TAB>.{10}' lexique", 0.6);
     const QString lanceur = QStringLiteral(PIC_MEMOIRE);
-    long pic = 0;
-    for (const QStringList &requete :
-         {Lexique(dossier, {"verifier", "zu"}), Lexique(dossierSeize, {"verifier", "zu"}),
-          Lexique(dossier, {"chercher", "??????????"})})
-        pic = std::max(pic, PicMemoire(lanceur, requete, temporaire.path()));
-    std::printf("mémoire d'une requête (verifier, chercher) : %.1f Mio au plus (cible ≤ 11 Mio)%s\n",
-                double(pic) / 1024.0, pic <= 11 * 1024 ? "" : "  ← au-dessus");
+    const long picVerifier = PicMemoire(lanceur, Lexique(dossier, {"verifier", "zu"}), temporaire.path());
+    const long picSeize = PicMemoire(lanceur, Lexique(dossierSeize, {"verifier", "zu"}), temporaire.path());
+    const long picChercher =
+        PicMemoire(lanceur, Lexique(dossier, {"chercher", "??????????"}), temporaire.path());
+    const long picNu = PicMemoire(lanceur, {QStringLiteral(PROGRAMME_NU)}, temporaire.path());
+    const long pic = std::max({picVerifier, picSeize, picChercher});
+    std::printf("mémoire d'une requête : verifier %.1f Mio, sur le lexique ×16 %.1f Mio, chercher %.1f Mio "
+                "(programme Qt Core nu : %.1f Mio ; cible ≤ 11 Mio)%s\n",
+                double(picVerifier) / 1024.0, double(picSeize) / 1024.0, double(picChercher) / 1024.0,
+                double(picNu) / 1024.0, pic <= 11 * 1024 ? "" : "  ← au-dessus");
     std::printf("\n(processus entiers, lancés en alternance ; médianes de %d paires, 7 pour la création)\n",
                 Tours);
     return 0;

@@ -79,31 +79,34 @@ bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
     return true;
 }
 
-// Les mots du bloc, trouvé par dichotomie, qui conviennent au masque ; faux quand une ligne du bloc n'en est
-// pas une (sans nombre, ou d'une autre longueur) : la lecture d'avant dira pourquoi.
-bool MotsDuBloc(QByteArrayView bloc, QByteArrayView masque, std::vector<QByteArrayView> &mots)
+// Chaque ligne du bloc trouvé par dichotomie, son nombre lu : faux dès qu'une ligne n'en est pas une (sans
+// nombre, ou d'une autre longueur). Rendre faux ne rend rien : la lecture d'avant dira pourquoi.
+template <class Traiter> bool LignesDuBloc(QByteArrayView bloc, std::int32_t longueur, Traiter &&traiter)
 {
-    qsizetype lettres = 0;
-    for (const char c : masque)
-        lettres += c != ' ' ? 1 : 0;
-    const std::int32_t longueur = std::int32_t(masque.size());
+    // Des lignes de quelques octets : lues octet par octet, d'un trait, plutôt qu'un appel de recherche par
+    // ligne. Le cas de toutes les lignes d'un lexique sain (chiffres, tabulation, mot, CR LF) est lu ici ;
+    // toute autre forme passe par LireLongueur, qui fait foi.
     const char *c = bloc.data();
     const char *const fin = c + bloc.size();
-    // Une ligne sur quinze octets environ : de quoi ne pas réallouer.
-    mots.reserve(size_t(bloc.size() / (masque.size() + 4) + 1));
     while (c < fin) {
-        const char *saut = static_cast<const char *>(std::memchr(c, '\n', size_t(fin - c)));
-        const char *finLigne = saut ? saut : fin;
-        QByteArrayView ligne(c, finLigne - c);
-        c = saut ? saut + 1 : fin;
+        const char *debut = c;
+        std::int32_t nombre = 0;
+        int chiffres = 0;
+        for (; c < fin && *c >= '0' && *c <= '9' && chiffres < 9; ++c, ++chiffres)
+            nombre = nombre * 10 + (*c - '0');
+        const bool simple = chiffres > 0 && c < fin && *c == '\t';
+        while (c < fin && *c != '\n')
+            ++c;
+        QByteArrayView ligne(debut, c - debut);
+        if (c < fin)
+            ++c;
         if (ligne.endsWith('\r'))
             ligne.chop(1);
-        std::int32_t nombre = 0;
-        if (!LireLongueur(ligne, nombre) || nombre != longueur)
+        if (!simple && !LireLongueur(ligne, nombre))
             return false;
-        const QByteArrayView mot = IsolerMot(ligne);
-        if (lettres == 0 || MotConvientAuMasque(mot, masque, lettres))
-            mots.push_back(mot);
+        if (nombre != longueur)
+            return false;
+        traiter(simple ? ligne.sliced(chiffres + 1) : IsolerMot(ligne));
     }
     return true;
 }
@@ -124,14 +127,33 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << raison << Qt::endl;
         return -1;
     }
-    LexiqueProjete projete(lexique);
-    QByteArrayView bloc;
-    std::vector<QByteArrayView> mots;
-    const LexiqueProjete::Etat etat = projete.bloc(std::int32_t(masque.size()), bloc);
-    if (etat == LexiqueProjete::Etat::Trie && MotsDuBloc(bloc, masque, mots)) {
-        for (const QByteArrayView mot : mots)
-            ajouter(mot);
-        return qint64(mots.size());
+    LexiqueTrie trie(lexique);
+    const std::int32_t longueur = std::int32_t(masque.size());
+    qsizetype debut = 0, fin = 0;
+    const LexiqueTrie::Etat etat = trie.bloc(longueur, debut, fin);
+    // Le bloc est d'abord vérifié en entier, pour qu'un bloc mal formé ne laisse pas une réponse à moitié
+    // écrite, puis relu (il est dans le cache du système) pour les mots qui conviennent.
+    const auto bienForme = [&](QByteArrayView morceau) {
+        return LignesDuBloc(morceau, longueur, [](QByteArrayView) {});
+    };
+    if (etat == LexiqueTrie::Etat::Trie && trie.lireParMorceaux(debut, fin, bienForme)) {
+        qsizetype lettres = 0;
+        for (const char c : masque)
+            lettres += c != ' ' ? 1 : 0;
+        qint64 trouves = 0;
+        const bool relu = trie.lireParMorceaux(debut, fin, [&](QByteArrayView morceau) {
+            return LignesDuBloc(morceau, longueur, [&](QByteArrayView mot) {
+                if (lettres == 0 || MotConvientAuMasque(mot, masque, lettres)) {
+                    ajouter(mot);
+                    ++trouves;
+                }
+            });
+        });
+        if (relu)
+            return trouves;
+        erreurs << "lexique : " << CheminLexique(dossierCommun) << " a changé pendant la lecture."
+                << Qt::endl;
+        return -1;
     }
     qint64 trouves = 0;
     const auto garder = [&](QByteArrayView mot) {
@@ -139,7 +161,7 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
         ++trouves;
     };
     ErreurLecture erreur;
-    if (etat == LexiqueProjete::Etat::Desordre) {
+    if (etat == LexiqueTrie::Etat::Desordre) {
         DireLeDesordre(dossierCommun, erreurs);
         erreur = ChercherMasquePartout(lexique, masque, garder);
     } else {

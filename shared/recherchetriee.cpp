@@ -3,22 +3,24 @@
 #include "lignelexique.h"
 
 #include <QFile>
+#include <cerrno>
 #include <cstring>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 enum class Issue { Trouve, Absent, Desordre, Illisible };
 
-// Une fenêtre plus petite que ceci se lit ligne à ligne : quelques pages de toute façon chargées.
+// Une fenêtre plus petite que ceci se lit ligne à ligne : une ou deux lectures de toute façon.
 constexpr qsizetype FenetreLue = 4096;
 
-// Une ligne du fichier projeté : [debut, fin) sans sa fin de ligne, et la place de la suivante.
-struct LigneProjetee {
+// Une ligne lue : son texte (sans fin de ligne), copié, sa place et celle de la suivante.
+struct LigneLue {
     qsizetype debut = 0;
     qsizetype suivante = 0;
     std::int32_t nombre = 0;
-    QByteArrayView mot;
+    QByteArray texte;
+    qsizetype debutMot = 0;
+    QByteArrayView mot() const { return QByteArrayView(texte).sliced(debutMot); }
 };
 
 // L'ordre du lexique entre une ligne et le mot cherché (de longueur « nombre ») : −1, 0 ou 1.
@@ -33,58 +35,130 @@ int Comparer(std::int32_t nombre1, QByteArrayView mot1, std::int32_t nombre2, QB
     return mot1.size() < mot2.size() ? -1 : (mot1.size() > mot2.size() ? 1 : 0);
 }
 
-int Comparer(const LigneProjetee &a, const LigneProjetee &b)
+int Comparer(const LigneLue &a, const LigneLue &b)
 {
-    return Comparer(a.nombre, a.mot, b.nombre, b.mot);
+    return Comparer(a.nombre, a.mot(), b.nombre, b.mot());
 }
 
-class Projection {
+// Le fichier lu par morceaux à la place voulue (pread), une fenêtre gardée : ni projection en mémoire (qui
+// compterait dans la mémoire du processus les grandes pages du cache et ferait tomber le processus si le
+// fichier rapetissait sous lui), ni lecture du fichier entier. Une ligne plus longue que LigneMax n'est pas
+// une ligne du lexique : la lecture d'avant s'en charge.
+class LecturePositionnee {
 public:
-    Projection(const char *octets, qsizetype taille)
-        : octets_(octets)
+    static constexpr qsizetype Fenetre = 8192;
+    static constexpr qsizetype LigneMax = 1 << 16;
+
+    LecturePositionnee(int descripteur, qsizetype taille)
+        : descripteur_(descripteur)
         , taille_(taille)
     {
     }
     qsizetype taille() const { return taille_; }
-    // Le début de la première ligne qui commence à « position » ou après.
+    bool enErreur() const { return erreur_; }
+
+    // Les octets [debut, debut + n) du fichier, à la fin près ; vide sur une erreur (notée).
+    QByteArrayView octets(qsizetype debut, qsizetype n) const
+    {
+        n = std::min(n, taille_ - debut);
+        if (n <= 0)
+            return {};
+        if (debut >= debutFenetre_ && debut + n <= debutFenetre_ + fenetre_.size())
+            return QByteArrayView(fenetre_).sliced(debut - debutFenetre_, n);
+        fenetre_.resize(std::max(n, Fenetre));
+        const qsizetype voulu = std::min(fenetre_.size(), taille_ - debut);
+        qsizetype lu = 0;
+        while (lu < voulu) {
+            const ssize_t r =
+                ::pread(descripteur_, fenetre_.data() + lu, size_t(voulu - lu), off_t(debut + lu));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                erreur_ = true;
+                debutFenetre_ = -1;
+                return {};
+            }
+            lu += r;
+        }
+        fenetre_.resize(voulu);
+        debutFenetre_ = debut;
+        return QByteArrayView(fenetre_).first(n);
+    }
+
+    // Le début de la première ligne qui commence à « position » ou après ; -1 sur une erreur.
     qsizetype debutDeLigneDes(qsizetype position) const
     {
         if (position <= 0)
             return 0;
-        const void *saut = std::memchr(octets_ + position - 1, '\n', size_t(taille_ - position + 1));
-        return saut ? static_cast<const char *>(saut) - octets_ + 1 : taille_;
+        for (qsizetype depuis = position - 1; depuis < taille_; depuis += Fenetre) {
+            const QByteArrayView morceau = octets(depuis, Fenetre);
+            if (morceau.isEmpty())
+                return -1;
+            if (const qsizetype saut = morceau.indexOf('\n'); saut >= 0)
+                return depuis + saut + 1;
+            if (depuis - position > LigneMax)
+                return -1;
+        }
+        return taille_;
     }
-    char octet(qsizetype position) const { return octets_[position]; }
+    char octet(qsizetype position) const
+    {
+        const QByteArrayView o = octets(position, 1);
+        return o.isEmpty() ? '\0' : o.front();
+    }
     // Le début de la ligne où se trouverait l'octet « position » : juste après le saut de ligne qui le
-    // précède.
+    // précède ; -1 sur une erreur ou une ligne trop longue.
     qsizetype debutDeLaLigne(qsizetype position) const
     {
-        const void *saut = position > 0 ? ::memrchr(octets_, '\n', size_t(position)) : nullptr;
-        return saut ? static_cast<const char *>(saut) - octets_ + 1 : 0;
+        for (qsizetype fin = position; fin > 0;) {
+            const qsizetype debut = std::max<qsizetype>(0, fin - Fenetre);
+            const QByteArrayView morceau = octets(debut, fin - debut);
+            if (morceau.isEmpty())
+                return -1;
+            if (const qsizetype saut = morceau.lastIndexOf('\n'); saut >= 0)
+                return debut + saut + 1;
+            if (position - debut > LigneMax)
+                return -1;
+            fin = debut;
+        }
+        return 0;
     }
-    // Faux quand le nombre ne se lit pas : la lecture entière dira l'erreur à sa place.
-    bool lire(qsizetype debut, LigneProjetee &ligne) const
+    // Faux quand le nombre ne se lit pas, la ligne est trop longue ou la lecture échoue : la lecture d'avant
+    // dira l'erreur à sa place.
+    bool lire(qsizetype debut, LigneLue &ligne) const
     {
-        const void *saut = std::memchr(octets_ + debut, '\n', size_t(taille_ - debut));
-        const qsizetype finBrute = saut ? static_cast<const char *>(saut) - octets_ : taille_;
+        qsizetype finBrute = -1;
+        for (qsizetype n = 256; finBrute < 0; n *= 4) {
+            const QByteArrayView morceau = octets(debut, n);
+            if (morceau.isEmpty() && debut < taille_)
+                return false;
+            if (const qsizetype saut = morceau.indexOf('\n'); saut >= 0)
+                finBrute = debut + saut;
+            else if (debut + morceau.size() >= taille_)
+                finBrute = taille_;
+            else if (n > LigneMax)
+                return false;
+        }
         qsizetype fin = finBrute;
-        if (fin > debut && octets_[fin - 1] == '\r')
-            --fin;
-        const QByteArrayView texte(octets_ + debut, fin - debut);
-        ligne.debut = debut;
-        ligne.suivante = saut ? finBrute + 1 : taille_;
-        if (!LireLongueur(texte, ligne.nombre))
+        const QByteArrayView brut = octets(debut, finBrute - debut);
+        if (brut.size() != finBrute - debut)
             return false;
-        ligne.mot = IsolerMot(texte);
+        if (fin > debut && brut.back() == '\r')
+            --fin;
+        ligne.texte = brut.first(fin - debut).toByteArray();
+        ligne.debut = debut;
+        ligne.suivante = finBrute < taille_ ? finBrute + 1 : taille_;
+        if (!LireLongueur(ligne.texte, ligne.nombre))
+            return false;
+        ligne.debutMot = IsolerMot(ligne.texte).data() - ligne.texte.constData();
         return true;
     }
 
     // Les lignes qui commencent dans [debut, fin), chacune après la précédente : Absent quand elles le sont
     // (il y en a au moins une), avec la première et la dernière.
-    Issue verifierOrdre(qsizetype debut, qsizetype fin, LigneProjetee &premiere,
-                        LigneProjetee &derniere) const
+    Issue verifierOrdre(qsizetype debut, qsizetype fin, LigneLue &premiere, LigneLue &derniere) const
     {
-        LigneProjetee ligne;
+        LigneLue ligne;
         bool une = false;
         for (qsizetype d = debut; d < fin && d < taille_; d = ligne.suivante) {
             if (!lire(d, ligne))
@@ -100,21 +174,31 @@ public:
     }
 
 private:
-    const char *octets_;
+    int descripteur_;
     qsizetype taille_;
+
+public:
+    int descripteur() const { return descripteur_; }
+
+private:
+    mutable QByteArray fenetre_;
+    mutable qsizetype debutFenetre_ = -1;
+    mutable bool erreur_ = false;
 };
 
 // Les premières et les dernières lignes, dans l'ordre l'une après l'autre, et la première avant la dernière :
 // des mots ajoutés à la main en tête ou en fin de fichier sont le désordre le plus courant. Absent quand
 // tout y est en ordre.
-Issue BordsEnOrdre(const Projection &p)
+Issue BordsEnOrdre(const LecturePositionnee &p)
 {
-    LigneProjetee premiere, derniere, premiereDeLaFin;
+    LigneLue premiere, derniere, premiereDeLaFin;
     if (const Issue bord = p.verifierOrdre(0, std::min(p.taille(), FenetreLue), premiere, derniere);
         bord != Issue::Absent)
         return bord;
-    if (const Issue bord = p.verifierOrdre(p.debutDeLaLigne(std::max<qsizetype>(0, p.taille() - FenetreLue)),
-                                           p.taille(), premiereDeLaFin, derniere);
+    const qsizetype debutDeLaFin = p.debutDeLaLigne(std::max<qsizetype>(0, p.taille() - FenetreLue));
+    if (debutDeLaFin < 0)
+        return Issue::Illisible;
+    if (const Issue bord = p.verifierOrdre(debutDeLaFin, p.taille(), premiereDeLaFin, derniere);
         bord != Issue::Absent)
         return bord;
     return Comparer(premiere, derniere) > 0 ? Issue::Desordre : Issue::Absent;
@@ -122,16 +206,18 @@ Issue BordsEnOrdre(const Projection &p)
 
 // La place de la ligne (nombre, mot), ou de la première qui vient après elle : « place » est le début de
 // cette ligne (la taille du fichier quand aucune ne vient après).
-Issue Dichotomie(const Projection &p, std::int32_t nombre, QByteArrayView mot, qsizetype &place)
+Issue Dichotomie(const LecturePositionnee &p, std::int32_t nombre, QByteArrayView mot, qsizetype &place)
 {
-    LigneProjetee ligne;
+    LigneLue ligne;
     // Invariant : les lignes qui commencent avant « bas » viennent avant le mot, celles qui commencent à
     // « haut » ou après viennent après ; « borneBasse » et « borneHaute » les encadrent.
     qsizetype bas = 0, haut = p.taille();
-    LigneProjetee borneBasse, borneHaute;
+    LigneLue borneBasse, borneHaute;
     bool aBorneBasse = false, aBorneHaute = false;
     while (haut - bas > FenetreLue) {
         const qsizetype debut = p.debutDeLigneDes(bas + (haut - bas) / 2);
+        if (debut < 0)
+            return Issue::Illisible;
         if (debut >= haut)
             break;
         if (!p.lire(debut, ligne))
@@ -139,7 +225,7 @@ Issue Dichotomie(const Projection &p, std::int32_t nombre, QByteArrayView mot, q
         if ((aBorneBasse && Comparer(ligne, borneBasse) < 0) ||
             (aBorneHaute && Comparer(ligne, borneHaute) > 0))
             return Issue::Desordre;
-        const int c = Comparer(ligne.nombre, ligne.mot, nombre, mot);
+        const int c = Comparer(ligne.nombre, ligne.mot(), nombre, mot);
         if (c == 0) {
             place = debut;
             return Issue::Trouve;
@@ -155,7 +241,7 @@ Issue Dichotomie(const Projection &p, std::int32_t nombre, QByteArrayView mot, q
         }
     }
     // La fenêtre restante, ligne à ligne, chacune après la précédente.
-    LigneProjetee precedente = borneBasse;
+    LigneLue precedente = borneBasse;
     bool aPrecedente = aBorneBasse;
     for (qsizetype debut = bas; debut < haut && debut < p.taille(); debut = ligne.suivante) {
         if (!p.lire(debut, ligne))
@@ -163,7 +249,7 @@ Issue Dichotomie(const Projection &p, std::int32_t nombre, QByteArrayView mot, q
         if ((aPrecedente && Comparer(ligne, precedente) < 0) ||
             (aBorneHaute && Comparer(ligne, borneHaute) > 0))
             return Issue::Desordre;
-        const int c = Comparer(ligne.nombre, ligne.mot, nombre, mot);
+        const int c = Comparer(ligne.nombre, ligne.mot(), nombre, mot);
         if (c >= 0) {
             place = debut;
             return c == 0 ? Issue::Trouve : Issue::Absent;
@@ -209,31 +295,26 @@ ReponseRecherche ChercherEnLisantTout(QFile &lexique, QByteArrayView mot)
     return reponse;
 }
 
-LexiqueProjete::LexiqueProjete(QFile &lexique)
-    : lexique_(lexique)
-    , taille_(lexique.size())
+struct LexiqueTrie::Lecture : LecturePositionnee {
+    using LecturePositionnee::LecturePositionnee;
+};
+
+LexiqueTrie::LexiqueTrie(QFile &lexique)
+    : lecture_(std::make_unique<Lecture>(lexique.handle(), lexique.size()))
 {
-    octets_ = taille_ > 0 ? lexique.map(0, taille_) : nullptr;
-    // Une dichotomie touche une page ici et là : sans lecture anticipée, seules ces pages entrent en mémoire.
-    if (octets_)
-        ::madvise(octets_, size_t(taille_), MADV_RANDOM);
+    if (lexique.handle() < 0)
+        etat_ = Etat::Illisible;
 }
 
-LexiqueProjete::~LexiqueProjete()
-{
-    if (octets_)
-        lexique_.unmap(octets_);
-}
+LexiqueTrie::~LexiqueTrie() = default;
 
-LexiqueProjete::Etat LexiqueProjete::etat()
+LexiqueTrie::Etat LexiqueTrie::etat()
 {
     if (etat_ == Etat::AVerifier) {
-        if (taille_ > 0 && !octets_)
-            etat_ = Etat::Illisible;
-        else if (taille_ == 0)
+        if (lecture_->taille() == 0)
             etat_ = Etat::Trie;
         else
-            switch (BordsEnOrdre(Projection(reinterpret_cast<const char *>(octets_), taille_))) {
+            switch (BordsEnOrdre(*lecture_)) {
             case Issue::Desordre: etat_ = Etat::Desordre; break;
             case Issue::Illisible: etat_ = Etat::Illisible; break;
             default: etat_ = Etat::Trie; break;
@@ -242,16 +323,15 @@ LexiqueProjete::Etat LexiqueProjete::etat()
     return etat_;
 }
 
-LexiqueProjete::Etat LexiqueProjete::situer(std::int32_t nombre, QByteArrayView mot, qsizetype &place,
-                                            bool &trouve)
+LexiqueTrie::Etat LexiqueTrie::situer(std::int32_t nombre, QByteArrayView mot, qsizetype &place, bool &trouve)
 {
     if (etat() != Etat::Trie)
         return etat_;
     place = 0;
     trouve = false;
-    if (taille_ == 0)
+    if (lecture_->taille() == 0)
         return etat_;
-    switch (Dichotomie(Projection(reinterpret_cast<const char *>(octets_), taille_), nombre, mot, place)) {
+    switch (Dichotomie(*lecture_, nombre, mot, place)) {
     case Issue::Trouve: trouve = true; break;
     case Issue::Desordre: etat_ = Etat::Desordre; break;
     case Issue::Illisible: etat_ = Etat::Illisible; break;
@@ -260,28 +340,57 @@ LexiqueProjete::Etat LexiqueProjete::situer(std::int32_t nombre, QByteArrayView 
     return etat_;
 }
 
-LexiqueProjete::Etat LexiqueProjete::bloc(std::int32_t longueur, QByteArrayView &octets)
+LexiqueTrie::Etat LexiqueTrie::bloc(std::int32_t longueur, qsizetype &debut, qsizetype &fin)
 {
-    qsizetype debut = 0, fin = 0;
     bool trouve = false;
-    if (situer(longueur, {}, debut, trouve) != Etat::Trie ||
-        situer(longueur - 1, {}, fin, trouve) != Etat::Trie)
-        return etat_;
-    octets =
-        QByteArrayView(reinterpret_cast<const char *>(octets_) + debut, std::max<qsizetype>(0, fin - debut));
+    debut = fin = 0;
+    if (situer(longueur, {}, debut, trouve) == Etat::Trie &&
+        situer(longueur - 1, {}, fin, trouve) == Etat::Trie)
+        fin = std::max(debut, fin);
     return etat_;
+}
+
+bool LexiqueTrie::lireParMorceaux(qsizetype debut, qsizetype fin,
+                                  const std::function<bool(QByteArrayView)> &traiter)
+{
+    // Des morceaux de lignes entières : ce qui suit le dernier saut de ligne d'un morceau ouvre le suivant.
+    constexpr qsizetype Morceau = 1 << 18;
+    QByteArray tampon;
+    for (qsizetype place = debut; place < fin;) {
+        const qsizetype n = std::min(Morceau, fin - place);
+        tampon.resize(n);
+        qsizetype lu = 0;
+        while (lu < n) {
+            const ssize_t r =
+                ::pread(lecture_->descripteur(), tampon.data() + lu, size_t(n - lu), off_t(place + lu));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                return false;
+            lu += r;
+        }
+        qsizetype entier = tampon.lastIndexOf('\n') + 1;
+        if (place + n >= fin)
+            entier = n;
+        if (entier == 0)
+            return false; // une ligne plus longue qu'un morceau n'est pas une ligne du lexique
+        if (!traiter(QByteArrayView(tampon).first(entier)))
+            return false;
+        place += entier;
+    }
+    return true;
 }
 
 ReponseRecherche ChercherDansLeLexique(QFile &lexique, QByteArrayView mot)
 {
-    LexiqueProjete projete(lexique);
+    LexiqueTrie projete(lexique);
     qsizetype place = 0;
     ReponseRecherche reponse;
     switch (projete.situer(std::int32_t(mot.size()), mot, place, reponse.trouve)) {
-    case LexiqueProjete::Etat::Trie:
-    case LexiqueProjete::Etat::AVerifier: return reponse;
-    case LexiqueProjete::Etat::Illisible: return ChercherDansLeBloc(lexique, mot);
-    case LexiqueProjete::Etat::Desordre: break;
+    case LexiqueTrie::Etat::Trie:
+    case LexiqueTrie::Etat::AVerifier: return reponse;
+    case LexiqueTrie::Etat::Illisible: return ChercherDansLeBloc(lexique, mot);
+    case LexiqueTrie::Etat::Desordre: break;
     }
     reponse = ChercherEnLisantTout(lexique, mot);
     reponse.desordre = true;

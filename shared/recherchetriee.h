@@ -3,6 +3,8 @@
 #include "fichierlexique.h"
 
 #include <QByteArrayView>
+#include <functional>
+#include <memory>
 
 class QFile;
 
@@ -20,31 +22,34 @@ struct ReponseRecherche {
 
 ReponseRecherche ChercherDansLeLexique(QFile &lexique, QByteArrayView mot);
 
-// Le lexique projeté en mémoire, pour y situer des lignes par dichotomie.
-class LexiqueProjete {
+// Le lexique lu par morceaux à la place voulue, pour y situer des lignes par dichotomie.
+class LexiqueTrie {
 public:
     enum class Etat {
         AVerifier,
         Trie,      // en ordre partout où les recherches sont passées
         Desordre,  // une recherche a rencontré des lignes hors de l'ordre du lexique
-        Illisible, // une ligne sans nombre, ou un fichier qui ne se projette pas : lire comme avant
+        Illisible, // une ligne sans nombre ou trop longue, une lecture en échec : lire comme avant
     };
-    explicit LexiqueProjete(QFile &lexique);
-    ~LexiqueProjete();
-    LexiqueProjete(const LexiqueProjete &) = delete;
-    LexiqueProjete &operator=(const LexiqueProjete &) = delete;
+    explicit LexiqueTrie(QFile &lexique);
+    ~LexiqueTrie();
+    LexiqueTrie(const LexiqueTrie &) = delete;
+    LexiqueTrie &operator=(const LexiqueTrie &) = delete;
 
     // La place de la ligne (nombre, mot) ou de la première qui vient après, quand l'état est Trie.
     Etat situer(std::int32_t nombre, QByteArrayView mot, qsizetype &place, bool &trouve);
-    // Les lignes entières du bloc des mots de cette longueur (vide s'il n'y en a pas), quand l'état est Trie.
-    Etat bloc(std::int32_t longueur, QByteArrayView &octets);
+    // Les octets [debut, fin) du bloc des mots de cette longueur (vide s'il n'y en a pas), quand l'état est
+    // Trie.
+    Etat bloc(std::int32_t longueur, qsizetype &debut, qsizetype &fin);
+    // Les octets [debut, fin), en morceaux de lignes entières ; faux sur une erreur de lecture, une ligne
+    // démesurée, ou quand « traiter » rend faux.
+    bool lireParMorceaux(qsizetype debut, qsizetype fin, const std::function<bool(QByteArrayView)> &traiter);
 
 private:
     Etat etat();
 
-    QFile &lexique_;
-    qint64 taille_ = 0;
-    uchar *octets_ = nullptr;
+    struct Lecture;
+    std::unique_ptr<Lecture> lecture_;
     Etat etat_ = Etat::AVerifier;
 };
 

@@ -71,6 +71,7 @@ private slots:
     void commeLaLectureEntiere();
     void lexiqueVideOuMinuscule_data();
     void lexiqueVideOuMinuscule();
+    void blocLuParMorceaux();
 };
 
 void TestRechercheTriee::commeLaLectureEntiere_data()
@@ -159,6 +160,52 @@ void TestRechercheTriee::lexiqueVideOuMinuscule()
     const ReponseRecherche reponse = ChercherDansLeLexique(lexique, mot);
     QCOMPARE(reponse.trouve, attendue.trouve);
     QCOMPARE(reponse.erreur.texte(), attendue.erreur.texte());
+}
+
+// Un bloc plus grand qu'un morceau de lecture : rendu en lignes entières, sans rien perdre ni doubler, et
+// borné à ses propres lignes.
+void TestRechercheTriee::blocLuParMorceaux()
+{
+    // Des mots en ordre : i écrit en base 26, en lettres.
+    const auto enLettres = [](int i, int chiffres) {
+        QByteArray mot(chiffres, 'A');
+        for (int k = chiffres - 1; k >= 0; --k, i /= 26)
+            mot[k] = char('A' + i % 26);
+        return mot;
+    };
+    QByteArray avant, bloc, apres;
+    for (int i = 0; i < 3000; ++i)
+        avant += "7\tA" + enLettres(i, 6) + "\r\n";
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b)
+            for (int c = 0; c < 60; ++c)
+                bloc += QByteArray("6\t") + char('A' + a) + char('A' + b) + enLettres(c, 2) + "QQ\r\n";
+    for (int i = 0; i < 3000; ++i)
+        apres += "5\tZ" + enLettres(i, 4) + "\r\n";
+    QVERIFY(bloc.size() > (1 << 18));
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("L"), avant + bloc + apres);
+    QFile lexique(dossier.filePath("L"));
+    QVERIFY(lexique.open(QIODevice::ReadOnly));
+    LexiqueTrie trie(lexique);
+    qsizetype debut = 0, fin = 0;
+    QCOMPARE(trie.bloc(6, debut, fin), LexiqueTrie::Etat::Trie);
+    QCOMPARE(debut, avant.size());
+    QCOMPARE(fin, avant.size() + bloc.size());
+    QByteArray relu;
+    int morceaux = 0;
+    QVERIFY(trie.lireParMorceaux(debut, fin, [&](QByteArrayView morceau) {
+        ++morceaux;
+        relu += morceau.toByteArray();
+        return morceau.endsWith('\n');
+    }));
+    QVERIFY(morceaux > 1);
+    QCOMPARE(relu, bloc);
+    // Un bloc absent est vide ; « traiter » qui renonce arrête la lecture.
+    QCOMPARE(trie.bloc(3, debut, fin), LexiqueTrie::Etat::Trie);
+    QCOMPARE(debut, fin);
+    QCOMPARE(trie.bloc(6, debut, fin), LexiqueTrie::Etat::Trie);
+    QVERIFY(!trie.lireParMorceaux(debut, fin, [](QByteArrayView) { return false; }));
 }
 
 QTEST_APPLESS_MAIN(TestRechercheTriee)
