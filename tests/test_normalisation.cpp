@@ -1,6 +1,6 @@
 #include "fichierlexique.h"
-#include "noyau/importation.h"
 #include "normalisation.h"
+#include "noyau/importation.h"
 #include "noyau/verification.h"
 
 #include <QBuffer>

@@ -147,16 +147,17 @@ QString RecopierLeJournal(const QString &dossierCommun)
     if (!OuvrirEnLecture(vieux, CheminJournal(dossierCommun), raison))
         return QStringLiteral("Lecture impossible du journal : %1").arg(raison);
     // Octet pour octet : le journal reste tel qu'il était, seuls son propriétaire et ses droits changent.
-    return RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
-                            [&](QIODevice &copie) {
-                                QByteArray morceau(1 << 16, Qt::Uninitialized);
-                                qint64 lus = 0;
-                                while ((lus = vieux.read(morceau.data(), morceau.size())) > 0)
-                                    if (copie.write(morceau.constData(), lus) != lus)
-                                        return false;
-                                return lus == 0;
-                            },
-                            {}, true);
+    return RemplacerFichier(
+        CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+        [&](QIODevice &copie) {
+            QByteArray morceau(1 << 16, Qt::Uninitialized);
+            qint64 lus = 0;
+            while ((lus = vieux.read(morceau.data(), morceau.size())) > 0)
+                if (copie.write(morceau.constData(), lus) != lus)
+                    return false;
+            return lus == 0;
+        },
+        {}, true);
 }
 } // namespace
 
@@ -429,21 +430,22 @@ ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArra
         resultat.message = QStringLiteral("MotsCroisés.log non renommé");
         return resultat;
     }
-    raison = RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
-                              [&](QIODevice &nouveau) {
-                                  TamponSortie tampon(nouveau);
-                                  bool retire = true;
-                                  QString erreur;
-                                  return ParcourirJournal(vieux, erreur,
-                                                          [&](QByteArrayView ligne) {
-                                                              if (EstEntete(ligne))
-                                                                  retire = ligne == entete;
-                                                              if (!retire)
-                                                                  tampon.ligne(ligne);
-                                                          }) &&
-                                         tampon.terminer();
-                              },
-                              {}, true);
+    raison = RemplacerFichier(
+        CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+        [&](QIODevice &nouveau) {
+            TamponSortie tampon(nouveau);
+            bool retire = true;
+            QString erreur;
+            return ParcourirJournal(vieux, erreur,
+                                    [&](QByteArrayView ligne) {
+                                        if (EstEntete(ligne))
+                                            retire = ligne == entete;
+                                        if (!retire)
+                                            tampon.ligne(ligne);
+                                    }) &&
+                   tampon.terminer();
+        },
+        {}, true);
     vieux.close();
     if (!raison.isEmpty())
         resultat.message = QFile::exists(CheminTemporaire(dossierCommun))
