@@ -2,6 +2,7 @@
 
 #include "fichierlexique.h"
 #include "normalisation.h"
+#include "triparallele.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -104,7 +105,7 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
     return true;
 }
 
-void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan)
+void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan, int fils)
 {
     const char *octets = mots.octets.constData();
     // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage.
@@ -115,11 +116,14 @@ void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan)
                    ? 0
                    : std::memcmp(octets + a.debut + 8, octets + b.debut + 8, size_t(a.longueur - 8));
     };
-    std::sort(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
+    // Deux entrées équivalentes portent les mêmes octets : l'ordre entre elles, que le partage entre fils
+    // peut changer, ne se voit pas dans le lexique.
+    const auto avant = [&](const MotsEnMemoire::Entree &a, const MotsEnMemoire::Entree &b) {
         if (a.longueur != b.longueur)
             return a.longueur > b.longueur;
         return compare(a, b) < 0;
-    });
+    };
+    TrierEnParallele(mots.entrees, avant, fils > 0 ? fils : FilsPourTrier(mots.entrees.size()));
     const auto fin = std::unique(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
         return a.longueur == b.longueur && compare(a, b) == 0;
     });
