@@ -5,6 +5,7 @@
 #include "triparallele.h"
 
 #include <QIODevice>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -30,6 +31,8 @@ bool EstAscii(QByteArrayView ligne)
 
 std::uint64_t Tete(const char *mot, qsizetype longueur)
 {
+    if (longueur >= 8)
+        return qFromBigEndian<quint64>(mot);
     std::uint64_t tete = 0;
     for (qsizetype i = 0; i < 8; ++i)
         tete = (tete << 8) | (i < longueur ? static_cast<unsigned char>(mot[i]) : 0u);
@@ -42,8 +45,12 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
 {
     LecteurLignes lecteur(liste);
     QByteArrayView ligne;
-    if (liste.size() > 0)
+    if (liste.size() > 0) {
         mots.octets.reserve(mots.octets.size() + qsizetype(liste.size()));
+        // Une place pour chaque ligne d'au moins huit octets, fin comprise : une liste de mots français en
+        // compte rarement moins, et le tableau ne se recopie pas à mesure qu'il grandit.
+        mots.entrees.reserve(mots.entrees.size() + std::size_t(liste.size() / 8));
+    }
     // Une liste dans un autre codage ne donnerait que des mots écartés, ou perdrait tous ses mots accentués :
     // elle est refusée avant que rien ne soit écrit.
     qint64 lignesNonAscii = 0, lignesInvalides = 0, premiereInvalide = 0;
