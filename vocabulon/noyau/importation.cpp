@@ -115,13 +115,22 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
 void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan, int fils)
 {
     const char *octets = mots.octets.constData();
-    // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage.
+    // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage, huit
+    // octets à la fois lus comme des entiers, sans l'appel à memcmp que paient des mots voisins aux mêmes
+    // huit premières lettres. Le dernier paquet finit avec le mot et reprend des octets déjà égaux : rien
+    // n'est lu au-delà.
     const auto compare = [octets](const MotsEnMemoire::Entree &a, const MotsEnMemoire::Entree &b) {
         if (a.tete != b.tete)
             return a.tete < b.tete ? -1 : 1;
-        return a.longueur <= 8
-                   ? 0
-                   : std::memcmp(octets + a.debut + 8, octets + b.debut + 8, size_t(a.longueur - 8));
+        const qsizetype n = a.longueur;
+        for (qsizetype i = 8; i < n; i += 8) {
+            const qsizetype j = std::min(i, n - 8);
+            const quint64 x = qFromBigEndian<quint64>(octets + a.debut + j);
+            const quint64 y = qFromBigEndian<quint64>(octets + b.debut + j);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return 0;
     };
     // Deux entrées équivalentes portent les mêmes octets : l'ordre entre elles, que le partage entre fils
     // peut changer, ne se voit pas dans le lexique.

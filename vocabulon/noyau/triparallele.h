@@ -75,7 +75,7 @@ void FusionnerPart(const T *source, T *cible, const std::vector<std::size_t> &bo
 template <class T, class Avant> void TrierEnParallele(std::vector<T> &v, Avant avant, int fils)
 {
     const std::size_t n = v.size();
-    const std::size_t parts = std::size_t(fils) * 4;
+    const std::size_t parts = std::size_t(fils) * 2;
     if (fils <= 1 || n < 2 * parts) {
         std::sort(v.begin(), v.end(), avant);
         return;
