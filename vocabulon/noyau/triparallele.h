@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -133,8 +134,14 @@ template <class T, class Avant> void TrierEnParallele(std::vector<T> &v, Avant a
     };
     std::vector<std::thread> autres;
     autres.reserve(std::size_t(fils - 1));
-    for (int f = 1; f < fils; ++f)
-        autres.emplace_back(travailler);
+    for (int f = 1; f < fils; ++f) {
+        try {
+            autres.emplace_back(travailler);
+        } catch (const std::system_error &) {
+            // Plus de fil à avoir (limite du système) : ceux qui tournent, et l'appelant, font tout.
+            break;
+        }
+    }
     travailler();
     for (std::thread &t : autres)
         t.join();
