@@ -25,32 +25,6 @@ const std::array<const char *, 113> majuscule = {
     "I", "OE", "OE", "U", "U", "Y", "Y", "Y"};
 
 namespace {
-// Les tables restent la référence ; un index par unité UTF-16 (toutes sous U+0180) évite
-// de les parcourir pour chaque lettre.
-constexpr char16_t BorneIndex = 0x180;
-
-struct Index {
-    std::array<const char *, BorneIndex> remplacement{};
-    std::array<unsigned char, BorneIndex> longueur{};
-    Index()
-    {
-        // Le premier rang trouvé l'emporte, comme dans une recherche depuis le début de la table.
-        for (qsizetype i = alphabet.size() - 1; i >= 0; --i) {
-            remplacement[alphabet.at(i).unicode()] = majuscule[size_t(i)];
-            longueur[alphabet.at(i).unicode()] =
-                static_cast<unsigned char>(std::strlen(majuscule[size_t(i)]));
-        }
-    }
-};
-
-const Index &IndexAlphabet()
-{
-    static const Index index;
-    return index;
-}
-} // namespace
-
-namespace {
 // Ce qu'un texte français porte dans un mot sans que ce soit une lettre, et qui s'ôte : les espaces (dont
 // l'insécable, la fine insécable, la tabulation) et les caractères invisibles (trait d'union conditionnel,
 // espace sans largeur, indicateur d'ordre des octets) ; les tirets, comptés comme le trait d'union ; les
@@ -67,6 +41,38 @@ bool EstSeparateur(char32_t u)
         if (u == s)
             return true;
     return false;
+}
+} // namespace
+
+namespace {
+// Les tables restent la référence ; un index par unité UTF-16 (toutes sous U+0180) évite
+// de les parcourir pour chaque lettre.
+constexpr char16_t BorneIndex = 0x180;
+
+struct Index {
+    std::array<const char *, BorneIndex> remplacement{};
+    // Ce que devient chaque unité d'une saisie : rien pour un séparateur, son remplacement, sinon « ? ».
+    // Une liste de mots ne lit ainsi qu'une case par lettre, sans parcourir les séparateurs.
+    std::array<std::array<char, 2>, BorneIndex> saisie{};
+    std::array<unsigned char, BorneIndex> longueurSaisie{};
+    Index()
+    {
+        // Le premier rang trouvé l'emporte, comme dans une recherche depuis le début de la table.
+        for (qsizetype i = alphabet.size() - 1; i >= 0; --i)
+            remplacement[alphabet.at(i).unicode()] = majuscule[size_t(i)];
+        for (char16_t u = 0; u < BorneIndex; ++u) {
+            const char *r = remplacement[u] ? remplacement[u] : "?";
+            const std::size_t n = std::strlen(r);
+            saisie[u] = {r[0], n == 2 ? r[1] : '\0'};
+            longueurSaisie[u] = EstSeparateur(u) ? 0 : static_cast<unsigned char>(n);
+        }
+    }
+};
+
+const Index &IndexAlphabet()
+{
+    static const Index index;
+    return index;
 }
 } // namespace
 
@@ -91,24 +97,15 @@ void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie)
     const qsizetype depart = sortie.size();
     sortie.resize(depart + mot.size());
     char *p = sortie.data() + depart;
-    const auto ajouter = [&](char32_t u) {
-        if (u < BorneIndex && index.remplacement[u]) {
-            const char *r = index.remplacement[u];
-            *p++ = r[0];
-            if (index.longueur[u] == 2)
-                *p++ = r[1];
-        } else {
-            *p++ = '?';
-        }
-    };
     const auto *o = reinterpret_cast<const unsigned char *>(mot.data());
     const auto *fin = o + mot.size();
     while (o < fin) {
         const unsigned char c = *o;
         if (c < 0x80) {
+            // Écrit même pour un séparateur, qui n'avance pas : aucune branche par lettre.
             ++o;
-            if (!EstSeparateur(c))
-                ajouter(c);
+            *p = index.saisie[c][0];
+            p += index.longueurSaisie[c];
             continue;
         }
         int suite = 0;
@@ -134,6 +131,13 @@ void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie)
             continue;
         }
         o += suite + 1;
+        if (u < BorneIndex) {
+            // Au moins deux octets lus : la place des deux octets d'une ligature.
+            p[0] = index.saisie[u][0];
+            p[1] = index.saisie[u][1];
+            p += index.longueurSaisie[u];
+            continue;
+        }
         if (EstSeparateur(u))
             continue;
         if (u >= 0x300) {
@@ -143,7 +147,7 @@ void MajusculerSaisieUtf8(QByteArrayView mot, QByteArray &sortie)
             sortie += Majusculer(NettoyerSaisie(QString::fromUtf8(mot.data(), mot.size())));
             return;
         }
-        ajouter(u);
+        *p++ = '?';
     }
     sortie.truncate(p - sortie.constData());
 }

@@ -87,6 +87,8 @@ class TestFusion : public QObject {
 private slots:
     void tri_data();
     void tri();
+    void triSurPlusieursFilsMemeResultat_data();
+    void triSurPlusieursFilsMemeResultat();
     void lignesEnAttente();
     void lignesFautives_data();
     void lignesFautives();
@@ -133,6 +135,43 @@ void TestFusion::tri()
     std::vector<QByteArray> v = Lignes(lignes);
     trier(v);
     QCOMPARE(v, Lignes(triees));
+}
+
+void TestFusion::triSurPlusieursFilsMemeResultat_data()
+{
+    QTest::addColumn<int>("fils");
+    QTest::addColumn<QByteArray>("malFormee"); // ajoutée à la liste quand elle n'est pas vide
+    QTest::newRow("2 fils") << 2 << QByteArray();
+    QTest::newRow("7 fils") << 7 << QByteArray();
+    QTest::newRow("selon les cœurs") << 0 << QByteArray();
+    // Une ligne dont le nombre n'est pas la longueur : les tris rapides en décident, comme avec un seul fil.
+    QTest::newRow("une ligne mal formée") << 7 << QByteArray("9\tX");
+}
+
+// Une longue liste mêlée, avec doublons, « ? » et mots de même début : triée sur plusieurs fils, elle donne
+// les mêmes lignes, dans le même ordre, que les deux tris rapides d'un seul fil.
+void TestFusion::triSurPlusieursFilsMemeResultat()
+{
+    QFETCH(int, fils);
+    QFETCH(QByteArray, malFormee);
+    std::vector<QByteArray> lignes;
+    std::uint32_t graine = 12345;
+    for (int i = 0; i < 60000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        // Des mots de 1 à 16 lettres sur un petit alphabet : beaucoup de doublons et de débuts communs.
+        QByteArray mot;
+        for (std::uint32_t k = graine >> 8, n = 1 + (graine >> 4) % 16; n > 0; --n, k = k * 7 + 3)
+            mot += "ABE?Z"[k % 5];
+        lignes.push_back(QByteArray::number(mot.size()) + '\t' + mot);
+    }
+    if (!malFormee.isEmpty())
+        lignes.insert(lignes.begin() + 30000, malFormee);
+    std::vector<QByteArray> seul = lignes;
+    trier(seul, 1);
+    trier(lignes, fils);
+    QCOMPARE(lignes.size(), seul.size());
+    QVERIFY(lignes == seul);
+    QVERIFY(seul.size() < 40000); // bien des doublons ôtés
 }
 
 void TestFusion::lignesEnAttente()

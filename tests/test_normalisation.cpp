@@ -1,6 +1,7 @@
 #include "fichierlexique.h"
-#include "noyau/importation.h"
 #include "normalisation.h"
+#include "noyau/importation.h"
+#include "noyau/triparallele.h"
 #include "noyau/verification.h"
 
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <random>
 
 class TestNormalisation : public QObject {
     Q_OBJECT
@@ -27,6 +30,8 @@ private slots:
     void listeDansUnAutreCodage_data();
     void listeDansUnAutreCodage();
     void importNommeLePremierEcarte();
+    void triSurPlusieursFilsMemesOctets_data();
+    void triSurPlusieursFilsMemesOctets();
 };
 
 void TestNormalisation::tables()
@@ -279,6 +284,74 @@ void TestNormalisation::importNommeLePremierEcarte()
         bilan.DetailDesEcartes(),
         QStringLiteral(" (le premier pour un caractère, ligne 2 : le caractère U+00DF « ß » (eszett) n'a pas "
                        "de place dans un mot.)"));
+}
+
+void TestNormalisation::triSurPlusieursFilsMemesOctets_data()
+{
+    QTest::addColumn<int>("fils");
+    QTest::newRow("2 fils") << 2;
+    QTest::newRow("3 fils, un morceau sans pair") << 3;
+    QTest::newRow("7 fils") << 7;
+    QTest::newRow("16 fils") << 16;
+    QTest::newRow("selon les cœurs") << 0;
+}
+
+// Une longue liste mêlée, accentuée, pleine de doublons et de mots de plus de huit lettres au même début :
+// partagé entre fils, le tri écrit le même lexique, octet pour octet, avec le même bilan, qu'un seul fil.
+void TestNormalisation::triSurPlusieursFilsMemesOctets()
+{
+    QFETCH(int, fils);
+    const QStringList syllabes = {"é", "ra", "ço", "ble", "œu", "an", "ti", "ï", "ment", "à", "ê", "s", "ü"};
+    QStringList lignes;
+    for (int i = 0; i < 40000; ++i) {
+        QString mot = i % 3 ? QString() : QStringLiteral("anticonstitu");
+        for (int k = i; k > 0 || mot.isEmpty(); k /= int(syllabes.size()))
+            mot += syllabes.at(k % syllabes.size());
+        lignes << mot;
+        // Les mêmes mots autrement écrits : en capitales, coupés d'un trait d'union.
+        if (i % 2 == 0)
+            lignes << mot.toUpper();
+        if (i % 5 == 0)
+            lignes << mot.left(1) + QLatin1Char('-') + mot.mid(1);
+    }
+    std::mt19937 hasard(20261221);
+    std::shuffle(lignes.begin(), lignes.end(), hasard);
+    QVERIFY(lignes.size() > qsizetype(SeuilTriParallele));
+    QTemporaryDir dossier;
+    QFile liste(dossier.filePath(QStringLiteral("liste.txt")));
+    QVERIFY(liste.open(QIODevice::WriteOnly));
+    liste.write(lignes.join(QLatin1Char('\n')).toUtf8());
+    liste.close();
+
+    const auto importer = [&](int n, BilanImportation &bilan, qsizetype &distincts) {
+        QFile entree(liste.fileName());
+        entree.open(QIODevice::ReadOnly);
+        MotsEnMemoire mots;
+        QString raison;
+        LireListeDeMots(entree, mots, bilan, raison);
+        QSet<QByteArray> formes;
+        for (const auto &e : mots.entrees)
+            formes.insert(mots.mot(e).toByteArray());
+        distincts = formes.size();
+        TrierSansDoublons(mots, bilan, n);
+        QByteArray ecrit;
+        QBuffer sortie(&ecrit);
+        sortie.open(QIODevice::WriteOnly);
+        EcrireLexique(sortie, mots);
+        return ecrit;
+    };
+    BilanImportation seul, partage;
+    qsizetype distincts = 0;
+    const QByteArray attendu = importer(1, seul, distincts);
+    QCOMPARE(importer(fils, partage, distincts), attendu);
+    QCOMPARE(partage.doublons, seul.doublons);
+    QCOMPARE(partage.ecartes, seul.ecartes);
+    QVERIFY(seul.doublons > 10000);
+    // Le lexique d'un seul fil est bien celui attendu : chaque forme une fois, dans l'ordre strict.
+    const QList<QByteArray> ecrites = attendu.split('\n');
+    QCOMPARE(ecrites.size() - 1, distincts);
+    for (qsizetype i = 1; i + 1 < ecrites.size(); ++i)
+        QVERIFY(ComparerLignes(ecrites[i - 1].chopped(1), ecrites[i].chopped(1)) < 0);
 }
 
 QTEST_APPLESS_MAIN(TestNormalisation)

@@ -3,6 +3,7 @@
 #include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "lignelexique.h"
+#include "triparallele.h"
 
 #include <QFile>
 #include <QLocale>
@@ -112,10 +113,39 @@ QString SansVerrou()
     return QStringLiteral("Le lexique ne peut être modifié que verrou tenu.");
 }
 
+// Des lignes toutes bien formées : deux lignes de même nombre et de même mot sont les mêmes octets, l'ordre
+// du lexique les range donc d'une seule façon, que le tri soit partagé entre fils ou non. Faux, sans rien
+// toucher, dès qu'une ligne ne l'est pas : les deux tris rapides en décident alors.
+bool TrierLignesBienFormees(std::vector<QByteArray> &tablo, int fils)
+{
+    struct Cle {
+        LigneDecomposee ligne;
+        std::size_t rang = 0;
+    };
+    std::vector<Cle> cles(tablo.size());
+    for (std::size_t i = 0; i < tablo.size(); ++i) {
+        if (!DecomposerLigne(tablo[i], true, cles[i].ligne))
+            return false;
+        cles[i].rang = i;
+    }
+    TrierEnParallele(
+        cles, [](const Cle &a, const Cle &b) { return ComparerDecomposees(a.ligne, b.ligne) < 0; }, fils);
+    std::vector<QByteArray> triees;
+    triees.reserve(tablo.size());
+    for (std::size_t i = 0; i < cles.size(); ++i)
+        if (i == 0 || ComparerDecomposees(cles[i - 1].ligne, cles[i].ligne) != 0)
+            triees.push_back(std::move(tablo[cles[i].rang]));
+    tablo = std::move(triees);
+    return true;
+}
 } // namespace
 
-void trier(std::vector<QByteArray> &tablo)
+void trier(std::vector<QByteArray> &tablo, int fils)
 {
+    if (fils <= 0)
+        fils = FilsPourTrier(tablo.size());
+    if (fils > 1 && TrierLignesBienFormees(tablo, fils))
+        return;
     const qsizetype dernier = qsizetype(tablo.size()) - 1;
     if (dernier >= 1)
         quicksortNum(tablo, 0, dernier);
@@ -147,16 +177,17 @@ QString RecopierLeJournal(const QString &dossierCommun)
     if (!OuvrirEnLecture(vieux, CheminJournal(dossierCommun), raison))
         return QStringLiteral("Lecture impossible du journal : %1").arg(raison);
     // Octet pour octet : le journal reste tel qu'il était, seuls son propriétaire et ses droits changent.
-    return RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
-                            [&](QIODevice &copie) {
-                                QByteArray morceau(1 << 16, Qt::Uninitialized);
-                                qint64 lus = 0;
-                                while ((lus = vieux.read(morceau.data(), morceau.size())) > 0)
-                                    if (copie.write(morceau.constData(), lus) != lus)
-                                        return false;
-                                return lus == 0;
-                            },
-                            {}, true);
+    return RemplacerFichier(
+        CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+        [&](QIODevice &copie) {
+            QByteArray morceau(1 << 16, Qt::Uninitialized);
+            qint64 lus = 0;
+            while ((lus = vieux.read(morceau.data(), morceau.size())) > 0)
+                if (copie.write(morceau.constData(), lus) != lus)
+                    return false;
+            return lus == 0;
+        },
+        {}, true);
 }
 } // namespace
 
@@ -429,21 +460,22 @@ ResultatRetour Revenir(const VerrouEcriture &verrou, const std::vector<QByteArra
         resultat.message = QStringLiteral("MotsCroisés.log non renommé");
         return resultat;
     }
-    raison = RemplacerFichier(CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
-                              [&](QIODevice &nouveau) {
-                                  TamponSortie tampon(nouveau);
-                                  bool retire = true;
-                                  QString erreur;
-                                  return ParcourirJournal(vieux, erreur,
-                                                          [&](QByteArrayView ligne) {
-                                                              if (EstEntete(ligne))
-                                                                  retire = ligne == entete;
-                                                              if (!retire)
-                                                                  tampon.ligne(ligne);
-                                                          }) &&
-                                         tampon.terminer();
-                              },
-                              {}, true);
+    raison = RemplacerFichier(
+        CheminJournal(dossierCommun), CheminTemporaire(dossierCommun),
+        [&](QIODevice &nouveau) {
+            TamponSortie tampon(nouveau);
+            bool retire = true;
+            QString erreur;
+            return ParcourirJournal(vieux, erreur,
+                                    [&](QByteArrayView ligne) {
+                                        if (EstEntete(ligne))
+                                            retire = ligne == entete;
+                                        if (!retire)
+                                            tampon.ligne(ligne);
+                                    }) &&
+                   tampon.terminer();
+        },
+        {}, true);
     vieux.close();
     if (!raison.isEmpty())
         resultat.message = QFile::exists(CheminTemporaire(dossierCommun))

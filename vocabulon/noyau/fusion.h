@@ -17,8 +17,9 @@ std::vector<QByteArray> LignesEnAttente(const QString &texte);
 QString VerifierLignes(const std::vector<QByteArray> &lignes);
 
 // Les lignes dans l'ordre du lexique, chacune une fois : tri par nombre (les plus grands d'abord),
-// puis par mot dans chaque groupe de même nombre, par deux tris rapides successifs.
-void trier(std::vector<QByteArray> &tablo);
+// puis par mot dans chaque groupe de même nombre, par deux tris rapides successifs. Sur « fils » fils
+// (0 : selon la taille et les cœurs), des lignes toutes bien formées se trient d'un trait, au même résultat.
+void trier(std::vector<QByteArray> &tablo, int fils = 0);
 
 // « --- jj/mm/aaaa, hh:mm --- » avec les séparateurs de date et d'heure du système.
 QByteArray EnteteDuJournal(const QDateTime &moment);

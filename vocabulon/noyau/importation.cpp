@@ -2,8 +2,10 @@
 
 #include "fichierlexique.h"
 #include "normalisation.h"
+#include "triparallele.h"
 
 #include <QIODevice>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -29,6 +31,8 @@ bool EstAscii(QByteArrayView ligne)
 
 std::uint64_t Tete(const char *mot, qsizetype longueur)
 {
+    if (longueur >= 8)
+        return qFromBigEndian<quint64>(mot);
     std::uint64_t tete = 0;
     for (qsizetype i = 0; i < 8; ++i)
         tete = (tete << 8) | (i < longueur ? static_cast<unsigned char>(mot[i]) : 0u);
@@ -41,8 +45,12 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
 {
     LecteurLignes lecteur(liste);
     QByteArrayView ligne;
-    if (liste.size() > 0)
+    if (liste.size() > 0) {
         mots.octets.reserve(mots.octets.size() + qsizetype(liste.size()));
+        // Une place pour chaque ligne d'au moins huit octets, fin comprise : une liste de mots français en
+        // compte rarement moins, et le tableau ne se recopie pas à mesure qu'il grandit.
+        mots.entrees.reserve(mots.entrees.size() + std::size_t(liste.size() / 8));
+    }
     // Une liste dans un autre codage ne donnerait que des mots écartés, ou perdrait tous ses mots accentués :
     // elle est refusée avant que rien ne soit écrit.
     qint64 lignesNonAscii = 0, lignesInvalides = 0, premiereInvalide = 0;
@@ -104,22 +112,34 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
     return true;
 }
 
-void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan)
+void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan, int fils)
 {
     const char *octets = mots.octets.constData();
-    // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage.
+    // À longueur égale, des têtes égales cachent des mots de plus de huit lettres : le reste départage, huit
+    // octets à la fois lus comme des entiers, sans l'appel à memcmp que paient des mots voisins aux mêmes
+    // huit premières lettres. Le dernier paquet finit avec le mot et reprend des octets déjà égaux : rien
+    // n'est lu au-delà.
     const auto compare = [octets](const MotsEnMemoire::Entree &a, const MotsEnMemoire::Entree &b) {
         if (a.tete != b.tete)
             return a.tete < b.tete ? -1 : 1;
-        return a.longueur <= 8
-                   ? 0
-                   : std::memcmp(octets + a.debut + 8, octets + b.debut + 8, size_t(a.longueur - 8));
+        const qsizetype n = a.longueur;
+        for (qsizetype i = 8; i < n; i += 8) {
+            const qsizetype j = std::min(i, n - 8);
+            const quint64 x = qFromBigEndian<quint64>(octets + a.debut + j);
+            const quint64 y = qFromBigEndian<quint64>(octets + b.debut + j);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return 0;
     };
-    std::sort(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
+    // Deux entrées équivalentes portent les mêmes octets : l'ordre entre elles, que le partage entre fils
+    // peut changer, ne se voit pas dans le lexique.
+    const auto avant = [&](const MotsEnMemoire::Entree &a, const MotsEnMemoire::Entree &b) {
         if (a.longueur != b.longueur)
             return a.longueur > b.longueur;
         return compare(a, b) < 0;
-    });
+    };
+    TrierEnParallele(mots.entrees, avant, fils > 0 ? fils : FilsPourTrier(mots.entrees.size()));
     const auto fin = std::unique(mots.entrees.begin(), mots.entrees.end(), [&](const auto &a, const auto &b) {
         return a.longueur == b.longueur && compare(a, b) == 0;
     });

@@ -45,7 +45,8 @@ bool LireListeDeMots(QIODevice &liste, MotsEnMemoire &mots, BilanImportation &bi
                      const std::function<void(qint64)> &progression = {});
 
 // Met les mots dans l'ordre du lexique (les plus longs d'abord, puis par octets) et ôte les doublons.
-void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan);
+// Sur « fils » fils, ou selon la taille et les cœurs quand il vaut 0 : le résultat est le même.
+void TrierSansDoublons(MotsEnMemoire &mots, BilanImportation &bilan, int fils = 0);
 
 // Écrit les mots en lignes de lexique finies par CR LF.
 bool EcrireLexique(QIODevice &sortie, const MotsEnMemoire &mots);
