@@ -62,13 +62,13 @@ int main(int argc, char *argv[])
     std::printf("lexique de %lld lignes fait de %s ; lexique seize fois plus gros : %lld lignes\n\n",
                 Lignes(lexique), qPrintable(liste), Lignes(lexiqueSeize));
 
-    constexpr int Tours = 21;
+    constexpr int Tours = 41;
     const auto viderImport = [&] {
         QFile::remove(dossierImport + QStringLiteral("/MotsCroisés.txt"));
         QFile::remove(dossierImport + QStringLiteral("/MotsCroisés.log"));
     };
     const PaireMesuree import = Apparier({Lexique(dossierImport, {"importer", liste}), {}},
-                                         {{"sort", "-u", liste}, {"LC_ALL=C"}}, 7, viderImport);
+                                         {{"sort", "-u", liste}, {}}, 7, viderImport);
     const QString ligneAbsente = QStringLiteral("2\tZU\r");
     const PaireMesuree verifier = Apparier({Lexique(dossier, {"verifier", "zu"}), {}},
                                            {{"grep", "-c", "-x", "-F", ligneAbsente, lexique}, {}}, Tours);
@@ -77,16 +77,20 @@ int main(int argc, char *argv[])
                  {{"grep", "-c", "-x", "-F", ligneAbsente, lexiqueSeize}, {}}, Tours);
     const PaireMesuree version =
         Apparier({{Outil, "--version"}, {}}, {{QStringLiteral(PROGRAMME_NU)}, {}}, Tours * 2);
+    const PaireMesuree plancher = Apparier({{QStringLiteral(PROGRAMME_NU)}, {}},
+                                           {{"grep", "-c", "-x", "-F", ligneAbsente, lexique}, {}}, Tours);
     const PaireMesuree chercher =
         Apparier({Lexique(dossier, {"chercher", "??????????"}), {}},
-                 {{"grep", "-c", "-P", QStringLiteral("^10\t.{10}\r$"), lexique}, {}}, Tours);
+                 {{"grep", "-c", "-P", QStringLiteral("^10\t[A-Z]{10}\r?$"), lexique}, {}}, Tours);
 
-    LignePaire("création du lexique depuis la liste", import, "LC_ALL=C sort -u liste", 1.0);
+    LignePaire("création du lexique depuis la liste", import, "sort -u liste (langue de l'appelant)", 1.0);
     LignePaire("lexique verifier zu", verifier, "grep -c -x -F '2<TAB>ZU' lexique", 1.0);
     LignePaire("lexique verifier zu, lexique 16 fois plus gros", verifierSeize,
                "grep -c -x -F '2<TAB>ZU' lexique×16", 0.2);
     LignePaire("lexique --version", version, "programme Qt Core nu", 1.15);
-    LignePaire("lexique chercher '??????????'", chercher, "grep -c -P '^10<TAB>.{10}' lexique", 0.6);
+    // Le plancher : ce que coûte le seul démarrage de Qt Core face à grep entier.
+    LignePaire("  (plancher : programme Qt Core nu)", plancher, "grep -c -x -F '2<TAB>ZU' lexique", 1.0);
+    LignePaire("lexique chercher '??????????'", chercher, "grep -c -P '^10<TAB>[A-Z]{10}<CR>?$'", 0.6);
     const QString lanceur = QStringLiteral(PIC_MEMOIRE);
     const long picVerifier = PicMemoire(lanceur, Lexique(dossier, {"verifier", "zu"}), temporaire.path());
     const long picSeize = PicMemoire(lanceur, Lexique(dossierSeize, {"verifier", "zu"}), temporaire.path());
