@@ -8,7 +8,7 @@ secondes="${1:-60}"
 shift || true
 construction="${QUADRI_CONSTRUCTION_FUZZ:-/tmp/quadri-fuzz-build}"
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(fuzz_document fuzz_bloc_lexique fuzz_journal fuzz_majusculer fuzz_ajout fuzz_ipuz)
+[ ${#cibles[@]} -gt 0 ] || cibles=(fuzz_document fuzz_bloc_lexique fuzz_journal fuzz_majusculer fuzz_ajout fuzz_ipuz fuzz_dichotomie)
 
 cmake -S "$racine/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$construction" --parallel >/dev/null
