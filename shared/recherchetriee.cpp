@@ -354,7 +354,7 @@ bool LexiqueTrie::lireParMorceaux(qsizetype debut, qsizetype fin,
                                   const std::function<bool(QByteArrayView)> &traiter)
 {
     // Des morceaux de lignes entières : ce qui suit le dernier saut de ligne d'un morceau ouvre le suivant.
-    constexpr qsizetype Morceau = 1 << 18;
+    constexpr qsizetype Morceau = 1 << 16;
     QByteArray tampon;
     for (qsizetype place = debut; place < fin;) {
         const qsizetype n = std::min(Morceau, fin - place);
