@@ -52,6 +52,7 @@ private slots:
     void champsExigesParLeFormat();
     void grilleDUnAutreProgramme();
     void coordonneesCompteesDepuisZero();
+    void lettresEtNumerotationDAutrui();
     void refus_data();
     void refus();
 };
@@ -146,6 +147,50 @@ void TestIpuz::coordonneesCompteesDepuisZero()
     QCOMPARE(lu.definitionsV, (QStringList{QString(), QString(), "O"}));
 }
 
+// Les lettres d'autrui s'écrivent comme dans le lexique (é, È : E) ; une grille de plus de 20 lignes ou de
+// 26 colonnes ne passe pas de XX à 21 ni de Z à 27.
+void TestIpuz::lettresEtNumerotationDAutrui()
+{
+    QJsonObject ipuz = GrilleDAutrui();
+    ipuz["solution"] = QJsonArray{QJsonArray{"ô", "È", "#"}, QJsonArray{"d", "ü", "Ç"}};
+    DocumentGrille lu;
+    QCOMPARE(LireIpuz(EnJson(ipuz), lu), QString());
+    QCOMPARE(lu.cases, QStringLiteral("OE.DUC"));
+
+    const auto grande = [](int largeur, int hauteur, const QJsonObject &reglages) {
+        QJsonArray dessin, solution;
+        for (int l = 0; l < hauteur; ++l) {
+            QJsonArray ligneDessin, ligneSolution;
+            for (int c = 0; c < largeur; ++c) {
+                ligneDessin.append(0);
+                ligneSolution.append("A");
+            }
+            dessin.append(ligneDessin);
+            solution.append(ligneSolution);
+        }
+        QJsonObject ipuz{{"version", "http://ipuz.org/v2"},
+                         {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+                         {"dimensions", QJsonObject{{"width", largeur}, {"height", hauteur}}},
+                         {"puzzle", dessin},
+                         {"solution", solution}};
+        if (!reglages.isEmpty())
+            ipuz["quadri:reglages"] = reglages;
+        return EnJson(ipuz);
+    };
+    DocumentGrille vingtEtUne;
+    QCOMPARE(LireIpuz(grande(21, 21, {}), vingtEtUne), QString());
+    QCOMPARE(vingtEtUne.reglages.ChifLigs, 1); // en chiffres arabes, de 1 à 21
+    QCOMPARE(vingtEtUne.reglages.ChifCols, 1);
+    DocumentGrille vingt;
+    QCOMPARE(LireIpuz(grande(20, 20, {}), vingt), QString());
+    QCOMPARE(vingt.reglages.ChifLigs, 2); // en chiffres romains, de I à XX
+    // Nos propres fichiers gardent leurs réglages, comme l'aller-retour l'exige.
+    DocumentGrille notre;
+    QCOMPARE(LireIpuz(grande(27, 26, QJsonObject{{"ChifLigs", 3}, {"ChifCols", 2}}), notre), QString());
+    QCOMPARE(notre.reglages.ChifLigs, 3);
+    QCOMPARE(notre.reglages.ChifCols, 2);
+}
+
 void TestIpuz::refus_data()
 {
     QTest::addColumn<QByteArray>("contenu");
@@ -167,9 +212,11 @@ void TestIpuz::refus_data()
     QTest::newRow("case omise") << avec("puzzle",
                                         QJsonArray{QJsonArray{1, 2, QJsonValue::Null}, QJsonArray{3, 0, 4}})
                                 << "ligne 1, colonne 3 ne fait pas partie de la grille";
-    QTest::newRow("lettre accentuée")
-        << avec("solution", QJsonArray{QJsonArray{"O", "N", "#"}, QJsonArray{"D", "É", "O"}})
-        << "ligne 2, colonne 2 porte « É »";
+    // Une lettre que le lexique n'écrit pas d'une seule capitale de A à Z ne devient pas une autre lettre.
+    for (const char *lettre : {"ı", "ſ", "ß", "Œ", "1"})
+        QTest::addRow("« %s »", lettre)
+            << avec("solution", QJsonArray{QJsonArray{"O", "N", "#"}, QJsonArray{"D", lettre, "O"}})
+            << QStringLiteral("ligne 2, colonne 2 porte « %1 »").arg(QString::fromUtf8(lettre));
     QTest::newRow("rébus de plusieurs lettres")
         << avec("solution", QJsonArray{QJsonArray{"ON", "N", "#"}, QJsonArray{"D", "U", "O"}})
         << "porte « ON »";

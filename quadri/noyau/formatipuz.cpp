@@ -1,7 +1,9 @@
 #include "formatipuz.h"
 
+#include "normalisation.h"
 #include "numerotation.h"
 #include "preferences.h"
+#include "typesgrille.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,13 +169,15 @@ QString LireCases(const QJsonObject &racine, int hauteur, int largeur, CasesLues
                 lues.cases[k] = QLatin1Char('.');
                 continue;
             }
-            const QChar capitale = lettre.isEmpty() ? QChar() : lettre.at(0).toUpper();
-            if (lettre.size() != 1 || capitale < QLatin1Char('A') || capitale > QLatin1Char('Z'))
+            // La lettre telle que le lexique l'écrit (é, È : E) ; ce qui n'y devient pas une seule lettre de
+            // A à Z (ı, ſ, ß, œ, un rébus) ne se lit pas comme une autre lettre.
+            const QByteArray capitale = Majusculer(lettre);
+            if (!s.isString() || capitale.size() != 1 || capitale.at(0) < 'A' || capitale.at(0) > 'Z')
                 return QStringLiteral(
                            "La case %1 porte « %2 » : une grille de quadri n'a que des lettres de A "
                            "à Z et des cases noires.")
                     .arg(OuEst(l, c), s.isString() ? s.toString() : QStringLiteral("?"));
-            lues.cases[k] = capitale;
+            lues.cases[k] = QLatin1Char(capitale.at(0));
         }
     }
     return {};
@@ -349,6 +353,14 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     raison = LireReglages(racine.value(ChampReglages).toObject(), reglages);
     if (!raison.isEmpty())
         return raison;
+    // Les chiffres romains s'arrêtent à XX et les lettres à Z : au-delà, une grande grille d'un autre
+    // programme se numérote en chiffres arabes d'un bout à l'autre, plutôt que de passer de XX à 21. Nos
+    // propres fichiers gardent leurs réglages tels quels.
+    if (!racine.contains(ChampReglages))
+        for (auto [style, nombre] :
+             {std::pair{&reglages.ChifLigs, hauteur}, std::pair{&reglages.ChifCols, largeur}})
+            if ((*style == EnChiffresRomains && nombre > 20) || (*style == EnLettres && nombre > 26))
+                *style = EnChiffresArabes;
     document = {reglages, lues.cases, definitionsH, definitionsV};
     return {};
 }
