@@ -221,16 +221,16 @@ void TestExports::importRefuseGardeLaGrille()
     GrilleEssai g(2, 2);
     g.taper("OK");
     const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
-    const QString ipuz = dossier.filePath("accent.ipuz");
-    QByteArray contenu = EcrireIpuz(GrillePubliee(), QStringLiteral("Accent"));
-    contenu.replace("\"A\"", "\"\xc3\x89\""); // un É dans la solution
+    const QString ipuz = dossier.filePath("i-sans-point.ipuz");
+    QByteArray contenu = EcrireIpuz(GrillePubliee(), QStringLiteral("I sans point"));
+    contenu.replace("\"A\"", "\"\xc4\xb1\""); // un ı dans la solution
     Ecrire(ipuz, contenu);
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
     g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(
-        g.dialogues.erreurs.first().contains(QStringLiteral("porte « É » : une grille de quadri n'a que des "
+        g.dialogues.erreurs.first().contains(QStringLiteral("porte « ı » : une grille de quadri n'a que des "
                                                             "lettres de A à Z")),
         qPrintable(g.dialogues.erreurs.first()));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
