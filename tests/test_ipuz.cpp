@@ -1,4 +1,5 @@
 #include "noyau/formatipuz.h"
+#include "noyau/zonesnumerotees.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,6 +51,8 @@ private slots:
     void allerRetourSansRienPerdre_data();
     void allerRetourSansRienPerdre();
     void champsExigesParLeFormat();
+    void definitionPartageeEntreLesZones_data();
+    void definitionPartageeEntreLesZones();
     void grilleDUnAutreProgramme();
     void coordonneesCompteesDepuisZero();
     void lettresEtNumerotationDAutrui();
@@ -93,26 +96,69 @@ void TestIpuz::champsExigesParLeFormat()
     QCOMPARE(ipuz.value("dimensions").toObject(), (QJsonObject{{"width", 4}, {"height", 3}}));
     const QJsonArray dessin = ipuz.value("puzzle").toArray();
     QCOMPARE(dessin.size(), 3);
-    QCOMPARE(dessin.at(0).toArray(), (QJsonArray{0, 0, 0, "#"}));
+    // Chaque case qui ouvre une zone de deux cases ou plus porte son numéro, dans l'ordre de lecture.
+    QCOMPARE(dessin.at(0).toArray(), (QJsonArray{1, 0, 2, "#"}));
+    QCOMPARE(dessin.at(1).toArray(), (QJsonArray{0, "#", 3, 4}));
+    QCOMPARE(dessin.at(2).toArray(), (QJsonArray{5, 0, "#", 0}));
     QCOMPARE(ipuz.value("solution").toArray().at(2).toArray(),
              (QJsonArray{QJsonValue::Null, QJsonValue::Null, "#", "Z"}));
     QCOMPARE(ipuz.value("solution").toArray().at(1).toArray(), (QJsonArray{"O", "#", "R", "E"}));
-    // Une définition par ligne et par colonne, avec le libellé de la grille et ses cases (x puis y, depuis
-    // 1).
+    // Une définition par zone, à son numéro, avec ses cases (x puis y, depuis 1) ; aucune vide.
     const QJsonArray across = ipuz.value("clues").toObject().value("Across").toArray();
     const QJsonArray down = ipuz.value("clues").toObject().value("Down").toArray();
-    QCOMPARE(across.size(), 3);
-    QCOMPARE(down.size(), 4);
-    QCOMPARE(across.at(0).toObject(),
-             (QJsonObject{{"number", 1},
-                          {"label", "I"},
-                          {"clue", "Promontoire – Note"},
-                          {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}}}));
-    QCOMPARE(across.at(2).toObject().value("label").toString(), QStringLiteral("III"));
-    QCOMPARE(down.at(1).toObject().value("label").toString(), QStringLiteral("B"));
-    QCOMPARE(down.at(1).toObject().value("cells").toArray(),
-             (QJsonArray{QJsonArray{2, 1}, QJsonArray{2, 3}}));
-    QCOMPARE(down.at(3).toObject().value("clue").toString(), QStringLiteral("Lettre\nfinale "));
+    QCOMPARE(
+        across,
+        (QJsonArray{QJsonObject{{"number", 1},
+                                {"clue", "Promontoire – Note"},
+                                {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}}},
+                    QJsonObject{{"number", 5},
+                                {"clue", "Fin"},
+                                {"cells", QJsonArray{QJsonArray{1, 3}, QJsonArray{2, 3}}}}}));
+    QCOMPARE(
+        down,
+        (QJsonArray{QJsonObject{{"number", 1},
+                                {"clue", "Élément"},
+                                {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{1, 2}, QJsonArray{1, 3}}}},
+                    QJsonObject{{"number", 4},
+                                {"clue", "Lettre\nfinale"},
+                                {"cells", QJsonArray{QJsonArray{4, 2}, QJsonArray{4, 3}}}}}));
+    // Nos définitions telles quelles, avec les libellés de la grille, dans notre champ.
+    const QJsonObject notres = ipuz.value("quadri:definitions").toObject();
+    QCOMPARE(notres.value("Horizontalement").toArray().at(2).toObject(),
+             (QJsonObject{{"label", "III"}, {"clue", "Fin"}}));
+    QCOMPARE(notres.value("Verticalement").toArray().at(1).toObject(),
+             (QJsonObject{{"label", "B"}, {"clue", "a=b, c"}}));
+    QCOMPARE(notres.value("Verticalement").toArray().at(3).toObject().value("clue").toString(),
+             QStringLiteral("Lettre\nfinale "));
+    // Sans notre champ, comme chez un autre programme, les définitions se replacent par les cases de leurs
+    // zones.
+    QJsonObject sans = ipuz;
+    sans.remove("quadri:definitions");
+    DocumentGrille relu;
+    QCOMPARE(LireIpuz(EnJson(sans), relu), QString());
+    QCOMPARE(relu.definitionsH, (QStringList{"Promontoire – Note", QString(), "Fin"}));
+    QCOMPARE(relu.definitionsV, (QStringList{"Élément", QString(), QString(), "Lettre\nfinale"}));
+}
+
+// La définition d'une ligne de plusieurs zones se partage à ses séparateurs quand leur nombre s'accorde.
+void TestIpuz::definitionPartageeEntreLesZones_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("tiret") << "Cap – Note" << 2 << QStringList{"Cap", "Note"};
+    QTest::newRow("point") << "Cap. Note. Fin" << 3 << QStringList{"Cap", "Note", "Fin"};
+    QTest::newRow("compte qui ne s'accorde pas") << "Cap. Note" << 3 << QStringList{"Cap. Note", "", ""};
+    QTest::newRow("une zone") << "Cap – Note" << 1 << QStringList{"Cap – Note"};
+    QTest::newRow("aucune zone") << "Cap" << 0 << QStringList{};
+}
+
+void TestIpuz::definitionPartageeEntreLesZones()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, zones);
+    QFETCH(QStringList, parts);
+    QCOMPARE(PartagerDefinition(texte, zones), parts);
 }
 
 void TestIpuz::grilleDUnAutreProgramme()

@@ -4,6 +4,7 @@
 #include "numerotation.h"
 #include "preferences.h"
 #include "typesgrille.h"
+#include "zonesnumerotees.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 
 namespace {
 const QString ChampReglages = QStringLiteral("quadri:reglages");
+const QString ChampDefinitions = QStringLiteral("quadri:definitions");
 const QString GenreMotsCroises = QStringLiteral("http://ipuz.org/crossword#1");
 // Plusieurs définitions d'autres programmes pour une même ligne se suivent comme un verbicruciste les
 // sépare.
@@ -26,27 +28,72 @@ QChar CaseDuDocument(const DocumentGrille &document, int ligne, int colonne)
     return k < document.cases.size() ? document.cases.at(k) : QLatin1Char(' ');
 }
 
-// Les définitions d'un sens : une par ligne (ou colonne), avec son libellé, son rang et ses cases blanches.
-QJsonArray DefinitionsDuSens(const DocumentGrille &document, bool horizontal)
+// Les définitions d'un sens pour les autres programmes : une par zone numérotée, au numéro de sa première
+// case, avec ses cases ; la définition d'une ligne (ou colonne) partagée entre ses zones. Aucune définition
+// vide : une zone sans texte n'en a pas.
+QJsonArray DefinitionsDesZones(const DocumentGrille &document, bool horizontal)
 {
-    const ReglagesGrille &r = document.reglages;
-    const int nombre = horizontal ? r.NbLigs : r.NbCols, longueur = horizontal ? r.NbCols : r.NbLigs;
+    const std::vector<ZoneNumerotee> zones = ZonesNumerotees(document);
     const QStringList &textes = horizontal ? document.definitionsH : document.definitionsV;
+    const int rangees = horizontal ? document.reglages.NbLigs : document.reglages.NbCols;
     QJsonArray definitions;
-    for (int rang = 0; rang < nombre; ++rang) {
-        QJsonArray cases;
-        for (int i = 0; i < longueur; ++i) {
-            const int ligne = horizontal ? rang : i, colonne = horizontal ? i : rang;
-            if (CaseDuDocument(document, ligne, colonne) != QLatin1Char('.'))
-                cases.append(QJsonArray{colonne + 1, ligne + 1}); // le format compte depuis 1, en x puis y
+    for (int rang = 0; rang < rangees; ++rang) {
+        std::vector<ZoneNumerotee> dansLaRangee;
+        for (const ZoneNumerotee &z : zones)
+            if (z.horizontale == horizontal && (horizontal ? z.ligne : z.colonne) == rang)
+                dansLaRangee.push_back(z);
+        const QStringList parts = PartagerDefinition(textes.value(rang), int(dansLaRangee.size()));
+        for (std::size_t i = 0; i < dansLaRangee.size(); ++i) {
+            if (parts.at(qsizetype(i)).isEmpty())
+                continue;
+            const ZoneNumerotee &z = dansLaRangee[i];
+            QJsonArray cases;
+            for (int k = 0; k < z.longueur; ++k)
+                cases.append(
+                    QJsonArray{z.colonne + (horizontal ? k : 0) + 1, z.ligne + (horizontal ? 0 : k) + 1});
+            definitions.append(QJsonObject{{QStringLiteral("number"), z.numero},
+                                           {QStringLiteral("clue"), parts.at(qsizetype(i))},
+                                           {QStringLiteral("cells"), cases}});
         }
-        definitions.append(QJsonObject{
-            {QStringLiteral("number"), rang + 1},
-            {QStringLiteral("label"), ConversionChiffre(horizontal ? r.ChifLigs : r.ChifCols, rang + 1)},
-            {QStringLiteral("clue"), textes.value(rang)},
-            {QStringLiteral("cells"), cases}});
     }
     return definitions;
+}
+
+// Nos définitions telles quelles, une par ligne et par colonne avec son libellé de la grille : les autres
+// programmes ignorent ce champ, notre lecteur en rend la grille exacte.
+QJsonObject DefinitionsDeQuadri(const DocumentGrille &document)
+{
+    const ReglagesGrille &r = document.reglages;
+    const auto sens = [&](const QStringList &textes, int nombre, std::int32_t style) {
+        QJsonArray rangees;
+        for (int rang = 0; rang < nombre; ++rang)
+            rangees.append(QJsonObject{{QStringLiteral("label"), ConversionChiffre(style, rang + 1)},
+                                       {QStringLiteral("clue"), textes.value(rang)}});
+        return rangees;
+    };
+    return {{QStringLiteral("Horizontalement"), sens(document.definitionsH, r.NbLigs, r.ChifLigs)},
+            {QStringLiteral("Verticalement"), sens(document.definitionsV, r.NbCols, r.ChifCols)}};
+}
+
+// Nos définitions relues : faux quand le champ manque ou ne va pas à la grille.
+bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur, QStringList &definitionsH,
+                             QStringList &definitionsV)
+{
+    const QJsonValue champ = racine.value(ChampDefinitions);
+    if (!champ.isObject())
+        return false;
+    const QJsonArray h = champ.toObject().value(QStringLiteral("Horizontalement")).toArray();
+    const QJsonArray v = champ.toObject().value(QStringLiteral("Verticalement")).toArray();
+    if (h.size() != hauteur || v.size() != largeur)
+        return false;
+    QStringList lusH, lusV;
+    for (const QJsonValue d : h)
+        lusH << d.toObject().value(QStringLiteral("clue")).toString();
+    for (const QJsonValue d : v)
+        lusV << d.toObject().value(QStringLiteral("clue")).toString();
+    definitionsH = lusH;
+    definitionsV = lusV;
+    return true;
 }
 
 bool EntierJson(const QJsonValue &valeur, int &entier)
@@ -263,12 +310,15 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
 {
     const ReglagesGrille &r = document.reglages;
     QJsonArray dessin, solution;
+    const std::vector<int> numeros = NumerosDesCases(document);
     for (int l = 0; l < r.NbLigs; ++l) {
         QJsonArray ligneDessin, ligneSolution;
         for (int c = 0; c < r.NbCols; ++c) {
             const QChar x = CaseDuDocument(document, l, c);
             const bool noire = x == QLatin1Char('.');
-            ligneDessin.append(noire ? QJsonValue(QStringLiteral("#")) : QJsonValue(0));
+            ligneDessin.append(
+                noire ? QJsonValue(QStringLiteral("#"))
+                      : QJsonValue(numeros[std::size_t(l) * std::size_t(r.NbCols) + std::size_t(c)]));
             ligneSolution.append(noire                   ? QJsonValue(QStringLiteral("#"))
                                  : x == QLatin1Char(' ') ? QJsonValue(QJsonValue::Null)
                                                          : QJsonValue(QString(x)));
@@ -292,8 +342,10 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
         {QStringLiteral("empty"), 0},
         {QStringLiteral("puzzle"), dessin},
         {QStringLiteral("solution"), solution},
-        {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), DefinitionsDuSens(document, true)},
-                                              {QStringLiteral("Down"), DefinitionsDuSens(document, false)}}},
+        {QStringLiteral("clues"),
+         QJsonObject{{QStringLiteral("Across"), DefinitionsDesZones(document, true)},
+                     {QStringLiteral("Down"), DefinitionsDesZones(document, false)}}},
+        {ChampDefinitions, DefinitionsDeQuadri(document)},
         {ChampReglages, reglages}};
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
@@ -346,9 +398,11 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     if (!raison.isEmpty())
         return raison;
     QStringList definitionsH(hauteur), definitionsV(largeur);
-    raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
-    if (!raison.isEmpty())
-        return raison;
+    if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV)) {
+        raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
+        if (!raison.isEmpty())
+            return raison;
+    }
     ReglagesGrille reglages = ReglagesDUneGrilleNouvelle(hauteur, largeur);
     raison = LireReglages(racine.value(ChampReglages).toObject(), reglages);
     if (!raison.isEmpty())

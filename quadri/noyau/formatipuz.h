@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-// Le format ouvert d'échange des grilles (JSON) : les cases noires « # », la solution lettre par lettre,
-// les définitions des lignes en « Across » et des colonnes en « Down », chacune avec son libellé de la
-// grille et ses cases. Les réglages propres à quadri (police, cases, marges, numérotation) voyagent dans
-// un champ à part que les autres programmes ignorent : nos grilles font l'aller et retour sans rien perdre.
+// Le format ouvert d'échange des grilles (JSON) : les cases noires « # », la solution lettre par lettre, les
+// cases qui ouvrent une zone numérotées à l'américaine, et une définition « Across » ou « Down » par zone, à
+// son numéro, avec ses cases (la définition d'une ligne partagée entre ses zones). Nos définitions par ligne
+// et par colonne, avec leurs libellés, et les réglages propres à quadri (police, cases, marges,
+// numérotation) voyagent dans des champs à part que les autres programmes ignorent : nos grilles font
+// l'aller et retour sans rien perdre.
 
 // Un fichier de ce format reste de taille raisonnable même pour une grande grille définie.
 constexpr qint64 TailleMaxIpuz = 16 << 20;
