@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -22,6 +24,9 @@ QFont PoliceDeDefinition(double points, bool gras)
 }
 
 namespace {
+// L'épaisseur, en points de l'appareil, sous laquelle un rectangle noir est un trait à garder visible.
+constexpr int TraitFin = 12;
+
 // Les métriques d'une police de définition sur un appareil, calculées une fois par taille et graisse.
 class MetriquesDefinitions {
 public:
@@ -77,6 +82,22 @@ void PeindreMiseEnPage(QPainter &peintre, const MiseEnPage &page)
         // Bords droit et bas exclus, comme dans la mise en page.
         if (z.Right > z.Left && z.Bottom > z.Top)
             peintre.fillRect(QRect(z.Left, z.Top, z.Right - z.Left, z.Bottom - z.Top), pinceau);
+        // Un trait ou un cadre fin, réduit par l'aperçu à moins d'un point d'écran, disparaîtrait : un trait
+        // d'épaisseur nulle (un point de l'appareil, à toute échelle) le double, invisible à pleine
+        // résolution sous le rectangle qu'il double.
+        if (t.couleur == CouleurImpression::Noir && !t.EstTexte()) {
+            const int largeur = z.Right - z.Left, hauteur = z.Bottom - z.Top;
+            if (std::min(largeur, hauteur) > 0 && std::min(largeur, hauteur) <= TraitFin) {
+                peintre.setPen(QPen(QColor(0, 0, 0), 0));
+                // Au milieu du rectangle, sans déborder ses bords droit et bas, exclus.
+                const double x = z.Left + largeur / 2.0, y = z.Top + hauteur / 2.0;
+                if (largeur <= hauteur)
+                    peintre.drawLine(QLineF(x, z.Top + 0.5, x, z.Bottom - 0.5));
+                else
+                    peintre.drawLine(QLineF(z.Left + 0.5, y, z.Right - 0.5, y));
+                peintre.setPen(QColor(0, 0, 0));
+            }
+        }
         if (t.EstTexte() && t.police == PoliceImpression::Definition) {
             peintre.setFont(PoliceDeDefinition(t.points, t.gras));
             peintre.drawText(z.Left, z.Top + definitions.de(t.points, t.gras).ascent(), t.texte);

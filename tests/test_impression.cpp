@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -133,6 +134,8 @@ private slots:
     void lettresPeintes();
     void casesNoiresVoisines();
     void pdfDUnePage();
+    void apercuGardeChaqueTrait_data();
+    void apercuGardeChaqueTrait();
     void impressionParLaFenetre();
 };
 
@@ -413,6 +416,61 @@ void TestImpression::casesNoiresVoisines()
     QCOMPARE(image.pixel(voisine.x() - 1, voisine.y() + tCas / 2), qRgb(0, 0, 0));
     const QPoint dessous = p.CoinCase(2, 2);
     QCOMPARE(image.pixel(dessous.x() + tCas / 2, dessous.y()), qRgb(255, 255, 255));
+}
+
+void TestImpression::apercuGardeChaqueTrait_data()
+{
+    QTest::addColumn<double>("echelle");
+    QTest::newRow("pleine page à l'écran") << 0.08;
+    QTest::newRow("moitié") << 0.04;
+    QTest::newRow("à 100 % d'un écran") << 0.1;
+}
+
+// L'aperçu rejoue la page peinte à la résolution de l'imprimante, réduite : aucun trait de la grille ne
+// doit y disparaître. Chaque trait intérieur laisse une colonne (ou une ligne) de points sombres tout le long
+// de la grille.
+void TestImpression::apercuGardeChaqueTrait()
+{
+    QFETCH(double, echelle);
+    const GrilleAImprimer grille = Grille(13, 13);
+    const MiseEnPage page = MettreEnPage(grille, false, 1200, 9921, MesureFixe);
+    QPicture enregistree;
+    {
+        QPainter p(&enregistree);
+        PeindreMiseEnPage(p, page);
+    }
+    QImage image(int(9921 * echelle) + 2, int(14031 * echelle) + 2, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(echelle, echelle);
+        p.drawPicture(0, 0, enregistree);
+    }
+    const auto sombre = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    int traits = 0;
+    for (const TraceImprimee &t : page.traces) {
+        if (t.nature != NatureTrace::TraitColonne && t.nature != NatureTrace::TraitLigne)
+            continue;
+        ++traits;
+        const bool colonne = t.nature == NatureTrace::TraitColonne;
+        const int fixe = int((colonne ? t.zone.Left : t.zone.Top) * echelle);
+        const int debut = int((colonne ? t.zone.Top : t.zone.Left) * echelle) + 2;
+        const int fin = int((colonne ? t.zone.Bottom : t.zone.Right) * echelle) - 2;
+        int vus = 0;
+        for (int k = debut; k < fin; ++k) {
+            bool ici = false;
+            for (int d = -1; d <= 1; ++d)
+                ici = ici || (colonne ? sombre(fixe + d, k) : sombre(k, fixe + d));
+            vus += ici ? 1 : 0;
+        }
+        QVERIFY2(vus >= (fin - debut) * 9 / 10,
+                 qPrintable(QStringLiteral("trait %1 à %2 : %3 points sombres sur %4")
+                                .arg(colonne ? "de colonne" : "de ligne")
+                                .arg(fixe)
+                                .arg(vus)
+                                .arg(fin - debut)));
+    }
+    QCOMPARE(traits, 24);
 }
 
 void TestImpression::pdfDUnePage()
