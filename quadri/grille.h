@@ -32,6 +32,7 @@ class QPrinter;
 class QUndoStack;
 class QScrollArea;
 class QPainter;
+class QTimer;
 class TForm1;
 
 // La surface de la fenêtre autour de la grille, où se peignent les numéros et la flèche du coin.
@@ -87,6 +88,8 @@ public:
     // active.
     void AfficherComptes(bool visible);
     QLabel *LigneDesComptes() const { return ligneDesComptes_; }
+    // Ce qu'un export vient d'écrire, et où : quelques secondes au pied de la fenêtre (nul avant le premier).
+    QLabel *AnnonceDEcriture() const { return lbEcrit_; }
     // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit.
     void AfficherZonesSansMot(bool visible);
     CalqueZonesSansMot *Calque() const { return calque_; }
@@ -239,6 +242,7 @@ private:
     QString TitreAExporter() const;
     QString CheminAExporter(const QString &extension) const;
     void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi);
+    void AnnoncerEcrit(const QString &texte);
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
     QMargins BordDuBureau() const;
     QSize PlaceDeLaFenetre() const;
@@ -296,6 +300,8 @@ private:
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
     Qt::KeyboardModifiers modificateursEnAttente_;
     QLabel *lbAttente_ = nullptr;
+    QLabel *lbEcrit_ = nullptr;
+    QTimer *finDeLAnnonce_ = nullptr;
     // Les lignes d'une version à venir lues dans le document, récrites telles quelles à l'enregistrement.
     QList<QByteArray> lignesInconnues_;
     std::unique_ptr<Secours> secours_;

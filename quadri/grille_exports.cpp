@@ -7,9 +7,13 @@
 #include "exportpdf.h"
 #include "noyau/formatipuz.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -21,9 +25,38 @@ const QString FiltreIpuz = QStringLiteral("Fichiers ipuz|*.ipuz");
 void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi)
 {
     const BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
-    if (!bilan.faite)
+    if (!bilan.faite) {
         dialogues_.rapporterErreur(
             nom, QStringLiteral("%1 n'a pas pu être écrit : %2.").arg(quoi, bilan.raison()));
+        return;
+    }
+    AnnoncerEcrit(QStringLiteral("%1 est écrit : %2").arg(quoi, QDir::toNativeSeparators(nom)));
+}
+
+// Au pied de la fenêtre, au-dessus de ce qui s'y trouve déjà, sans rien changer à sa taille ; l'annonce
+// s'efface d'elle-même.
+void TForm1::AnnoncerEcrit(const QString &texte)
+{
+    if (!lbEcrit_) {
+        lbEcrit_ = new QLabel(this);
+        lbEcrit_->setObjectName(QStringLiteral("lbEcrit"));
+        lbEcrit_->setAutoFillBackground(true);
+        lbEcrit_->setMargin(3);
+        lbEcrit_->setFrameShape(QFrame::StyledPanel);
+        finDeLAnnonce_ = new QTimer(this);
+        finDeLAnnonce_->setSingleShot(true);
+        connect(finDeLAnnonce_, &QTimer::timeout, lbEcrit_, &QLabel::hide);
+    }
+    lbEcrit_->setText(texte);
+    lbEcrit_->setAccessibleName(texte);
+    lbEcrit_->setToolTip(texte);
+    lbEcrit_->setMaximumWidth(std::max(60, width() - 16));
+    lbEcrit_->adjustSize();
+    const int dessous = lbAttente_ && lbAttente_->isVisible() ? lbAttente_->height() + 6 : 0;
+    lbEcrit_->move(8, height() - lbEcrit_->height() - 6 - dessous);
+    lbEcrit_->raise();
+    lbEcrit_->show();
+    finDeLAnnonce_->start(8000);
 }
 
 void TForm1::ExporterEnPdf()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,6 +77,10 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter en PDF|.pdf|Documents PDF|*.pdf|") + dossier.filePath("treize.pdf"));
     QVERIFY(g.dialogues.erreurs.isEmpty());
+    // Le pied de la fenêtre dit ce qui est écrit, et où, sans changer la taille de la fenêtre.
+    QVERIFY(g.f->AnnonceDEcriture() && g.f->AnnonceDEcriture()->isVisible());
+    QCOMPARE(g.f->AnnonceDEcriture()->text(), QStringLiteral("Le PDF est écrit : ") + pdf);
+    QVERIFY(g.f->rect().contains(g.f->AnnonceDEcriture()->geometry()));
     const QByteArray octets = Lire(pdf);
     QVERIFY(octets.startsWith("%PDF-"));
     QCOMPARE(octets.count("/Type /Page\n"), pages);
@@ -114,6 +119,8 @@ void TestExports::pdfAbandonneOuImpossible()
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("Le PDF n'a pas pu être écrit")),
              qPrintable(g.dialogues.erreurs.first()));
+    // Un échec ne s'annonce pas comme écrit.
+    QVERIFY(!g.f->AnnonceDEcriture() || !g.f->AnnonceDEcriture()->isVisible());
     QVERIFY(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     // Plus de place en cours d'écriture : le PDF d'avant reste entier, et rien ne traîne à côté.
     Ecrire(dossier.filePath("ancien.pdf"), "ancien");
@@ -184,6 +191,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter au format ipuz|.ipuz|Fichiers ipuz|*.ipuz|") + ipuz);
     QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->AnnonceDEcriture()->text(), QStringLiteral("Le fichier ipuz est écrit : ") + ipuz);
     DocumentGrille lu;
     QCOMPARE(LireIpuz(Lire(ipuz), lu), QString());
 
