@@ -1,5 +1,6 @@
 #include "exportpdf.h"
 
+#include "noyau/pagesolution.h"
 #include "peindremiseenpage.h"
 
 #include <QBuffer>
@@ -25,8 +26,10 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
             raison = QStringLiteral("les définitions ne tiennent sur aucune page.");
             return {};
         }
-        if (avecSolution)
+        if (avecSolution) {
             pages.pages.push_back(MettreEnPageSur(pdf, grille, true));
+            IntitulerSolution(pages.pages.back(), MesureSur(pdf));
+        }
         if (!ImprimerPages(pdf, pages.pages)) {
             raison = QStringLiteral("le PDF n'a pas pu être composé.");
             return {};

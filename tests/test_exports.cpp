@@ -100,6 +100,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     QVERIFY(!feuilles.first().contains(QStringLiteral("A B C")));
     if (pages == 2) {
         QVERIFY(feuilles.at(1).contains(QStringLiteral("A B C")));
+        QVERIFY(feuilles.at(1).contains(QStringLiteral("Solution – treize.qdo")));
         QVERIFY(!feuilles.at(1).contains(QStringLiteral("HORIZONTALEMENT")));
     }
 }

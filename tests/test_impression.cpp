@@ -1,6 +1,7 @@
 #include "grilleessai.h"
 #include "noyau/miseenpage.h"
 #include "noyau/numerotation.h"
+#include "noyau/pagesolution.h"
 #include "peindremiseenpage.h"
 
 #include <QFile>
@@ -134,6 +135,8 @@ private slots:
     void lettresPeintes();
     void casesNoiresVoisines();
     void pdfDUnePage();
+    void pageDeLaSolution_data();
+    void pageDeLaSolution();
     void apercuGardeChaqueTrait_data();
     void apercuGardeChaqueTrait();
     void impressionParLaFenetre();
@@ -416,6 +419,42 @@ void TestImpression::casesNoiresVoisines()
     QCOMPARE(image.pixel(voisine.x() - 1, voisine.y() + tCas / 2), qRgb(0, 0, 0));
     const QPoint dessous = p.CoinCase(2, 2);
     QCOMPARE(image.pixel(dessous.x() + tCas / 2, dessous.y()), qRgb(255, 255, 255));
+}
+
+void TestImpression::pageDeLaSolution_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("avec un titre") << "/tmp/cassetete.qdo"
+                                   << "Solution – cassetete.qdo";
+    QTest::newRow("sans titre") << QString() << "Solution";
+}
+
+// La page de la solution porte « Solution » à la place du titre, centré, au-dessus des numéros de colonnes.
+void TestImpression::pageDeLaSolution()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, titre);
+    GrilleAImprimer grille = Grille(13, 13, {"ABC#"});
+    grille.NomFichier = fichier;
+    MiseEnPage page = MettreEnPage(grille, true, 600, 4960, MesureFixe);
+    IntitulerSolution(page, MesureFixe);
+    int titres = 0;
+    int hautDesNumeros = INT_MAX;
+    Rectangle zone;
+    for (const TraceImprimee &t : page.traces) {
+        if (t.nature == NatureTrace::Titre) {
+            ++titres;
+            QCOMPARE(t.texte, titre);
+            zone = t.zone;
+        }
+        if (t.nature == NatureTrace::NumeroColonne)
+            hautDesNumeros = std::min(hautDesNumeros, t.zone.Top);
+    }
+    QCOMPARE(titres, 1);
+    QCOMPARE(zone.Right - zone.Left, 45 * int(titre.size()));
+    QVERIFY(qAbs((zone.Left + zone.Right) / 2 - 4960 / 2) <= 1);
+    QVERIFY(zone.Bottom <= hautDesNumeros);
 }
 
 void TestImpression::apercuGardeChaqueTrait_data()
