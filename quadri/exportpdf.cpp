@@ -26,9 +26,13 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
             raison = QStringLiteral("les définitions ne tiennent sur aucune page.");
             return {};
         }
+        // Une page à publier porte le titre et l'auteur de la grille, non le nom de son fichier.
+        const QString entete = EnTeteAPublier(grille);
+        if (!pages.pages.empty())
+            PoserTitre(pages.pages.front(), entete, MesureSur(pdf));
         if (avecSolution) {
             pages.pages.push_back(MettreEnPageSur(pdf, grille, true));
-            IntitulerSolution(pages.pages.back(), MesureSur(pdf));
+            IntitulerSolution(pages.pages.back(), entete, MesureSur(pdf));
         }
         if (!ImprimerPages(pdf, pages.pages)) {
             raison = QStringLiteral("le PDF n'a pas pu être composé.");
@@ -41,7 +45,8 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
 GrilleAImprimer GrilleDuDocument(const DocumentGrille &document, const QString &nomFichier)
 {
     const ReglagesGrille &r = document.reglages;
-    GrilleAImprimer grille{r.NbLigs, r.NbCols, {}, {}, r.ChifLigs, r.ChifCols, nomFichier};
+    GrilleAImprimer grille{r.NbLigs,       r.NbCols,       {}, {}, r.ChifLigs, r.ChifCols, nomFichier,
+                           document.titre, document.auteur};
     for (const QChar c : document.cases) {
         grille.textes.emplace_back(c);
         grille.noires.push_back(c == QLatin1Char('.'));

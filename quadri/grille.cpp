@@ -110,6 +110,7 @@ void TForm1::CreerMenus()
     MenuExporterPdf_ = MenuFichier_->addAction(QStringLiteral("Exporter en PDF…"));
     MenuExporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Exporter au format ipuz…"));
     MenuImporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Importer un fichier ipuz…"));
+    MenuProprietes_ = MenuFichier_->addAction(QStringLiteral("Propriétés de la grille…"));
     Separator1_ = MenuFichier_->addSeparator();
     MenuQuitter_ = MenuFichier_->addAction(QStringLiteral("Quitter"));
     MenuQuitter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -186,6 +187,7 @@ void TForm1::CreerMenus()
     connect(MenuApercuComplete_, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
     connect(MenuExporterPdf_, &QAction::triggered, this, &TForm1::ExporterEnPdf);
     connect(MenuExporterIpuz_, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
+    connect(MenuProprietes_, &QAction::triggered, this, &TForm1::ModifierProprietes);
     connect(MenuImporterIpuz_, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();
     connect(MenuLexique_, &QAction::triggered, this, &TForm1::MenuLexiqueClick);

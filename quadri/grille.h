@@ -77,6 +77,9 @@ public:
     // Fichier › Exporter au format ipuz… et Importer un fichier ipuz… : le format ouvert d'échange.
     void ExporterEnIpuz();
     void ImporterIpuz();
+    // Fichier › Propriétés de la grille… : le titre et l'auteur, d'un pas de l'historique.
+    void ModifierProprietes();
+    void ChangerProprietes(const ProprietesGrille &proprietes);
     IndexPartage *IndexDuLexique() const { return index_; }
     // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
     void RemplirLaGrille(bool seuleZone);
@@ -128,6 +131,7 @@ public:
     QAction *MenuExporterPdf() const { return MenuExporterPdf_; }
     QAction *MenuExporterIpuz() const { return MenuExporterIpuz_; }
     QAction *MenuImporterIpuz() const { return MenuImporterIpuz_; }
+    QAction *MenuProprietes() const { return MenuProprietes_; }
     QMenu *MenuApercu() const { return MenuApercu_; }
     QAction *MenuApercuVide() const { return MenuApercuVide_; }
     QAction *MenuApercuComplete() const { return MenuApercuComplete_; }
@@ -323,6 +327,7 @@ private:
     QAction *MenuExporterPdf_ = nullptr;
     QAction *MenuExporterIpuz_ = nullptr;
     QAction *MenuImporterIpuz_ = nullptr;
+    QAction *MenuProprietes_ = nullptr;
     QMenu *MenuApercu_ = nullptr;
     QAction *MenuApercuVide_ = nullptr;
     QAction *MenuApercuComplete_ = nullptr;

@@ -1,6 +1,9 @@
 // La fenêtre de la grille : les définitions des lignes et des colonnes, leur panneau et leur historique.
 #include "grille.h"
 
+#include "dialogues.h"
+#include "fenetreproprietes.h"
+
 #include <QUndoStack>
 
 namespace {
@@ -24,6 +27,26 @@ private:
     QString avant_;
     QString apres_;
     std::function<void(RepereDefinition, const QString &)> ecrire_;
+};
+
+// Le titre et l'auteur changés, d'un pas.
+class CommandeProprietes : public QUndoCommand {
+public:
+    CommandeProprietes(ProprietesGrille avant, ProprietesGrille apres,
+                       std::function<void(const ProprietesGrille &)> ecrire)
+        : QUndoCommand(QStringLiteral("les propriétés de la grille"))
+        , avant_(std::move(avant))
+        , apres_(std::move(apres))
+        , ecrire_(std::move(ecrire))
+    {
+    }
+    void undo() override { ecrire_(avant_); }
+    void redo() override { ecrire_(apres_); }
+
+private:
+    ProprietesGrille avant_;
+    ProprietesGrille apres_;
+    std::function<void(const ProprietesGrille &)> ecrire_;
 };
 
 bool MemePlace(const GeometrieGrille &a, const GeometrieGrille &b)
@@ -82,6 +105,27 @@ void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
     // Déjà faite dans la grille : la première « refaire » de l'historique ne fait que la montrer.
     historique_->push(new CommandeDefinition(
         repere, *avant, texte, [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
+}
+
+void TForm1::ModifierProprietes()
+{
+    if (!TableauCree())
+        return;
+    FenetreProprietes fenetre(this, grille_.proprietes());
+    if (dialogues_.executer(fenetre) == ResultatOk)
+        ChangerProprietes(fenetre.proprietes());
+}
+
+void TForm1::ChangerProprietes(const ProprietesGrille &proprietes)
+{
+    const std::optional<ProprietesGrille> avant = grille_.changerProprietes(proprietes);
+    if (!avant)
+        return;
+    // Déjà faite dans la grille : la première « refaire » de l'historique la refait sans rien changer.
+    historique_->push(new CommandeProprietes(*avant, proprietes, [this](const ProprietesGrille &p) {
+        grille_.changerProprietes(p);
+        ActualiserCommandes();
+    }));
 }
 
 void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)

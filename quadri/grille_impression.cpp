@@ -15,8 +15,9 @@
 void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
-    for (QAction *commande : {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_,
-                              MenuExporterPdf_, MenuExporterIpuz_, MenuRemplirGrille_, MenuRemplirZone_})
+    for (QAction *commande :
+         {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_, MenuExporterPdf_,
+          MenuExporterIpuz_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
         commande->setEnabled(TableauCree() && actif);
     MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && historique_->canUndo());
     MenuRetablir_->setEnabled(TableauCree() && actif && historique_->canRedo());
@@ -45,7 +46,15 @@ void TForm1::PreparerImprimante(QPrinter &imprimante) const
 
 GrilleAImprimer TForm1::GrilleImprimee() const
 {
-    GrilleAImprimer grille{NbLigs(), NbCols(), {}, {}, ChifLigs(), ChifCols(), NomFichier()};
+    GrilleAImprimer grille{NbLigs(),
+                           NbCols(),
+                           {},
+                           {},
+                           ChifLigs(),
+                           ChifCols(),
+                           NomFichier(),
+                           grille_.proprietes().titre,
+                           grille_.proprietes().auteur};
     for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n) {
         const CaseEditee &c = grille_.cellule(n);
         grille.textes.push_back(QString(c.contenu));

@@ -48,6 +48,7 @@ private slots:
     void definitionsAllerRetour_data();
     void definitionsAllerRetour();
     void dixLignesDeLaGrilleSansDefinition();
+    void titreEtAuteur();
     void clesDUneVersionAVenirGardees();
     void tailleDiteAvantDEcrire();
 };
@@ -386,6 +387,35 @@ void TestDocument::dixLignesDeLaGrilleSansDefinition()
     QVERIFY(!LireDocument(Exemple, relu).existe());
     QCOMPARE(relu.definitionsH, QStringList(2));
     QCOMPARE(relu.definitionsV, QStringList(3));
+}
+
+// Le titre et l'auteur suivent les définitions, échappés comme elles ; sans eux, le document ne change pas
+// d'un octet ; un texte mal écrit est refusé avec sa ligne.
+void TestDocument::titreEtAuteur()
+{
+    DocumentGrille d = DocumentExemple();
+    d.definitionsH = {QStringLiteral("Première")};
+    const QByteArray sans = EcrireDocument(d);
+    d.titre = QStringLiteral("Cassetête n° 7\nhiver");
+    d.auteur = QStringLiteral(" Anne Onyme");
+    const QByteArray avec = EcrireDocument(d);
+    QCOMPARE(avec, sans + "Titre=Cassetête n° 7\\nhiver\r\nAuteur=\\sAnne Onyme\r\n");
+    DocumentGrille relu;
+    QVERIFY(!LireDocument(avec, relu).existe());
+    QCOMPARE(relu.titre, d.titre);
+    QCOMPARE(relu.auteur, d.auteur);
+    QCOMPARE(EcrireDocument(relu), avec);
+    d.titre.clear();
+    d.auteur.clear();
+    QCOMPARE(EcrireDocument(d), sans);
+    // Un titre d'un Latin-1 ou une suite qui n'en est pas une.
+    for (const QByteArray &mauvais : {QByteArray("Titre=\xe9t\xe9\r\n"), QByteArray("Auteur=a\\qb\r\n")}) {
+        DocumentGrille refuse = DocumentExemple();
+        const ErreurDocument erreur = LireDocument(sans + mauvais, refuse);
+        QVERIFY(erreur.existe());
+        QCOMPARE(erreur.ligne, 12);
+        QVERIFY2(erreur.texte().contains(QStringLiteral("est mal écrit")), qPrintable(erreur.texte()));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -1,6 +1,7 @@
 // Les exports de la fenêtre de la grille : le PDF (solution en option), le format ipuz aller et retour,
 // l'import qui refuse sans rien perdre.
 #include "disqueplein.h"
+#include "fenetreproprietes.h"
 #include "fichiersessai.h"
 #include "grilleessai.h"
 #include "grillepubliee.h"
@@ -8,9 +9,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,6 +53,8 @@ private slots:
     void pdfParLesVraiesBoites();
     void ipuzAllerEtRetourParLaFenetre();
     void importRefuseGardeLaGrille();
+    void proprietesDeLaGrille();
+    void proprietesParLaVraieBoite();
 };
 
 void TestExports::pdfDeLaGrilleEtDeSesDefinitions_data()
@@ -100,7 +107,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     QVERIFY(!feuilles.first().contains(QStringLiteral("A B C")));
     if (pages == 2) {
         QVERIFY(feuilles.at(1).contains(QStringLiteral("A B C")));
-        QVERIFY(feuilles.at(1).contains(QStringLiteral("Solution – treize.qdo")));
+        QVERIFY(feuilles.at(1).contains(QStringLiteral("Solution – treize")));
         QVERIFY(!feuilles.at(1).contains(QStringLiteral("HORIZONTALEMENT")));
     }
 }
@@ -263,6 +270,98 @@ void TestExports::importRefuseGardeLaGrille()
                                                                 "document ferait")),
              qPrintable(g.dialogues.erreurs.last().left(300)));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+}
+
+// Fichier › Propriétés de la grille… : le titre et l'auteur entrent dans le document d'un pas de
+// l'historique, et les pages à publier les portent.
+void TestExports::proprietesDeLaGrille()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    OuvrirGrillePubliee(g, dossier, "treize.qdo");
+    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    QVERIFY(!avant.contains("Titre="));
+    g.dialogues.actionsModales.enqueue([](QDialog &boite) {
+        auto &f = dynamic_cast<FenetreProprietes &>(boite);
+        f.edTitre->setText(QStringLiteral("  Cassetête n° 1 "));
+        f.edAuteur->setText(QStringLiteral("Anne Onyme"));
+        QTest::mouseClick(f.btOk, Qt::LeftButton);
+        return f.result();
+    });
+    g.f->MenuProprietes()->trigger();
+    const DocumentGrille apres = g.f->DocumentAffiche();
+    QCOMPARE(apres.titre, QStringLiteral("Cassetête n° 1"));
+    QCOMPARE(apres.auteur, QStringLiteral("Anne Onyme"));
+    QVERIFY(g.f->Modifications());
+    QVERIFY(EcrireDocument(apres).endsWith("Titre=Cassetête n° 1\r\nAuteur=Anne Onyme\r\n"));
+    // Un pas de l'historique, qui ramène le document octet pour octet.
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QVERIFY(!g.f->Modifications());
+    g.touche(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(g.f->DocumentAffiche().titre, QStringLiteral("Cassetête n° 1"));
+    // Annuler la boîte ne change rien.
+    g.dialogues.actionsModales.enqueue([](QDialog &boite) {
+        auto &f = dynamic_cast<FenetreProprietes &>(boite);
+        f.edTitre->setText(QStringLiteral("Autre"));
+        QTest::mouseClick(f.btAnnuler, Qt::LeftButton);
+        return f.result();
+    });
+    g.f->MenuProprietes()->trigger();
+    QCOMPARE(g.f->DocumentAffiche().titre, QStringLiteral("Cassetête n° 1"));
+
+    // L'ipuz porte le titre et l'auteur, et notre lecteur les rend.
+    const QString ipuz = dossier.filePath("treize.ipuz");
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->MenuExporterIpuz()->trigger();
+    const QJsonObject json = QJsonDocument::fromJson(Lire(ipuz)).object();
+    QCOMPARE(json.value("title").toString(), QStringLiteral("Cassetête n° 1"));
+    QCOMPARE(json.value("author").toString(), QStringLiteral("Anne Onyme"));
+    DocumentGrille relu;
+    QCOMPARE(LireIpuz(Lire(ipuz), relu), QString());
+    QCOMPARE(EcrireDocument(relu), EcrireDocument(g.f->DocumentAffiche()));
+
+    // La page du PDF porte le titre et l'auteur au lieu du nom du fichier ; la solution de même.
+    const QString pdf = dossier.filePath("treize.pdf");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+    g.dialogues.nomsDeFichiers.enqueue(pdf);
+    g.f->MenuExporterPdf()->trigger();
+    const QString texte = TexteDuPdf(pdf);
+    if (texte.isEmpty())
+        QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
+    const QStringList feuilles = texte.split(QLatin1Char('\f'));
+    QVERIFY2(feuilles.first().contains(QStringLiteral("Cassetête n° 1 — Anne Onyme")),
+             qPrintable(feuilles.first()));
+    QVERIFY(!feuilles.first().contains(QStringLiteral("treize.qdo")));
+    QVERIFY(feuilles.at(1).contains(QStringLiteral("Solution – Cassetête n° 1 — Anne Onyme")));
+}
+
+// La vraie boîte, modale : ses deux zones, Ok, et le titre entre dans la grille.
+void TestExports::proprietesParLaVraieBoite()
+{
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("vraie.qdo"), EcrireDocument(GrillePubliee()));
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {dossier.filePath("vraie.qdo")});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(f.TableauCree());
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<FenetreProprietes *>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        vue = boite->windowTitle() == QStringLiteral("Propriétés de la grille");
+        QTest::keyClicks(boite->edTitre, QStringLiteral("Grille du dimanche"));
+        boite->edAuteur->setFocus();
+        QTest::keyClicks(boite->edAuteur, QStringLiteral("Zoe Martin"));
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    f.MenuProprietes()->trigger();
+    QVERIFY(vue);
+    QCOMPARE(f.DocumentAffiche().titre, QStringLiteral("Grille du dimanche"));
+    QCOMPARE(f.DocumentAffiche().auteur, QStringLiteral("Zoe Martin"));
+    QVERIFY(f.Modifications());
 }
 
 QTEST_MAIN(TestExports)

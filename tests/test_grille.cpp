@@ -75,7 +75,7 @@ void TestGrille::barreDeMenus()
     QCOMPARE(Libelles(f.MenuFichier()->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
                           "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter au format ipuz…",
-                          "Importer un fichier ipuz…", "-", "Quitter"}));
+                          "Importer un fichier ipuz…", "Propriétés de la grille…", "-", "Quitter"}));
     QCOMPARE(Libelles(f.MenuImprimer()->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuApercu()->actions()),

@@ -426,7 +426,7 @@ void TestImpression::pageDeLaSolution_data()
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QString>("titre");
     QTest::newRow("avec un titre") << "/tmp/cassetete.qdo"
-                                   << "Solution – cassetete.qdo";
+                                   << "Solution – cassetete";
     QTest::newRow("sans titre") << QString() << "Solution";
 }
 
@@ -438,7 +438,7 @@ void TestImpression::pageDeLaSolution()
     GrilleAImprimer grille = Grille(13, 13, {"ABC#"});
     grille.NomFichier = fichier;
     MiseEnPage page = MettreEnPage(grille, true, 600, 4960, MesureFixe);
-    IntitulerSolution(page, MesureFixe);
+    IntitulerSolution(page, EnTeteAPublier(grille), MesureFixe);
     int titres = 0;
     int hautDesNumeros = INT_MAX;
     Rectangle zone;

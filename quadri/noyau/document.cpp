@@ -239,6 +239,10 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
     };
     definitions("DefH", document.definitionsH, r.NbLigs);
     definitions("DefV", document.definitionsV, r.NbCols);
+    if (!document.titre.isEmpty())
+        ligne("Titre", EchapperDefinition(document.titre).toUtf8());
+    if (!document.auteur.isEmpty())
+        ligne("Auteur", EchapperDefinition(document.auteur).toUtf8());
     for (const QByteArray &inconnue : document.lignesInconnues) {
         sortie += inconnue;
         sortie += "\r\n";
@@ -310,6 +314,7 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     }
     // Après les dix lignes, les définitions : « DefHn=… » pour la ligne n, « DefVn=… » pour la colonne n.
     QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols);
+    QString titreLu, auteurLu;
     QList<QByteArray> inconnues;
     for (qsizetype i = 10; i < lignes.size(); ++i) {
         const int numero = int(i + 1);
@@ -328,8 +333,18 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
                                                     [](char c) { return c >= '0' && c <= '9'; });
         const bool horizontale = chiffres && cle.startsWith("DefH"),
                    verticale = chiffres && cle.startsWith("DefV");
-        if (!horizontale && !verticale) {
+        const bool titre = cle == "Titre", auteur = cle == "Auteur";
+        if (!horizontale && !verticale && !titre && !auteur) {
             inconnues << ligne;
+            continue;
+        }
+        if (titre || auteur) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString ecrit = utf8(ligne.mid(egal + 1));
+            QString texte;
+            if (utf8.hasError() || !DesechapperDefinition(ecrit, texte))
+                return {numero, QStringLiteral("« %1 » est mal écrit.").arg(QString::fromLatin1(cle))};
+            (titre ? titreLu : auteurLu) = texte;
             continue;
         }
         bool nombre = false;
@@ -357,6 +372,8 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     document.cases = cases;
     document.definitionsH = definitionsH;
     document.definitionsV = definitionsV;
+    document.titre = titreLu;
+    document.auteur = auteurLu;
     document.lignesInconnues = inconnues;
     return {};
 }

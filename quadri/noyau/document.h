@@ -29,6 +29,16 @@ struct ReglagesGrille {
 // romains, colonnes en chiffres arabes.
 ReglagesGrille ReglagesDUneGrilleNouvelle(std::int32_t nbLigs, std::int32_t nbCols);
 
+// Ce que la page imprime au-dessus de la grille.
+struct ProprietesGrille {
+    QString titre;
+    QString auteur;
+    bool operator==(const ProprietesGrille &autre) const
+    {
+        return titre == autre.titre && auteur == autre.auteur;
+    }
+};
+
 // Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " " ; puis
 // la définition de chaque ligne (horizontalement) et de chaque colonne (verticalement), vides quand il n'y en
 // a pas (une liste plus courte que la grille vaut des définitions vides).
@@ -40,6 +50,9 @@ struct DocumentGrille {
     // Les lignes « Clé=… » d'après les dix lignes que cette version ne connaît pas (celles d'une version à
     // venir), telles quelles, sans leur fin de ligne : elles sont récrites après les définitions.
     QList<QByteArray> lignesInconnues = {};
+    // Le titre et l'auteur de la grille, vides quand elle n'en a pas.
+    QString titre = {};
+    QString auteur = {};
 };
 
 // Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de
@@ -48,8 +61,8 @@ QString EchapperDefinition(const QString &texte);
 bool DesechapperDefinition(const QString &ecrit, QString &texte);
 
 // Écrit les dix lignes du document, chacune finie par CR LF, puis une ligne « DefHn=… » ou « DefVn=… » par
-// définition non vide, en UTF-8 : un lecteur des dix lignes les ignore, et sans définition le document est
-// celui des dix lignes seules.
+// définition non vide, puis « Titre=… » et « Auteur=… » quand la grille en a, en UTF-8 : un lecteur des dix
+// lignes les ignore, et sans définition ni titre ni auteur le document est celui des dix lignes seules.
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
 
 // Ce que le lecteur refuserait d'un document écrit : au-delà de TailleMaxDocument, la raison (à dire avant

@@ -72,12 +72,14 @@ QJsonObject DefinitionsDeQuadri(const DocumentGrille &document)
         return rangees;
     };
     return {{QStringLiteral("Horizontalement"), sens(document.definitionsH, r.NbLigs, r.ChifLigs)},
-            {QStringLiteral("Verticalement"), sens(document.definitionsV, r.NbCols, r.ChifCols)}};
+            {QStringLiteral("Verticalement"), sens(document.definitionsV, r.NbCols, r.ChifCols)},
+            {QStringLiteral("Titre"), document.titre},
+            {QStringLiteral("Auteur"), document.auteur}};
 }
 
-// Nos définitions relues : faux quand le champ manque ou ne va pas à la grille.
+// Nos définitions relues, avec le titre et l'auteur : faux quand le champ manque ou ne va pas à la grille.
 bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur, QStringList &definitionsH,
-                             QStringList &definitionsV)
+                             QStringList &definitionsV, ProprietesGrille &proprietes)
 {
     const QJsonValue champ = racine.value(ChampDefinitions);
     if (!champ.isObject())
@@ -93,6 +95,8 @@ bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur
         lusV << d.toObject().value(QStringLiteral("clue")).toString();
     definitionsH = lusH;
     definitionsV = lusV;
+    proprietes = {champ.toObject().value(QStringLiteral("Titre")).toString(),
+                  champ.toObject().value(QStringLiteral("Auteur")).toString()};
     return true;
 }
 
@@ -331,22 +335,23 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
         {QStringLiteral("TCas"), r.TCas},           {QStringLiteral("tempMG"), r.tempMG},
         {QStringLiteral("tempMH"), r.tempMH},       {QStringLiteral("ChifLigs"), r.ChifLigs},
         {QStringLiteral("ChifCols"), r.ChifCols}};
-    const QJsonObject racine{
-        {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
-        {QStringLiteral("kind"), QJsonArray{GenreMotsCroises}},
-        {QStringLiteral("title"), titre},
-        {QStringLiteral("origin"), QStringLiteral("quadri")},
-        {QStringLiteral("dimensions"),
-         QJsonObject{{QStringLiteral("width"), r.NbCols}, {QStringLiteral("height"), r.NbLigs}}},
-        {QStringLiteral("block"), QStringLiteral("#")},
-        {QStringLiteral("empty"), 0},
-        {QStringLiteral("puzzle"), dessin},
-        {QStringLiteral("solution"), solution},
-        {QStringLiteral("clues"),
-         QJsonObject{{QStringLiteral("Across"), DefinitionsDesZones(document, true)},
-                     {QStringLiteral("Down"), DefinitionsDesZones(document, false)}}},
-        {ChampDefinitions, DefinitionsDeQuadri(document)},
-        {ChampReglages, reglages}};
+    QJsonObject racine{{QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
+                       {QStringLiteral("kind"), QJsonArray{GenreMotsCroises}},
+                       {QStringLiteral("title"), document.titre.isEmpty() ? titre : document.titre},
+                       {QStringLiteral("origin"), QStringLiteral("quadri")},
+                       {QStringLiteral("dimensions"), QJsonObject{{QStringLiteral("width"), r.NbCols},
+                                                                  {QStringLiteral("height"), r.NbLigs}}},
+                       {QStringLiteral("block"), QStringLiteral("#")},
+                       {QStringLiteral("empty"), 0},
+                       {QStringLiteral("puzzle"), dessin},
+                       {QStringLiteral("solution"), solution},
+                       {QStringLiteral("clues"),
+                        QJsonObject{{QStringLiteral("Across"), DefinitionsDesZones(document, true)},
+                                    {QStringLiteral("Down"), DefinitionsDesZones(document, false)}}},
+                       {ChampDefinitions, DefinitionsDeQuadri(document)},
+                       {ChampReglages, reglages}};
+    if (!document.auteur.isEmpty())
+        racine.insert(QStringLiteral("author"), document.auteur);
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 
@@ -398,7 +403,10 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     if (!raison.isEmpty())
         return raison;
     QStringList definitionsH(hauteur), definitionsV(largeur);
-    if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV)) {
+    // Le titre et l'auteur d'un autre programme ; les nôtres, tels quels, dans notre champ.
+    ProprietesGrille proprietes{racine.value(QStringLiteral("title")).toString().trimmed(),
+                                racine.value(QStringLiteral("author")).toString().trimmed()};
+    if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV, proprietes)) {
         raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
         if (!raison.isEmpty())
             return raison;
@@ -415,6 +423,6 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
              {std::pair{&reglages.ChifLigs, hauteur}, std::pair{&reglages.ChifCols, largeur}})
             if ((*style == EnChiffresRomains && nombre > 20) || (*style == EnLettres && nombre > 26))
                 *style = EnChiffresArabes;
-    document = {reglages, lues.cases, definitionsH, definitionsV};
+    document = {reglages, lues.cases, definitionsH, definitionsV, {}, proprietes.titre, proprietes.auteur};
     return {};
 }

@@ -38,6 +38,7 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
     definitionsH_.resize(reglages_.NbLigs);
     definitionsV_.resize(reglages_.NbCols);
     lignesInconnues_ = document.lignesInconnues;
+    proprietes_ = {document.titre, document.auteur};
     nomDocument_ = nomDocument;
     enregistre_.reset();
     if (enregistree)
@@ -63,7 +64,8 @@ QString GrilleEditee::definition(RepereDefinition repere) const
 
 DocumentGrille GrilleEditee::document() const
 {
-    DocumentGrille d{reglages_, {}, definitionsH_, definitionsV_, lignesInconnues_};
+    DocumentGrille d{reglages_,         {}, definitionsH_, definitionsV_, lignesInconnues_, proprietes_.titre,
+                     proprietes_.auteur};
     d.cases.reserve(qsizetype(cases_.size()));
     for (const CaseEditee &c : cases_)
         d.cases += c.noire ? QLatin1Char('.') : c.contenu;
@@ -93,7 +95,7 @@ std::vector<EtatCase> GrilleEditee::etats() const
 
 GrilleEditee::Etat GrilleEditee::etat() const
 {
-    return {etats(), definitionsH_, definitionsV_};
+    return {etats(), definitionsH_, definitionsV_, proprietes_};
 }
 
 bool GrilleEditee::modifiee() const
@@ -240,6 +242,15 @@ void GrilleEditee::appliquer(const Modification &modification, bool refaire)
     const std::int32_t active = refaire ? modification.caseActiveApres : modification.caseActiveAvant;
     if (active >= 0 && active < nombreDeCases())
         caseActive_ = active;
+}
+
+std::optional<ProprietesGrille> GrilleEditee::changerProprietes(const ProprietesGrille &proprietes)
+{
+    if (!existe_ || proprietes == proprietes_)
+        return std::nullopt;
+    const ProprietesGrille avant = proprietes_;
+    proprietes_ = proprietes;
+    return avant;
 }
 
 std::optional<QString> GrilleEditee::changerDefinition(RepereDefinition repere, const QString &texte)

@@ -43,6 +43,7 @@ public:
     const QStringList &definitionsH() const { return definitionsH_; }
     const QStringList &definitionsV() const { return definitionsV_; }
     QString definition(RepereDefinition repere) const;
+    const ProprietesGrille &proprietes() const { return proprietes_; }
     const QString &nomDocument() const { return nomDocument_; }
     void nommer(const QString &nomDocument) { nomDocument_ = nomDocument; }
 
@@ -62,6 +63,8 @@ public:
     Modification remplir(const QString &cases);
     // Défaire (refaire = faux) ou refaire une modification.
     void appliquer(const Modification &modification, bool refaire);
+    // Change le titre et l'auteur ; rend ceux d'avant, ou rien quand rien ne change.
+    std::optional<ProprietesGrille> changerProprietes(const ProprietesGrille &proprietes);
     // Change une définition ; rend le texte d'avant, ou rien quand rien ne change.
     std::optional<QString> changerDefinition(RepereDefinition repere, const QString &texte);
 
@@ -76,10 +79,11 @@ private:
         std::vector<EtatCase> cases;
         QStringList definitionsH;
         QStringList definitionsV;
+        ProprietesGrille proprietes;
         bool operator==(const Etat &autre) const
         {
             return cases == autre.cases && definitionsH == autre.definitionsH &&
-                   definitionsV == autre.definitionsV;
+                   definitionsV == autre.definitionsV && proprietes == autre.proprietes;
         }
     };
     Etat etat() const;
@@ -96,6 +100,7 @@ private:
     QStringList definitionsH_;
     QStringList definitionsV_;
     QList<QByteArray> lignesInconnues_;
+    ProprietesGrille proprietes_;
     QString nomDocument_;
     std::optional<Etat> enregistre_;
 };

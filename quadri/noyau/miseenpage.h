@@ -72,6 +72,10 @@ struct GrilleAImprimer {
     std::int32_t ChifLigs = EnChiffresArabes;
     std::int32_t ChifCols = EnChiffresArabes;
     QString NomFichier; // chemin du document, vide s'il n'a jamais été enregistré ni ouvert
+    // Le titre et l'auteur de la grille, pour les pages à publier (l'impression s'en tient au nom du
+    // fichier).
+    QString Titre = {};
+    QString Auteur = {};
 };
 
 // Le facteur d'échelle d'une résolution horizontale : 2,5 × DotPerInch ÷ 600.

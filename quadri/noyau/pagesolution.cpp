@@ -1,22 +1,43 @@
 #include "pagesolution.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
-void IntitulerSolution(MiseEnPage &page, const MesureImpression &mesure)
+QString EnTeteAPublier(const GrilleAImprimer &grille)
+{
+    const QString titre = !grille.Titre.isEmpty()       ? grille.Titre
+                          : grille.NomFichier.isEmpty() ? QString()
+                                                        : QFileInfo(grille.NomFichier).completeBaseName();
+    if (grille.Auteur.isEmpty())
+        return titre;
+    return titre.isEmpty() ? grille.Auteur : QStringLiteral("%1 — %2").arg(titre, grille.Auteur);
+}
+
+void PoserTitre(MiseEnPage &page, const QString &texte, const MesureImpression &mesure)
 {
     auto titre = std::find_if(page.traces.begin(), page.traces.end(),
                               [](const TraceImprimee &t) { return t.nature == NatureTrace::Titre; });
-    const QString texte = titre == page.traces.end() ? QStringLiteral("Solution")
-                                                     : QStringLiteral("Solution – %1").arg(titre->texte);
+    if (texte.isEmpty()) {
+        if (titre != page.traces.end())
+            page.traces.erase(titre);
+        return;
+    }
     const QSize e = mesure(PoliceImpression::Titre, texte);
     const std::int32_t x = (page.TaillePage - e.width()) / 2, y = page.l.mTitre;
-    TraceImprimee trace{NatureTrace::Titre,
-                        {x, y, x + e.width(), y + e.height()},
-                        CouleurImpression::Blanc,
-                        texte,
-                        PoliceImpression::Titre};
+    const TraceImprimee trace{NatureTrace::Titre,
+                              {x, y, x + e.width(), y + e.height()},
+                              CouleurImpression::Blanc,
+                              texte,
+                              PoliceImpression::Titre};
     if (titre == page.traces.end())
         page.traces.insert(page.traces.begin(), trace);
     else
         *titre = trace;
+}
+
+void IntitulerSolution(MiseEnPage &page, const QString &entete, const MesureImpression &mesure)
+{
+    PoserTitre(page,
+               entete.isEmpty() ? QStringLiteral("Solution") : QStringLiteral("Solution – %1").arg(entete),
+               mesure);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "noyau/document.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// Fichier › Propriétés de la grille… : le titre et l'auteur que la page imprime au-dessus de la grille.
+class FenetreProprietes : public QDialog {
+    Q_OBJECT
+public:
+    FenetreProprietes(QWidget *parent, const ProprietesGrille &proprietes);
+    ProprietesGrille proprietes() const;
+
+    QLineEdit *edTitre = nullptr;
+    QLineEdit *edAuteur = nullptr;
+    QPushButton *btOk = nullptr;
+    QPushButton *btAnnuler = nullptr;
+};
