@@ -1,5 +1,6 @@
 #include "exportpdf.h"
 
+#include "noyau/numeroslisibles.h"
 #include "noyau/pagesolution.h"
 #include "peindremiseenpage.h"
 
@@ -32,6 +33,7 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
             PoserTitre(pages.pages.front(), entete, MesureSur(pdf));
         if (avecSolution) {
             pages.pages.push_back(MettreEnPageSur(pdf, grille, true));
+            RendreLisiblesLesNumeros(pages.pages.back(), MesureDefinitionSur(pdf));
             IntitulerSolution(pages.pages.back(), entete, MesureSur(pdf));
         }
         if (!ImprimerPages(pdf, pages.pages)) {

@@ -1,5 +1,7 @@
 #include "peindremiseenpage.h"
 
+#include "noyau/numeroslisibles.h"
+
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -119,8 +121,12 @@ MiseEnPage MettreEnPageSur(const QPaintDevice &appareil, const GrilleAImprimer &
 PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
                                 const DefinitionsAImprimer &definitions, bool AvecLeslettres)
 {
-    return MettreEnPages(grille, definitions, AvecLeslettres, appareil.logicalDpiX(), appareil.width(),
-                         appareil.height(), MesureSur(appareil), MesureDefinitionSur(appareil));
+    PagesImprimees pages =
+        MettreEnPages(grille, definitions, AvecLeslettres, appareil.logicalDpiX(), appareil.width(),
+                      appareil.height(), MesureSur(appareil), MesureDefinitionSur(appareil));
+    for (MiseEnPage &page : pages.pages)
+        RendreLisiblesLesNumeros(page, MesureDefinitionSur(appareil));
+    return pages;
 }
 
 bool ImprimerPages(QPagedPaintDevice &appareil, const std::vector<MiseEnPage> &pages)

@@ -1,5 +1,6 @@
 #include "grilleessai.h"
 #include "noyau/miseenpage.h"
+#include "noyau/numeroslisibles.h"
 #include "noyau/numerotation.h"
 #include "noyau/pagesolution.h"
 #include "peindremiseenpage.h"
@@ -135,6 +136,8 @@ private slots:
     void lettresPeintes();
     void casesNoiresVoisines();
     void pdfDUnePage();
+    void numerosDeColonnesSepares_data();
+    void numerosDeColonnesSepares();
     void pageDeLaSolution_data();
     void pageDeLaSolution();
     void apercuGardeChaqueTrait_data();
@@ -419,6 +422,79 @@ void TestImpression::casesNoiresVoisines()
     QCOMPARE(image.pixel(voisine.x() - 1, voisine.y() + tCas / 2), qRgb(0, 0, 0));
     const QPoint dessous = p.CoinCase(2, 2);
     QCOMPARE(image.pixel(dessous.x() + tCas / 2, dessous.y()), qRgb(255, 255, 255));
+}
+
+void TestImpression::numerosDeColonnesSepares_data()
+{
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<int>("chiffrage");
+    QTest::newRow("9 colonnes : rien ne change") << 9 << 1;
+    QTest::newRow("13 colonnes") << 13 << 1;
+    QTest::newRow("15 colonnes") << 15 << 1;
+    QTest::newRow("100 colonnes") << 100 << 1;
+    QTest::newRow("20 colonnes en romains") << 20 << 2;
+}
+
+// Des numéros plus larges que le pas des cases se touchaient (« 10111213 ») : ils rapetissent ensemble
+// jusqu'à tenir chacun au-dessus de sa colonne, avec un blanc entre deux voisins.
+void TestImpression::numerosDeColonnesSepares()
+{
+    QFETCH(int, colonnes);
+    QFETCH(int, chiffrage);
+    GrilleAImprimer grille = Grille(3, colonnes);
+    grille.ChifCols = chiffrage;
+    // Des chiffres de la largeur de ceux d'une police de 16 points à 600 points par pouce : « 10 » déborde du
+    // pas des cases (158 points).
+    const MesureImpression large = [](PoliceImpression police, const QString &texte) {
+        return police == PoliceImpression::Titre ? QSize(90 * int(texte.size()), 71)
+                                                 : QSize(80 * int(texte.size()), 61);
+    };
+    MiseEnPage page = MettreEnPage(grille, false, 600, 4960, large);
+    const MiseEnPage avant = page;
+    if (colonnes >= 10) {
+        const auto chevauchent = [&] {
+            const TraceImprimee *precedent = nullptr;
+            for (const TraceImprimee &t : page.traces)
+                if (t.nature == NatureTrace::NumeroColonne) {
+                    if (precedent && precedent->zone.Right >= t.zone.Left)
+                        return true;
+                    precedent = &t;
+                }
+            return false;
+        };
+        QVERIFY(chevauchent()); // la page telle qu'elle était
+    }
+    // Une police de définition qui grandit avec sa taille : 4,6 points de large par point et par caractère.
+    const MesureDefinition mesure = [](double points, bool, const QString &texte) {
+        return QSize(int(4.6 * points * texte.size()), int(7.0 * points));
+    };
+    RendreLisiblesLesNumeros(page, mesure);
+    std::vector<TraceImprimee> numeros;
+    for (const TraceImprimee &t : page.traces)
+        if (t.nature == NatureTrace::NumeroColonne)
+            numeros.push_back(t);
+    QCOMPARE(int(numeros.size()), colonnes);
+    const int pas = page.l.tLFImp + page.l.tCasImp;
+    for (std::size_t k = 0; k < numeros.size(); ++k) {
+        const Rectangle &z = numeros[k].zone;
+        // Au-dessus de sa colonne, posé sur la même ligne qu'avant.
+        const QPoint coin = page.CoinCase(int(k), 0);
+        QVERIFY(qAbs((z.Left + z.Right) / 2 - (coin.x() + page.l.tCasImp / 2)) <= 2);
+        QCOMPARE(z.Bottom, [&] {
+            for (const TraceImprimee &t : avant.traces)
+                if (t.nature == NatureTrace::NumeroColonne)
+                    return t.zone.Bottom;
+            return 0;
+        }());
+        if (k > 0)
+            QVERIFY2(numeros[k - 1].zone.Right < z.Left,
+                     qPrintable(QStringLiteral("%1 touche %2").arg(numeros[k - 1].texte, numeros[k].texte)));
+        QVERIFY(z.Right - z.Left <= pas);
+    }
+    if (colonnes == 9)
+        QCOMPARE(numeros.front().police, PoliceImpression::Corps);
+    else
+        QVERIFY(numeros.front().points >= 4.0);
 }
 
 void TestImpression::pageDeLaSolution_data()
