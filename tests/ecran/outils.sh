@@ -1,5 +1,18 @@
 # Outils communs aux essais sous un vrai serveur X (à sourcer).
 
+# Sous charge, le gestionnaire de fenêtres ne répond pas toujours à temps à une demande d'activation (xdotool
+# croit alors qu'il ne sait pas activer) : la demande se refait. Une chaîne qui suit l'activation (« key … »)
+# ne part qu'une fois la fenêtre active, elle ne se double donc pas.
+xdotool() {
+    if [ "${1:-}" = windowactivate ]; then
+        for _ in 1 2 3 4 5 6; do
+            command xdotool "$@" 2>/dev/null && return 0
+            sleep 0.3
+        done
+    fi
+    command xdotool "$@"
+}
+
 attendre_fenetre() { # nom exact -> identifiant
     for _ in $(seq 1 100); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
