@@ -35,9 +35,12 @@ int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextSt
         contenu = EcrireIpuz(document, titre);
     } else {
         QString raison;
-        contenu =
-            PdfDeLaGrille(GrilleDuDocument(document, grille.absoluteFilePath()),
-                          {document.definitionsH, document.definitionsV}, demande.solution, titre, raison);
+        const PlaceSolution place = demande.solutionRenversee ? PlaceSolution::SousLaGrilleRenversee
+                                    : demande.solutionDessous ? PlaceSolution::SousLaGrille
+                                    : demande.solution        ? PlaceSolution::PageAPart
+                                                              : PlaceSolution::Aucune;
+        contenu = PdfDeLaGrille(GrilleDuDocument(document, grille.absoluteFilePath()),
+                                {document.definitionsH, document.definitionsV}, place, titre, raison);
         if (contenu.isEmpty()) {
             erreurs << "lexique exporter : le PDF n'a pas pu être fait : " << raison << "\n";
             return SortieErreur;

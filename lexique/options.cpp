@@ -20,8 +20,10 @@ const char *const UsageLexique =
     "  remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo] : remplit chaque zone\n"
     "                   de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun remplissage trouvé à\n"
     "                   temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
-    "  exporter GRILLE.qdo --format pdf|ipuz [--solution] --sortie FICHIER : la grille et ses\n"
-    "                   définitions en PDF (avec --solution, la grille complétée en deuxième page) ou au\n"
+    "  exporter GRILLE.qdo --format pdf|ipuz [--solution|--solution-dessous|--solution-renversee]\n"
+    "                   --sortie FICHIER : la grille et ses définitions en PDF (avec --solution, la\n"
+    "                   grille complétée en deuxième page ; --solution-dessous, en petit sous la grille ;\n"
+    "                   --solution-renversee, de même à l'envers) ou au\n"
     "                   format ipuz\n"
     "options :\n"
     "  --dossier DOSSIER, --dossier=DOSSIER : le dossier commun du lexique (sinon celui des programmes\n"
@@ -40,6 +42,8 @@ const std::map<QString, int> Arites = {
 const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("format"), {QStringLiteral("exporter")}},
     {QStringLiteral("solution"), {QStringLiteral("exporter")}},
+    {QStringLiteral("solution-dessous"), {QStringLiteral("exporter")}},
+    {QStringLiteral("solution-renversee"), {QStringLiteral("exporter")}},
     {QStringLiteral("sortie"), {QStringLiteral("exporter"), QStringLiteral("remplir")}},
     {QStringLiteral("graine"), {QStringLiteral("remplir")}},
     {QStringLiteral("delai"), {QStringLiteral("remplir")}},
@@ -79,11 +83,14 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption attente(QStringLiteral("attente"), {}, QStringLiteral("SECONDES"));
     const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("FORMAT"));
     const QCommandLineOption solution(QStringLiteral("solution"), {});
+    const QCommandLineOption solutionDessous(QStringLiteral("solution-dessous"), {});
+    const QCommandLineOption solutionRenversee(QStringLiteral("solution-renversee"), {});
     const QCommandLineOption sortie(QStringLiteral("sortie"), {}, QStringLiteral("FICHIER"));
     const QCommandLineOption graine(QStringLiteral("graine"), {}, QStringLiteral("N"));
     const QCommandLineOption delai(QStringLiteral("delai"), {}, QStringLiteral("SECONDES"));
-    const QList<QCommandLineOption> options = {aide,     version, dossier, attente, format,
-                                               solution, sortie,  graine,  delai};
+    const QList<QCommandLineOption> options = {aide,     version,         dossier,           attente, format,
+                                               solution, solutionDessous, solutionRenversee, sortie,  graine,
+                                               delai};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -176,11 +183,18 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     if (demande.commande == QLatin1String("exporter")) {
         demande.format = valeur(format);
         demande.solution = analyseur.isSet(solution);
+        demande.solutionDessous = analyseur.isSet(solutionDessous);
+        demande.solutionRenversee = analyseur.isSet(solutionRenversee);
+        if (int(demande.solution) + int(demande.solutionDessous) + int(demande.solutionRenversee) > 1)
+            return QStringLiteral(
+                "--solution, --solution-dessous et --solution-renversee s'excluent : une seule "
+                "place pour la solution");
         if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz"))
             return QStringLiteral("--format attend « pdf » ou « ipuz »");
         if (demande.fichierSortie.isEmpty())
             return QStringLiteral("--sortie FICHIER manque");
-        if (demande.solution && demande.format != QLatin1String("pdf"))
+        if ((demande.solution || demande.solutionDessous || demande.solutionRenversee) &&
+            demande.format != QLatin1String("pdf"))
             return QStringLiteral(
                 "--solution ne vaut que pour un PDF (le fichier ipuz porte toujours la solution)");
     }

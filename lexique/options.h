@@ -16,7 +16,9 @@ struct DemandeLexique {
     int attenteMs = AttenteParDefautMs;
     // exporter
     QString format;
-    bool solution = false;
+    bool solution = false;          // la solution sur une page à part…
+    bool solutionDessous = false;   // …ou en petit sous la grille,
+    bool solutionRenversee = false; // …ou en petit et à l'envers
     // exporter et remplir
     QString fichierSortie;
     // remplir

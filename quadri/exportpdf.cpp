@@ -2,6 +2,7 @@
 
 #include "noyau/numeroslisibles.h"
 #include "noyau/pagesolution.h"
+#include "noyau/solutionreduite.h"
 #include "peindremiseenpage.h"
 
 #include <QBuffer>
@@ -9,7 +10,7 @@
 #include <QPdfWriter>
 
 QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
-                         bool avecSolution, const QString &titre, QString &raison)
+                         PlaceSolution solution, const QString &titre, QString &raison)
 {
     // Tout se fait en mémoire : le fichier ne s'écrit qu'une fois le PDF entier, d'un seul coup.
     QByteArray octets;
@@ -31,10 +32,18 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
         const QString entete = EnTeteAPublier(grille);
         if (!pages.pages.empty())
             PoserTitre(pages.pages.front(), entete, MesureSur(pdf));
-        if (avecSolution) {
-            pages.pages.push_back(MettreEnPageSur(pdf, grille, true));
-            RendreLisiblesLesNumeros(pages.pages.back(), MesureDefinitionSur(pdf));
-            IntitulerSolution(pages.pages.back(), entete, MesureSur(pdf));
+        if (solution != PlaceSolution::Aucune) {
+            MiseEnPage complete = MettreEnPageSur(pdf, grille, true);
+            RendreLisiblesLesNumeros(complete, MesureDefinitionSur(pdf));
+            const bool dessous =
+                solution == PlaceSolution::SousLaGrille || solution == PlaceSolution::SousLaGrilleRenversee;
+            if (!dessous || pages.pages.empty() ||
+                !PoserSolutionReduite(pages.pages.back(), complete, pdf.height(),
+                                      solution == PlaceSolution::SousLaGrilleRenversee,
+                                      MesureDefinitionSur(pdf))) {
+                IntitulerSolution(complete, entete, MesureSur(pdf));
+                pages.pages.push_back(complete);
+            }
         }
         if (!ImprimerPages(pdf, pages.pages)) {
             raison = QStringLiteral("le PDF n'a pas pu être composé.");

@@ -66,17 +66,26 @@ void TForm1::ExporterEnPdf()
     PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
         QStringLiteral("Exporter en PDF"),
-        QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"));
+        QStringLiteral("Ajouter la solution (la grille complétée) ?"));
     if (solution == Dialogues::Reponse::Annuler)
         return;
+    // Sur une page à elle, ou en petit et à l'envers sous la grille, comme dans les magazines.
+    PlaceSolution place = PlaceSolution::Aucune;
+    if (solution == Dialogues::Reponse::Oui)
+        place =
+            dialogues_.choisir(QStringLiteral("Exporter en PDF"), QStringLiteral("Où mettre la solution ?"),
+                               QStringLiteral("Sur une page à part"),
+                               QStringLiteral("En petit, à l'envers, sous la grille"), true)
+                ? PlaceSolution::PageAPart
+                : PlaceSolution::SousLaGrilleRenversee;
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter en PDF"), QStringLiteral(".pdf"),
                                                    QStringLiteral("Documents PDF|*.pdf"),
                                                    CheminAExporter(QStringLiteral(".pdf")));
     if (nom.isEmpty())
         return;
     QString raison;
-    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {DefinitionsH(), DefinitionsV()},
-                                         solution == Dialogues::Reponse::Oui, TitreAExporter(), raison);
+    const QByteArray pdf =
+        PdfDeLaGrille(GrilleImprimee(), {DefinitionsH(), DefinitionsV()}, place, TitreAExporter(), raison);
     if (pdf.isEmpty()) {
         dialogues_.rapporterErreur(nom, QStringLiteral("Le PDF n'a pas pu être fait : %1").arg(raison));
         return;

@@ -100,7 +100,17 @@ void PeindreMiseEnPage(QPainter &peintre, const MiseEnPage &page)
                 peintre.setPen(QColor(0, 0, 0));
             }
         }
-        if (t.EstTexte() && t.police == PoliceImpression::Definition) {
+        if (t.EstTexte() && t.police == PoliceImpression::Definition && t.renverse) {
+            // Un demi-tour autour du centre de la zone : le texte se lit en tournant la page.
+            peintre.setFont(PoliceDeDefinition(t.points, t.gras));
+            peintre.save();
+            peintre.translate((z.Left + z.Right) / 2.0, (z.Top + z.Bottom) / 2.0);
+            peintre.rotate(180);
+            peintre.drawText(QPointF(-(z.Right - z.Left) / 2.0,
+                                     -(z.Bottom - z.Top) / 2.0 + definitions.de(t.points, t.gras).ascent()),
+                             t.texte);
+            peintre.restore();
+        } else if (t.EstTexte() && t.police == PoliceImpression::Definition) {
             peintre.setFont(PoliceDeDefinition(t.points, t.gras));
             peintre.drawText(z.Left, z.Top + definitions.de(t.points, t.gras).ascent(), t.texte);
         } else if (t.EstTexte()) {

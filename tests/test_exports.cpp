@@ -53,6 +53,7 @@ private slots:
     void pdfParLesVraiesBoites();
     void ipuzAllerEtRetourParLaFenetre();
     void importRefuseGardeLaGrille();
+    void solutionEnPetitALEnvers();
     void proprietesDeLaGrille();
     void proprietesParLaVraieBoite();
 };
@@ -77,9 +78,10 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     g.dialogues.nomsDeFichiers.enqueue(pdf);
     g.f->MenuExporterPdf()->trigger();
 
-    QCOMPARE(
-        g.dialogues.questions.last(),
-        QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) sur une deuxième page ?"));
+    QCOMPARE(g.dialogues.questions.first(),
+             QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) ?"));
+    // « Oui » demande où ; sans autre réponse, sur une page à part.
+    QCOMPARE(g.dialogues.questions.size(), reponse == int(Dialogues::Reponse::Oui) ? 2 : 1);
     // La boîte propose le nom du document, à côté de lui.
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter en PDF|.pdf|Documents PDF|*.pdf|") + dossier.filePath("treize.pdf"));
@@ -181,9 +183,8 @@ void TestExports::pdfParLesVraiesBoites()
                 bouton->click();
     });
     f.MenuExporterPdf()->trigger();
-    QCOMPARE(vus,
-             (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) sur une deuxième page ?"),
-                          QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
+    QCOMPARE(vus, (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) ?"),
+                               QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
     QVERIFY(Lire(dossier.filePath("vraie.pdf")).startsWith("%PDF-"));
 }
 
@@ -270,6 +271,32 @@ void TestExports::importRefuseGardeLaGrille()
                                                                 "document ferait")),
              qPrintable(g.dialogues.erreurs.last().left(300)));
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+}
+
+// « Oui » à la solution, puis le second choix : en petit, à l'envers, sous la grille, sur la même page.
+void TestExports::solutionEnPetitALEnvers()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    OuvrirGrillePubliee(g, dossier, "treize.qdo");
+    const QString pdf = dossier.filePath("renversee.pdf");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non); // le second choix
+    g.dialogues.nomsDeFichiers.enqueue(pdf);
+    g.f->MenuExporterPdf()->trigger();
+    QCOMPARE(
+        g.dialogues.questions.last(),
+        QStringLiteral("Exporter en PDF|Où mettre la solution ?|Sur une page à part/En petit, à l'envers, "
+                       "sous la grille"));
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    const QByteArray octets = Lire(pdf);
+    QVERIFY(octets.startsWith("%PDF-"));
+    QCOMPARE(octets.count("/Type /Page\n"), 1);
+    const QString texte = TexteDuPdf(pdf);
+    if (texte.isEmpty())
+        QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
+    QVERIFY(texte.contains(QStringLiteral("Solution")));
+    QVERIFY(texte.contains(QStringLiteral("HORIZONTALEMENT")));
 }
 
 // Fichier › Propriétés de la grille… : le titre et l'auteur entrent dans le document d'un pas de

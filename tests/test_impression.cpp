@@ -3,6 +3,7 @@
 #include "noyau/numeroslisibles.h"
 #include "noyau/numerotation.h"
 #include "noyau/pagesolution.h"
+#include "noyau/solutionreduite.h"
 #include "peindremiseenpage.h"
 
 #include <QFile>
@@ -138,6 +139,8 @@ private slots:
     void pdfDUnePage();
     void numerosDeColonnesSepares_data();
     void numerosDeColonnesSepares();
+    void solutionReduiteSousLaGrille_data();
+    void solutionReduiteSousLaGrille();
     void pageDeLaSolution_data();
     void pageDeLaSolution();
     void apercuGardeChaqueTrait_data();
@@ -495,6 +498,66 @@ void TestImpression::numerosDeColonnesSepares()
         QCOMPARE(numeros.front().police, PoliceImpression::Corps);
     else
         QVERIFY(numeros.front().points >= 4.0);
+}
+
+void TestImpression::solutionReduiteSousLaGrille_data()
+{
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<bool>("renversee");
+    QTest::addColumn<bool>("tient");
+    QTest::newRow("13 × 13, droite") << 13 << 13 << false << true;
+    QTest::newRow("13 × 13, à l'envers") << 13 << 13 << true << true;
+    QTest::newRow("3 × 20") << 3 << 20 << true << true;
+    QTest::newRow("40 × 40 : pas la place") << 40 << 40 << true << false;
+}
+
+// La solution en petit sous la grille : dans la page, sous tout ce qu'elle portait, sans rien chevaucher ;
+// à l'envers, la première case passe en bas à droite et ses textes sont tournés.
+void TestImpression::solutionReduiteSousLaGrille()
+{
+    QFETCH(int, lignes);
+    QFETCH(int, colonnes);
+    QFETCH(bool, renversee);
+    QFETCH(bool, tient);
+    QStringList texte;
+    for (int r = 0; r < lignes; ++r)
+        texte << (r == 0 ? QStringLiteral("AB#") : QString());
+    const GrilleAImprimer grille = Grille(lignes, colonnes, texte);
+    const std::int32_t largeurPage = 4960, hauteurPage = 7016;
+    MiseEnPage page = MettreEnPage(grille, false, 600, largeurPage, MesureFixe);
+    const MiseEnPage complete = MettreEnPage(grille, true, 600, largeurPage, MesureFixe);
+    const MesureDefinition mesure = [](double points, bool, const QString &t) {
+        return QSize(int(4.6 * points * t.size()), int(7.0 * points));
+    };
+    const std::size_t avant = page.traces.size();
+    std::int32_t bas = 0;
+    for (const TraceImprimee &t : page.traces)
+        bas = std::max(bas, t.zone.Bottom);
+    QCOMPARE(PoserSolutionReduite(page, complete, hauteurPage, renversee, mesure), tient);
+    if (!tient) {
+        QCOMPARE(page.traces.size(), avant);
+        return;
+    }
+    QVERIFY(page.traces.size() > avant);
+    const TraceImprimee *a = nullptr, *premiereNoire = nullptr;
+    for (std::size_t k = avant; k < page.traces.size(); ++k) {
+        const TraceImprimee &t = page.traces[k];
+        QVERIFY2(t.zone.Top > bas, qPrintable(QStringLiteral("« %1 » en %2").arg(t.texte).arg(t.zone.Top)));
+        QVERIFY(t.zone.Left >= 0 && t.zone.Right <= largeurPage && t.zone.Bottom <= hauteurPage);
+        QVERIFY(t.nature != NatureTrace::Titre);
+        if (t.nature == NatureTrace::Lettre && t.texte == QStringLiteral("A"))
+            a = &t;
+        if (t.nature == NatureTrace::CaseNoire && !premiereNoire)
+            premiereNoire = &t;
+        if (t.nature == NatureTrace::Lettre)
+            QCOMPARE(t.renverse, renversee);
+    }
+    QCOMPARE(page.traces[avant].texte, QStringLiteral("Solution"));
+    QVERIFY(a && premiereNoire);
+    // La lettre A de la première case : à gauche de la case noire de la colonne 3 sur la grille droite, à sa
+    // droite une fois la grille tournée.
+    QCOMPARE(a->zone.Left < premiereNoire->zone.Left, !renversee);
 }
 
 void TestImpression::pageDeLaSolution_data()

@@ -290,6 +290,10 @@ void TestOutilLexique::exporter_data()
     QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 1;
     QTest::newRow("pdf avec la solution, options avant la grille")
         << QStringList{"--solution", "--format", "pdf"} << 2;
+    // En petit sous la grille, droite ou à l'envers : sur la même page quand la place le permet.
+    QTest::newRow("pdf, la solution dessous") << QStringList{"--format", "pdf", "--solution-dessous"} << 1;
+    QTest::newRow("pdf, la solution à l'envers")
+        << QStringList{"--solution-renversee", "--format", "pdf"} << 1;
     QTest::newRow("ipuz") << QStringList{"--format", "ipuz"} << 0;
 }
 
@@ -328,6 +332,12 @@ void TestOutilLexique::exporterRefuse_data()
                                      << "« --couleur » n'est pas compris";
     QTest::newRow("solution d'un ipuz")
         << QStringList{"G", "--format", "ipuz", "--solution", "--sortie", "S"} << "ne vaut que pour un PDF";
+    QTest::newRow("solution renversée d'un ipuz")
+        << QStringList{"G", "--format", "ipuz", "--solution-renversee", "--sortie", "S"}
+        << "ne vaut que pour un PDF";
+    QTest::newRow("deux places pour la solution")
+        << QStringList{"G", "--format", "pdf", "--solution", "--solution-dessous", "--sortie", "S"}
+        << "s'excluent";
     QTest::newRow("par-dessus la grille")
         << QStringList{"G", "--format", "ipuz", "--sortie", "G"} << "est la grille elle-même";
     QTest::newRow("grille absente") << QStringList{"absente.qdo", "--format", "pdf", "--sortie", "S"}

@@ -51,6 +51,7 @@ struct TraceImprimee {
     PoliceImpression police = PoliceImpression::Corps;
     double points = 0.0; // taille d'une définition, en points typographiques
     bool gras = false;
+    bool renverse = false; // un texte tourné d'un demi-tour dans sa zone (la solution imprimée à l'envers)
     bool EstTexte() const
     {
         return nature == NatureTrace::Titre || nature == NatureTrace::NumeroColonne ||

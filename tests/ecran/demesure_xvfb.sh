@@ -33,7 +33,7 @@ for nom in demesure haute cent; do
     Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$infos")
     L=$(sed -n 's/.*Width: *//p' <<<"$infos")
     H=$(sed -n 's/.*Height: *//p' <<<"$infos")
-    read -r bg bd bh bb < <(xprop -id "$fenetre" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r bg bd bh bb < <(cadre "$fenetre")
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     echo "$nom : fenêtre de $L × $H en ($X, $Y), cadre de ($((X - bg)), $((Y - bh))) à ($((X + L + bd)), $((Y + H + bb))), $((rss / 1024)) Mo en mémoire"
     [ $((X - bg)) -ge 0 ] && [ $((Y - bh)) -ge 0 ] && [ $((X + L + bd)) -le 1280 ] && [ $((Y + H + bb)) -le 1024 ] ||

@@ -5,12 +5,32 @@
 # ne part qu'une fois la fenêtre active, elle ne se double donc pas.
 xdotool() {
     if [ "${1:-}" = windowactivate ]; then
-        for _ in 1 2 3 4 5 6; do
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
             command xdotool "$@" 2>/dev/null && return 0
             sleep 0.3
         done
+        # Toujours refusée : la fenêtre est montée et reçoit le clavier sans passer par le gestionnaire.
+        shift
+        local cible
+        for cible in "$@"; do [[ "$cible" =~ ^[0-9]+$ ]] && break; done
+        command xdotool windowraise "$cible" 2>/dev/null || true
+        command xdotool windowfocus "$@"
+        return
     fi
     command xdotool "$@"
+}
+
+# Le cadre que le gestionnaire de fenêtres met autour d'une fenêtre (gauche droite haut bas), une fois qu'il
+# l'a posé : sous charge, il y met le temps.
+cadre() { # identifiant
+    local extents
+    for _ in $(seq 1 100); do
+        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
+        [[ "$extents" == *=* ]] && { sed 's/.*= //; s/,//g' <<<"$extents"; return 0; }
+        sleep 0.1
+    done
+    echo "le gestionnaire de fenêtres n'a pas posé de cadre autour de $1" >&2
+    return 1
 }
 
 attendre_fenetre() { # nom exact -> identifiant
