@@ -40,6 +40,21 @@ int Comparer(const LigneLue &a, const LigneLue &b)
     return Comparer(a.nombre, a.mot(), b.nombre, b.mot());
 }
 
+// Les « n » octets du fichier à partir de « place », en entier ; faux sur une erreur ou une fin trop tôt (un
+// fichier qui a rapetissé).
+bool LireALaPlace(int descripteur, char *cible, qsizetype n, qsizetype place)
+{
+    for (qsizetype lu = 0; lu < n;) {
+        const ssize_t r = ::pread(descripteur, cible + lu, size_t(n - lu), off_t(place + lu));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        lu += r;
+    }
+    return true;
+}
+
 // Le fichier lu par morceaux à la place voulue (pread), une fenêtre gardée : ni projection en mémoire (qui
 // compterait dans la mémoire du processus les grandes pages du cache et ferait tomber le processus si le
 // fichier rapetissait sous lui), ni lecture du fichier entier. Une ligne plus longue que LigneMax n'est pas
@@ -67,18 +82,10 @@ public:
             return QByteArrayView(fenetre_).sliced(debut - debutFenetre_, n);
         fenetre_.resize(std::max(n, Fenetre));
         const qsizetype voulu = std::min(fenetre_.size(), taille_ - debut);
-        qsizetype lu = 0;
-        while (lu < voulu) {
-            const ssize_t r =
-                ::pread(descripteur_, fenetre_.data() + lu, size_t(voulu - lu), off_t(debut + lu));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0) {
-                erreur_ = true;
-                debutFenetre_ = -1;
-                return {};
-            }
-            lu += r;
+        if (!LireALaPlace(descripteur_, fenetre_.data(), voulu, debut)) {
+            erreur_ = true;
+            debutFenetre_ = -1;
+            return {};
         }
         fenetre_.resize(voulu);
         debutFenetre_ = debut;
@@ -359,16 +366,8 @@ bool LexiqueTrie::lireParMorceaux(qsizetype debut, qsizetype fin,
     for (qsizetype place = debut; place < fin;) {
         const qsizetype n = std::min(Morceau, fin - place);
         tampon.resize(n);
-        qsizetype lu = 0;
-        while (lu < n) {
-            const ssize_t r =
-                ::pread(lecture_->descripteur(), tampon.data() + lu, size_t(n - lu), off_t(place + lu));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                return false;
-            lu += r;
-        }
+        if (!LireALaPlace(lecture_->descripteur(), tampon.data(), n, place))
+            return false;
         qsizetype entier = tampon.lastIndexOf('\n') + 1;
         if (place + n >= fin)
             entier = n;
