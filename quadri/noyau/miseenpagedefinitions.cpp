@@ -6,6 +6,19 @@
 #include <algorithm>
 #include <optional>
 
+TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,
+                              QSize taille, double points, bool gras)
+{
+    TraceImprimee t{nature,
+                    {x, y, x + taille.width(), y + taille.height()},
+                    CouleurImpression::Blanc,
+                    texte,
+                    PoliceImpression::Definition};
+    t.points = points;
+    t.gras = gras;
+    return t;
+}
+
 namespace {
 struct Entree {
     QString libelle;
@@ -46,19 +59,6 @@ struct Cadre {
 };
 // Le cadre de rang donné, ou rien quand il n'y en a plus.
 using SuiteDeCadres = std::function<std::optional<Cadre>(std::size_t rang)>;
-
-TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,
-                              QSize taille, double points, bool gras)
-{
-    TraceImprimee t{nature,
-                    {x, y, x + taille.width(), y + taille.height()},
-                    CouleurImpression::Blanc,
-                    texte,
-                    PoliceImpression::Definition};
-    t.points = points;
-    t.gras = gras;
-    return t;
-}
 
 // Fait couler les listes dans les cadres, page par page. Une définition reste d'un seul tenant quand elle
 // tient dans un cadre, un titre reste avec la première ligne qui le suit. Faux quand les cadres manquent.

@@ -41,6 +41,10 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
                              std::int32_t HauteurPage, const MesureImpression &mesure,
                              const MesureDefinition &mesureDefinition);
 
+// Un texte dans la police des définitions, à cette taille et cette graisse, posé en (x, y).
+TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,
+                              QSize taille, double points, bool gras);
+
 // Coupe un texte en lignes d'au plus « largeur » : aux espaces, à chaque saut de ligne, et dans un mot plus
 // long qu'une ligne. L'espace insécable ne coupe pas. Avec « lignesMax », s'arrête dès la ligne d'après :
 // assez pour savoir que le texte ne tient pas.

@@ -39,14 +39,8 @@ bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int
 
     std::vector<TraceImprimee> ajoutees;
     const std::int32_t xIntitule = (page.TaillePage - eIntitule.width()) / 2;
-    TraceImprimee titre{NatureTrace::TitreDefinitions,
-                        {xIntitule, haut, xIntitule + eIntitule.width(), haut + eIntitule.height()},
-                        CouleurImpression::Blanc,
-                        intitule,
-                        PoliceImpression::Definition};
-    titre.points = TailleIntitule;
-    titre.gras = true;
-    ajoutees.push_back(titre);
+    ajoutees.push_back(TexteDefinition(NatureTrace::TitreDefinitions, intitule, xIntitule, haut, eIntitule,
+                                       TailleIntitule, true));
 
     const double x0 = (page.TaillePage - largeur * echelle) / 2.0;
     const double y0 = haut + eIntitule.height() + blanc / 2.0;
