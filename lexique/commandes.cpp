@@ -79,38 +79,6 @@ bool LireMasque(const QString &saisie, QByteArray &masque, QTextStream &erreurs)
     return true;
 }
 
-// Chaque ligne du bloc trouvé par dichotomie, son nombre lu : faux dès qu'une ligne n'en est pas une (sans
-// nombre, ou d'une autre longueur). Rendre faux ne rend rien : la lecture d'avant dira pourquoi.
-template <class Traiter> bool LignesDuBloc(QByteArrayView bloc, std::int32_t longueur, Traiter &&traiter)
-{
-    // Des lignes de quelques octets : lues octet par octet, d'un trait, plutôt qu'un appel de recherche par
-    // ligne. Le cas de toutes les lignes d'un lexique sain (chiffres, tabulation, mot, CR LF) est lu ici ;
-    // toute autre forme passe par LireLongueur, qui fait foi.
-    const char *c = bloc.data();
-    const char *const fin = c + bloc.size();
-    while (c < fin) {
-        const char *debut = c;
-        std::int32_t nombre = 0;
-        int chiffres = 0;
-        for (; c < fin && *c >= '0' && *c <= '9' && chiffres < 9; ++c, ++chiffres)
-            nombre = nombre * 10 + (*c - '0');
-        const bool simple = chiffres > 0 && c < fin && *c == '\t';
-        while (c < fin && *c != '\n')
-            ++c;
-        QByteArrayView ligne(debut, c - debut);
-        if (c < fin)
-            ++c;
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-        if (!simple && !LireLongueur(ligne, nombre))
-            return false;
-        if (nombre != longueur)
-            return false;
-        traiter(simple ? ligne.sliced(chiffres + 1) : IsolerMot(ligne));
-    }
-    return true;
-}
-
 // Chaque mot du masque, dans l'ordre du lexique ; le nombre trouvé, -1 en cas d'erreur (dite). Le bloc de
 // la longueur du masque est trouvé par dichotomie ; un lexique en désordre est lu en entier, chaque ligne
 // comptant.
@@ -127,24 +95,26 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << raison << Qt::endl;
         return -1;
     }
-    LexiqueTrie trie(lexique);
+    LexiqueTrie trie(lexique.handle(), lexique.size());
     const std::int32_t longueur = std::int32_t(masque.size());
-    qsizetype debut = 0, fin = 0;
+    std::int64_t debut = 0, fin = 0;
     const LexiqueTrie::Etat etat = trie.bloc(longueur, debut, fin);
     // Le bloc est d'abord vérifié en entier, pour qu'un bloc mal formé ne laisse pas une réponse à moitié
     // écrite, puis relu (il est dans le cache du système) pour les mots qui conviennent.
-    const auto bienForme = [&](QByteArrayView morceau) {
-        return LignesDuBloc(morceau, longueur, [](QByteArrayView) {});
+    const auto bienForme = [&](std::string_view morceau) {
+        return LignesDuBloc(morceau, longueur, [](std::string_view) {});
     };
     if (etat == LexiqueTrie::Etat::Trie && trie.lireParMorceaux(debut, fin, bienForme)) {
         qsizetype lettres = 0;
         for (const char c : masque)
             lettres += c != ' ' ? 1 : 0;
         qint64 trouves = 0;
-        const bool relu = trie.lireParMorceaux(debut, fin, [&](QByteArrayView morceau) {
-            return LignesDuBloc(morceau, longueur, [&](QByteArrayView mot) {
-                if (lettres == 0 || MotConvientAuMasque(mot, masque, lettres)) {
-                    ajouter(mot);
+        const bool relu = trie.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
+            return LignesDuBloc(morceau, longueur, [&](std::string_view mot) {
+                if (lettres == 0 ||
+                    MotConvientAuMasqueBrut(mot, std::string_view(masque.constData(), size_t(masque.size())),
+                                            lettres)) {
+                    ajouter(QByteArrayView(mot.data(), qsizetype(mot.size())));
                     ++trouves;
                 }
             });

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "sansqt/dossiercommun.h"
 
-// Variable d'environnement qui désigne le dossier commun à la place du dossier du système.
-constexpr const char *VariableDossierCommun = "QUADRI_DOSSIER_COMMUN";
-// Le dossier commun à tous les utilisateurs de la machine, où vit le lexique.
-constexpr const char *DossierCommunSysteme = "/var/lib/quadri/";
+#include <QString>
 
 // Le dossier des documents partagé par tous les utilisateurs, terminé par le séparateur.
 QString GetCommonPath();

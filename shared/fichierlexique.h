@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lignelexique.h"
+#include "sansqt/lignebrute.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -98,21 +99,10 @@ inline QByteArrayView SansMarqueDOrdre(QByteArrayView ligne)
     return ligne.startsWith("\xEF\xBB\xBF") ? ligne.sliced(3) : ligne;
 }
 
-// Le nombre en tête d'une ligne, lu d'un trait pour le cas courant (des chiffres puis la tabulation) ;
-// tout autre cas passe par IsolerNum, qui fait foi.
+// Le nombre en tête d'une ligne (voir LireLongueurBrute).
 inline bool LireLongueur(QByteArrayView ligne, std::int32_t &nombre)
 {
-    const char *c = ligne.data();
-    const char *fin = c + ligne.size();
-    std::int32_t n = 0;
-    int chiffres = 0;
-    for (; c < fin && *c >= '0' && *c <= '9' && chiffres < 9; ++c, ++chiffres)
-        n = n * 10 + (*c - '0');
-    if (chiffres > 0 && c < fin && *c == '\t') {
-        nombre = n;
-        return true;
-    }
-    return IsolerNum(ligne, nombre);
+    return LireLongueurBrute(std::string_view(ligne.data(), size_t(ligne.size())), nombre);
 }
 
 // La ligne « numero » commence par autre chose qu'un nombre suivi d'une tabulation.

@@ -1,44 +1,19 @@
 #include "lignelexique.h"
 
+#include "sansqt/lignebrute.h"
+
 #include <QString>
 #include <cstring>
 
 bool IsolerNum(QByteArrayView Ligne, std::int32_t &nombre)
 {
-    // Sans tabulation, la ligne n'a pas de longueur : « 5 » seul n'en est pas une.
-    const qsizetype fin = Ligne.indexOf('\t');
-    if (fin < 0)
-        return false;
-    const QByteArrayView texte = Ligne.first(fin);
-    qsizetype i = 0;
-    bool negatif = false;
-    if (!texte.isEmpty() && (texte[0] == '+' || texte[0] == '-')) {
-        negatif = texte[0] == '-';
-        i = 1;
-    }
-    if (i == texte.size())
-        return false;
-    std::int64_t valeur = 0;
-    for (; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (c < '0' || c > '9')
-            return false;
-        valeur = valeur * 10 + (c - '0');
-        if (valeur > std::int64_t(INT32_MAX) + 1)
-            return false;
-    }
-    if (negatif)
-        valeur = -valeur;
-    if (valeur > INT32_MAX || valeur < INT32_MIN)
-        return false;
-    nombre = static_cast<std::int32_t>(valeur);
-    return true;
+    return IsolerNumBrut(std::string_view(Ligne.data(), size_t(Ligne.size())), nombre);
 }
 
 QByteArrayView IsolerMot(QByteArrayView Ligne)
 {
-    const qsizetype tab = Ligne.indexOf('\t');
-    return tab < 0 ? Ligne : Ligne.sliced(tab + 1);
+    const std::string_view mot = IsolerMotBrut(std::string_view(Ligne.data(), size_t(Ligne.size())));
+    return QByteArrayView(mot.data(), qsizetype(mot.size()));
 }
 
 QString ApercuLigne(QByteArrayView ligne)

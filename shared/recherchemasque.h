@@ -1,22 +1,17 @@
 #pragma once
 
 #include "fichierlexique.h"
+#include "sansqt/blocbrut.h"
 
 #include <QByteArrayView>
 #include <QIODevice>
 
 // Un masque : une lettre par case de la zone, une espace pour une case vide.
 
-// Le mot convient quand chaque lettre du masque est la même, à la même place, que celle du mot ;
-// les places au-delà du masque ne sont pas comparées (la longueur est celle de la ligne du lexique).
 inline bool MotConvientAuMasque(QByteArrayView mot, QByteArrayView masque, qsizetype lettresDuMasque)
 {
-    qsizetype accord = 0;
-    const qsizetype n = std::min(mot.size(), masque.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (masque[i] != ' ' && masque[i] == mot[i])
-            ++accord;
-    return accord == lettresDuMasque;
+    return MotConvientAuMasqueBrut(std::string_view(mot.data(), size_t(mot.size())),
+                                   std::string_view(masque.data(), size_t(masque.size())), lettresDuMasque);
 }
 
 // Parcourt le bloc de la longueur du masque et rend, dans l'ordre du fichier, chaque mot qui lui convient.

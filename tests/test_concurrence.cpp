@@ -8,6 +8,7 @@
 #include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "fichiersessai.h"
+#include "outillexique.h"
 #include "reglagesendurance.h"
 
 #include <QCoreApplication>
@@ -248,8 +249,7 @@ void TestConcurrence::init()
         QVERIFY(::chown(QFile::encodeName(commun()).constData(), 0, gid_t(groupe_)) == 0);
     QVERIFY(::chmod(QFile::encodeName(commun()).constData(), 02775) == 0);
     programme_ = fichier(QStringLiteral("lexique"));
-    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), programme_));
-    QVERIFY(::chmod(QFile::encodeName(programme_).constData(), 0755) == 0);
+    QVERIFY(CopierLOutil(racine_->path()));
 }
 
 void TestConcurrence::deuxFusionsEnMemeTemps()

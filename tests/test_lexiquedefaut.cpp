@@ -3,6 +3,7 @@
 #include "dossierpartage.h"
 #include "fichierlexique.h"
 #include "fichiersessai.h"
+#include "outillexique.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,9 +109,8 @@ void TestLexiqueDefaut::enUtilisateur()
                   programme = racine.path() + "/lexique";
     Ecrire(liste, "chat\nrue\n");
     QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PAR_DEFAUT), script));
-    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), programme));
-    for (const QString &executable : {script, programme})
-        QVERIFY(::chmod(QFile::encodeName(executable).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0755) == 0);
+    QVERIFY(CopierLOutil(racine.path()));
     QStringList commande{script, programme, commun, liste};
     if (::geteuid() == 0) {
         QVERIFY(::chown(QFile::encodeName(commun).constData(), 64001, 64001) == 0);

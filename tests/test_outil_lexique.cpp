@@ -18,10 +18,11 @@ struct Sortie {
 };
 
 // « entree » arrive sur l'entrée standard de l'outil.
-Sortie Lancer(const QStringList &arguments, const QByteArray &entree = {})
+Sortie Lancer(const QStringList &arguments, const QByteArray &entree = {},
+              const QString &programme = QStringLiteral(LEXIQUE_PROGRAMME))
 {
     QProcess processus;
-    processus.start(QStringLiteral(LEXIQUE_PROGRAMME), arguments);
+    processus.start(programme, arguments);
     processus.write(entree);
     processus.closeWriteChannel();
     processus.waitForFinished(60000);
@@ -41,6 +42,8 @@ private slots:
     void chercher_data();
     void chercher();
     void lexiqueRetoucheALaMain();
+    void reponsesRapidesCommeLeProgrammeComplet_data();
+    void reponsesRapidesCommeLeProgrammeComplet();
     void conjuguer();
     void erreurs_data();
     void erreurs();
@@ -194,6 +197,83 @@ void TestOutilLexique::lexiqueRetoucheALaMain()
     const Sortie n = Lancer({"--dossier", dossier.path(), "compter", "B??"});
     QCOMPARE(n.texte, QStringLiteral("27\n"));
     QCOMPARE(n.erreurs.count(desordre), 1);
+}
+
+// « lexique » répond seul aux questions simples, sans Qt : mot pour mot, octet pour octet, ce que répond le
+// programme complet, sur un lexique trié comme sur un lexique retouché, tronqué ou mal formé.
+void TestOutilLexique::reponsesRapidesCommeLeProgrammeComplet_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QByteArray trie;
+    for (char a = 'B'; a <= 'Y'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            trie += QByteArray("5\t") + a + b + "ZZZ\r\n";
+    for (char a = 'B'; a <= 'Y'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            trie += QByteArray("3\t") + a + b + "Z\r\n";
+    trie += "1\tA\r\n";
+    QTest::newRow("trié") << trie;
+    QTest::newRow("fins de ligne LF") << QByteArray(trie).replace("\r\n", "\n");
+    QTest::newRow("retouché en fin") << trie + "5\tCHATS\r\n3\tBAC\r\n";
+    QTest::newRow("retouché au milieu") << QByteArray(trie).replace("5\tMAZZZ\r\n", "5\tZZZZZ\r\n");
+    QTest::newRow("tronqué") << trie.left(trie.size() - 40);
+    QTest::newRow("ligne sans nombre") << QByteArray(trie).replace("3\tMAZ\r\n", "\tMAZ\r\n");
+    QTest::newRow("longueur fausse") << QByteArray(trie).replace("3\tMAZ\r\n", "4\tMAZ\r\n");
+    QTest::newRow("vide") << QByteArray();
+    // Une fin de ligne LF après un mot qui finit par CR : la lecture ligne à ligne ôte ce CR.
+    QTest::newRow("CR avant LF")
+        << QByteArray(trie).replace("\r\n", "\n").replace("5\tMAZZZ\n", "5\tMAZZ\r\n");
+    QTest::newRow("mot plus court que son nombre") << QByteArray(trie).replace("5\tMAZZZ\r\n", "5\tMAZZ\r\n");
+    QTest::newRow("saut de ligne dans le mot") << QByteArray(trie).replace("5\tMAZZZ\r\n", "5\tMA\nZZ\r\n");
+    // Un bloc lu en plusieurs morceaux.
+    QByteArray grand;
+    for (char a = 'B'; a <= 'Y'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c = 'A'; c <= 'Z'; ++c)
+                grand += QByteArray("5\t") + a + b + c + "ZZ\r\n";
+    QTest::newRow("grand bloc") << grand + "3\tBAZ\r\n";
+}
+
+void TestOutilLexique::reponsesRapidesCommeLeProgrammeComplet()
+{
+    QFETCH(QByteArray, lexique);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), lexique);
+    const QList<QStringList> questions = {
+        {"verifier", "bazzz"}, {"verifier", "YZZZZ"}, {"verifier", "AAZZZ"}, {"verifier", "ZZZZZ"},
+        {"verifier", "MAZZZ"}, {"verifier", "baz"},   {"verifier", "YZZ"},   {"verifier", "MAZ"},
+        {"verifier", "a"},     {"verifier", "chats"}, {"verifier", "bac"},   {"verifier", "abcdef"},
+        {"verifier", "été"},   {"verifier", "?"},     {"chercher", "?????"}, {"chercher", "m??"},
+        {"compter", "???"},    {"chercher", "?a?zz"}, {"chercher", "c.a.."}, {"compter", "é??"},
+        {"chercher", "??"},    {"compter", "?"}};
+    for (const QStringList &question : questions) {
+        const QStringList arguments = QStringList{"--dossier", dossier.path()} + question;
+        const Sortie vite = Lancer(arguments);
+        const Sortie complet = Lancer(arguments, {}, QStringLiteral(LEXIQUE_COMPLET));
+        const QByteArray quoi = question.join(' ').toUtf8();
+        QVERIFY2(vite.code == complet.code && vite.code >= 0, quoi);
+        QVERIFY2(vite.texte == complet.texte,
+                 quoi + "\n" + vite.texte.toUtf8() + "\n" + complet.texte.toUtf8());
+        QVERIFY2(vite.erreurs == complet.erreurs,
+                 quoi + "\n" + vite.erreurs.toUtf8() + complet.erreurs.toUtf8());
+        // Les mots trouvés sont ceux d'une lecture de chaque ligne, dans l'ordre du fichier.
+        const QString masque = question.value(1).toUpper();
+        if (question.first() != "chercher" || vite.code == 2 || masque.contains(QChar(u'É')))
+            continue;
+        QString attendus;
+        for (QByteArray ligne : lexique.split('\n')) {
+            if (ligne.endsWith('\r'))
+                ligne.chop(1);
+            const QByteArray mot = ligne.mid(ligne.indexOf('\t') + 1);
+            bool convient = ligne.left(ligne.indexOf('\t')).toInt() == masque.size();
+            for (int i = 0; convient && i < masque.size(); ++i)
+                convient =
+                    masque[i] == '?' || masque[i] == '.' || (i < mot.size() && masque[i] == QChar(mot[i]));
+            if (convient && ligne.contains('\t'))
+                attendus += QString::fromLatin1(mot) + '\n';
+        }
+        QVERIFY2(vite.texte == attendus, quoi + "\n" + vite.texte.toUtf8() + "\n" + attendus.toUtf8());
+    }
 }
 
 void TestOutilLexique::conjuguer()
@@ -376,16 +456,32 @@ void TestOutilLexique::exporterRefuse()
 // n'est jamais lancée.
 void TestOutilLexique::exporterSansLeProgrammeDExportation()
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QStringLiteral(LEXIQUE_PROGRAMME)});
-    QVERIFY(ldd.waitForFinished());
-    const QByteArray bibliotheques = ldd.readAllStandardOutput();
-    QVERIFY(bibliotheques.contains("libQt6Core"));
-    QVERIFY2(!bibliotheques.contains("libQt6Gui"), bibliotheques.constData());
+    const auto bibliotheques = [](const QString &programme) {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {programme});
+        return ldd.waitForFinished() ? ldd.readAllStandardOutput() : QByteArray();
+    };
+    const QByteArray outil = bibliotheques(QStringLiteral(LEXIQUE_PROGRAMME)),
+                     complet = bibliotheques(QStringLiteral(LEXIQUE_COMPLET));
+    QVERIFY2(outil.contains("libc.so") && !outil.contains("libQt6"), outil.constData());
+    QVERIFY(complet.contains("libQt6Core"));
+    QVERIFY2(!complet.contains("libQt6Gui"), complet.constData());
 
     QTemporaryDir dossier;
     const QString seul = dossier.filePath("lexique");
     QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_PROGRAMME), seul));
+    // Seul, l'outil répond encore aux questions simples ; le reste dit ce qui lui manque.
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "2\tOR\r\n2\tOU\r\n");
+    QCOMPARE(Lancer({"--dossier", dossier.path(), "verifier", "or"}, {}, seul).texte,
+             QStringLiteral("« or » (OR) est dans le lexique.\n"));
+    const Sortie sansComplet = Lancer({"--dossier", dossier.path(), "verifier", "où"}, {}, seul);
+    QCOMPARE(sansComplet.code, 2);
+    QVERIFY2(
+        sansComplet.erreurs.startsWith(
+            QStringLiteral("lexique : le programme « lexique-complet » ne peut pas être lancé depuis « ") +
+            dossier.path() + '/'),
+        qPrintable(sansComplet.erreurs));
+    QVERIFY(QFile::copy(QStringLiteral(LEXIQUE_COMPLET), dossier.filePath("lexique-complet")));
     const QString grille = dossier.filePath("G.qdo"), sortie = dossier.filePath("S.pdf");
     Ecrire(grille, EcrireDocument(GrillePubliee()));
     QDir().mkpath(dossier.filePath("chemin"));

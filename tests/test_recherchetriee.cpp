@@ -187,17 +187,17 @@ void TestRechercheTriee::blocLuParMorceaux()
     Ecrire(dossier.filePath("L"), avant + bloc + apres);
     QFile lexique(dossier.filePath("L"));
     QVERIFY(lexique.open(QIODevice::ReadOnly));
-    LexiqueTrie trie(lexique);
-    qsizetype debut = 0, fin = 0;
+    LexiqueTrie trie(lexique.handle(), lexique.size());
+    std::int64_t debut = 0, fin = 0;
     QCOMPARE(trie.bloc(6, debut, fin), LexiqueTrie::Etat::Trie);
     QCOMPARE(debut, avant.size());
     QCOMPARE(fin, avant.size() + bloc.size());
     QByteArray relu;
     int morceaux = 0;
-    QVERIFY(trie.lireParMorceaux(debut, fin, [&](QByteArrayView morceau) {
+    QVERIFY(trie.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
         ++morceaux;
-        relu += morceau.toByteArray();
-        return morceau.endsWith('\n');
+        relu += QByteArray(morceau.data(), qsizetype(morceau.size()));
+        return !morceau.empty() && morceau.back() == '\n';
     }));
     QVERIFY(morceaux > 1);
     QCOMPARE(relu, bloc);
@@ -205,7 +205,7 @@ void TestRechercheTriee::blocLuParMorceaux()
     QCOMPARE(trie.bloc(3, debut, fin), LexiqueTrie::Etat::Trie);
     QCOMPARE(debut, fin);
     QCOMPARE(trie.bloc(6, debut, fin), LexiqueTrie::Etat::Trie);
-    QVERIFY(!trie.lireParMorceaux(debut, fin, [](QByteArrayView) { return false; }));
+    QVERIFY(!trie.lireParMorceaux(debut, fin, [](std::string_view) { return false; }));
 }
 
 QTEST_APPLESS_MAIN(TestRechercheTriee)

@@ -45,7 +45,7 @@ for taille in 16 24 32 48 64 128 256; do
     done
 done
 for fichier in ./usr/bin/quadri ./usr/bin/vocabulon ./usr/bin/lexique ./usr/lib/quadri/lexique-par-defaut \
-    ./usr/lib/quadri/lexique-exporter \
+    ./usr/lib/quadri/lexique-complet ./usr/lib/quadri/lexique-exporter \
     ./usr/share/applications/quadri.desktop ./usr/share/applications/vocabulon.desktop \
     ./usr/share/metainfo/fr.quadri_mots_croises.quadri.metainfo.xml \
     ./usr/share/metainfo/fr.quadri_mots_croises.vocabulon.metainfo.xml \

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// La raison d'un échec du système (errno), en français (UTF-8).
+std::string RaisonSystemeBrute(int numero);
