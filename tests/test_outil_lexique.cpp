@@ -286,7 +286,7 @@ void TestOutilLexique::journalDUnLexiqueJamaisFusionne()
 void TestOutilLexique::exporter_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("pages"); // 0 : un fichier ipuz
+    QTest::addColumn<int>("pages"); // 0 : un fichier ipuz, -1 une page web
     QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 1;
     QTest::newRow("pdf avec la solution, options avant la grille")
         << QStringList{"--solution", "--format", "pdf"} << 2;
@@ -295,6 +295,7 @@ void TestOutilLexique::exporter_data()
     QTest::newRow("pdf, la solution à l'envers")
         << QStringList{"--solution-renversee", "--format", "pdf"} << 1;
     QTest::newRow("ipuz") << QStringList{"--format", "ipuz"} << 0;
+    QTest::newRow("page web avec la solution") << QStringList{"--format", "html", "--solution"} << -1;
 }
 
 // Pour un éditeur qui publie une série de grilles : pas de fenêtre, un fichier par grille.
@@ -311,6 +312,12 @@ void TestOutilLexique::exporter()
     QVERIFY2(s.texte.startsWith(QStringLiteral("écrit : ") + sortie), qPrintable(s.texte));
     QCOMPARE(Lire(grille), EcrireDocument(GrillePubliee()));
     const QByteArray octets = Lire(sortie);
+    if (pages < 0) {
+        QVERIFY(octets.startsWith("<!DOCTYPE html>"));
+        QVERIFY(octets.contains("Horizontale 13, été = hiver"));
+        QVERIFY(octets.contains("\"solution\":\""));
+        return;
+    }
     if (pages > 0) {
         QVERIFY(octets.startsWith("%PDF-"));
         QCOMPARE(octets.count("/Type /Page\n"), pages);
@@ -327,7 +334,7 @@ void TestOutilLexique::exporterRefuse_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("sans sortie") << QStringList{"G", "--format", "pdf"} << "--sortie FICHIER manque";
     QTest::newRow("format inconnu") << QStringList{"G", "--format", "png", "--sortie", "S"}
-                                    << "« pdf » ou « ipuz »";
+                                    << "« pdf », « ipuz » ou « html »";
     QTest::newRow("option inconnue") << QStringList{"G", "--format", "pdf", "--sortie", "S", "--couleur"}
                                      << "« --couleur » n'est pas compris";
     QTest::newRow("solution d'un ipuz")
@@ -335,6 +342,13 @@ void TestOutilLexique::exporterRefuse_data()
     QTest::newRow("solution renversée d'un ipuz")
         << QStringList{"G", "--format", "ipuz", "--solution-renversee", "--sortie", "S"}
         << "ne vaut que pour un PDF";
+    QTest::newRow("solution dessous d'une page web")
+        << QStringList{"G", "--format", "html", "--solution-dessous", "--sortie", "S"}
+        << "ne valent que pour un PDF";
+    QTest::newRow("page web par-dessus la grille")
+        << QStringList{"G", "--format", "html", "--sortie", "G"} << "est la grille elle-même";
+    QTest::newRow("page web sur un disque plein")
+        << QStringList{"G", "--format", "html", "--sortie", "/dev/full"} << "le disque est plein";
     QTest::newRow("deux places pour la solution")
         << QStringList{"G", "--format", "pdf", "--solution", "--solution-dessous", "--sortie", "S"}
         << "s'excluent";
@@ -404,6 +418,13 @@ void TestOutilLexique::exporterSansLeProgrammeDExportation()
                  dossier.path() + '/'),
              qPrintable(erreurs));
     QVERIFY(!QFile::exists(sortie));
+
+    // La page web, elle, ne demande que Qt Core : l'outil seul la fait.
+    const QString page = dossier.filePath("S.html");
+    processus.start(seul, {"exporter", grille, "--format", "html", "--sortie", page});
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitCode(), 0);
+    QVERIFY(Lire(page).startsWith("<!DOCTYPE html>"));
 }
 
 void TestOutilLexique::remplir_data()
