@@ -43,6 +43,14 @@ void OuvrirGrillePubliee(GrilleEssai &g, const QTemporaryDir &dossier, const QSt
     g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
+
+// Une réponse à la question, puis le fichier où écrire : l'export par son menu.
+void ExporterParLeMenu(GrilleEssai &g, QAction *menu, Dialogues::Reponse reponse, const QString &fichier)
+{
+    g.dialogues.reponses.enqueue(reponse);
+    g.dialogues.nomsDeFichiers.enqueue(fichier);
+    menu->trigger();
+}
 } // namespace
 
 class TestExports : public QObject {
@@ -77,9 +85,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString pdf = dossier.filePath("publiée.pdf");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
-    g.dialogues.nomsDeFichiers.enqueue(pdf);
-    g.f->MenuExporterPdf()->trigger();
+    ExporterParLeMenu(g, g.f->MenuExporterPdf(), Dialogues::Reponse(reponse), pdf);
 
     QCOMPARE(g.dialogues.questions.first(),
              QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) ?"));
@@ -253,9 +259,7 @@ void TestExports::pageWebParLaFenetre()
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString page = dossier.filePath("treize.html");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
-    g.dialogues.nomsDeFichiers.enqueue(page);
-    g.f->MenuExporterPageWeb()->trigger();
+    ExporterParLeMenu(g, g.f->MenuExporterPageWeb(), Dialogues::Reponse(reponse), page);
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Exporter en page web"));
     QVERIFY(g.dialogues.erreurs.isEmpty());

@@ -238,6 +238,15 @@ try:
             "document.querySelector('.grille').getBoundingClientRect().bottom")
         verifier(sous == (largeur < 600), "à %d px, les définitions %s la grille" % (
             largeur, "sont sous" if sous else "sont à côté de"))
+    # À l'impression, la grille et ses définitions, sans les boutons ni l'aide.
+    navigateur.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    imprime = navigateur.execute_script("""
+        const vu = s => getComputedStyle(document.querySelector(s)).display !== 'none';
+        return [vu('.grille'), vu('.definitions'), vu('.commandes'), vu('.aide')];""")
+    verifier(imprime == [True, True, False, False], "la page imprimée montre (grille, définitions, boutons, "
+             "aide) : %s" % imprime)
+    pdf = navigateur.execute_cdp_cmd("Page.printToPDF", {"printBackground": False})["data"]
+    verifier(len(pdf) > 1000, "la page ne s'imprime pas")
 finally:
     navigateur.quit()
     shutil.rmtree(travail, ignore_errors=True)
