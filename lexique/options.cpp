@@ -20,11 +20,11 @@ const char *const UsageLexique =
     "  remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo] : remplit chaque zone\n"
     "                   de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun remplissage trouvé à\n"
     "                   temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
-    "  exporter GRILLE.qdo --format pdf|ipuz [--solution|--solution-dessous|--solution-renversee]\n"
+    "  exporter GRILLE.qdo --format pdf|ipuz|html [--solution|--solution-dessous|--solution-renversee]\n"
     "                   --sortie FICHIER : la grille et ses définitions en PDF (avec --solution, la\n"
     "                   grille complétée en deuxième page ; --solution-dessous, en petit sous la grille ;\n"
-    "                   --solution-renversee, de même à l'envers) ou au\n"
-    "                   format ipuz\n"
+    "                   --solution-renversee, de même à l'envers), au format ipuz, ou en page web à\n"
+    "                   résoudre dans un navigateur (avec --solution, elle peut vérifier et révéler)\n"
     "options :\n"
     "  --dossier DOSSIER, --dossier=DOSSIER : le dossier commun du lexique (sinon celui des programmes\n"
     "                   Quadri)\n"
@@ -189,14 +189,20 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
             return QStringLiteral(
                 "--solution, --solution-dessous et --solution-renversee s'excluent : une seule "
                 "place pour la solution");
-        if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz"))
-            return QStringLiteral("--format attend « pdf » ou « ipuz »");
+        if (demande.format != QLatin1String("pdf") && demande.format != QLatin1String("ipuz") &&
+            demande.format != QLatin1String("html"))
+            return QStringLiteral("--format attend « pdf », « ipuz » ou « html »");
         if (demande.fichierSortie.isEmpty())
             return QStringLiteral("--sortie FICHIER manque");
         if ((demande.solution || demande.solutionDessous || demande.solutionRenversee) &&
-            demande.format != QLatin1String("pdf"))
+            demande.format == QLatin1String("ipuz"))
             return QStringLiteral(
-                "--solution ne vaut que pour un PDF (le fichier ipuz porte toujours la solution)");
+                "--solution ne vaut que pour un PDF ou une page web (le fichier ipuz porte toujours la "
+                "solution)");
+        if ((demande.solutionDessous || demande.solutionRenversee) && demande.format == QLatin1String("html"))
+            return QStringLiteral(
+                "--solution-dessous et --solution-renversee ne valent que pour un PDF ; une page web "
+                "prend --solution");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // système, passe la main au programme « lexique-exporter ».
 #include "commandes.h"
 #include "dossiers.h"
+#include "exportergrille.h"
 #include "lancerexporteur.h"
 #include "lignecommande.h"
 #include "options.h"
@@ -20,7 +21,9 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     DemandeLexique demande;
     const QString refus = LireLigneDeCommande(arguments, demande);
-    if (refus.isEmpty() && demande.commande == QLatin1String("exporter"))
+    // La page web ne demande que Qt Core ; le PDF et l'ipuz passent par l'exportation.
+    if (refus.isEmpty() && demande.commande == QLatin1String("exporter") &&
+        demande.format != QLatin1String("html"))
         return LancerLExporteur(argv);
 
     const bool sortieFermee = TenirOuvertsLesDescripteursStandard();
@@ -68,6 +71,8 @@ int main(int argc, char *argv[])
         code = CommandeImporter(dossier, argument, demande.attenteMs, sortie, erreurs);
     else if (commande == QLatin1String("journal"))
         code = CommandeJournal(dossier, sortie, erreurs);
+    else if (commande == QLatin1String("exporter"))
+        code = CommandeExporterPageWeb(demande, sortie, erreurs);
     else if (commande == QLatin1String("revenir"))
         code = CommandeRevenir(dossier, argument, demande.attenteMs, sortie, erreurs);
     return TerminerLaSortie(sortie, erreurs, code, sortieFermee);

@@ -108,6 +108,7 @@ void TForm1::CreerMenus()
     MenuApercuComplete_ = MenuApercu_->addAction(QStringLiteral("Grille complétée"));
     MenuFichier_->addSeparator();
     MenuExporterPdf_ = MenuFichier_->addAction(QStringLiteral("Exporter en PDF…"));
+    MenuExporterPageWeb_ = MenuFichier_->addAction(QStringLiteral("Exporter en page web…"));
     MenuExporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Exporter au format ipuz…"));
     MenuImporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Importer un fichier ipuz…"));
     MenuProprietes_ = MenuFichier_->addAction(QStringLiteral("Propriétés de la grille…"));
@@ -187,6 +188,7 @@ void TForm1::CreerMenus()
     connect(MenuApercuComplete_, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
     connect(MenuExporterPdf_, &QAction::triggered, this, &TForm1::ExporterEnPdf);
     connect(MenuExporterIpuz_, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
+    connect(MenuExporterPageWeb_, &QAction::triggered, this, &TForm1::ExporterEnPageWeb);
     connect(MenuProprietes_, &QAction::triggered, this, &TForm1::ModifierProprietes);
     connect(MenuImporterIpuz_, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();

@@ -76,6 +76,8 @@ public:
     void ExporterEnPdf();
     // Fichier › Exporter au format ipuz… et Importer un fichier ipuz… : le format ouvert d'échange.
     void ExporterEnIpuz();
+    // Fichier › Exporter en page web… : la grille à résoudre dans un navigateur, la solution en option.
+    void ExporterEnPageWeb();
     void ImporterIpuz();
     // Fichier › Propriétés de la grille… : le titre et l'auteur, d'un pas de l'historique.
     void ModifierProprietes();
@@ -130,6 +132,7 @@ public:
     QAction *MenuQuitter() const { return MenuQuitter_; }
     QAction *MenuExporterPdf() const { return MenuExporterPdf_; }
     QAction *MenuExporterIpuz() const { return MenuExporterIpuz_; }
+    QAction *MenuExporterPageWeb() const { return MenuExporterPageWeb_; }
     QAction *MenuImporterIpuz() const { return MenuImporterIpuz_; }
     QAction *MenuProprietes() const { return MenuProprietes_; }
     QMenu *MenuApercu() const { return MenuApercu_; }
@@ -245,7 +248,8 @@ private:
     GrilleAImprimer GrilleImprimee() const;
     QString TitreAExporter() const;
     QString CheminAExporter(const QString &extension) const;
-    void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi);
+    void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
+                      bool feminin = false);
     void AnnoncerEcrit(const QString &texte);
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
     QMargins BordDuBureau() const;
@@ -326,6 +330,7 @@ private:
     QAction *MenuQuitter_ = nullptr;
     QAction *MenuExporterPdf_ = nullptr;
     QAction *MenuExporterIpuz_ = nullptr;
+    QAction *MenuExporterPageWeb_ = nullptr;
     QAction *MenuImporterIpuz_ = nullptr;
     QAction *MenuProprietes_ = nullptr;
     QMenu *MenuApercu_ = nullptr;

@@ -6,6 +6,7 @@
 #include "erreurs.h"
 #include "exportpdf.h"
 #include "noyau/formatipuz.h"
+#include "noyau/pageweb.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,15 +23,16 @@ const QString FiltreIpuz = QStringLiteral("Fichiers ipuz|*.ipuz");
 } // namespace
 
 // Écrit un export d'un seul coup ; l'échec se dit, le fichier d'avant reste entier.
-void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi)
+void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi, bool feminin)
 {
+    const QString ecrit = feminin ? QStringLiteral("écrite") : QStringLiteral("écrit");
     const BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
     if (!bilan.faite) {
         dialogues_.rapporterErreur(
-            nom, QStringLiteral("%1 n'a pas pu être écrit : %2.").arg(quoi, bilan.raison()));
+            nom, QStringLiteral("%1 n'a pas pu être %2 : %3.").arg(quoi, ecrit, bilan.raison()));
         return;
     }
-    AnnoncerEcrit(QStringLiteral("%1 est écrit : %2").arg(quoi, QDir::toNativeSeparators(nom)));
+    AnnoncerEcrit(QStringLiteral("%1 est %2 : %3").arg(quoi, ecrit, QDir::toNativeSeparators(nom)));
 }
 
 // Au pied de la fenêtre, au-dessus de ce qui s'y trouve déjà, sans rien changer à sa taille ; l'annonce
@@ -65,8 +67,7 @@ void TForm1::ExporterEnPdf()
         return;
     PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
-        QStringLiteral("Exporter en PDF"),
-        QStringLiteral("Ajouter la solution (la grille complétée) ?"));
+        QStringLiteral("Exporter en PDF"), QStringLiteral("Ajouter la solution (la grille complétée) ?"));
     if (solution == Dialogues::Reponse::Annuler)
         return;
     // Sur une page à elle, ou en petit et à l'envers sous la grille, comme dans les magazines.
@@ -102,6 +103,24 @@ void TForm1::ExporterEnIpuz()
                                                    FiltreIpuz, CheminAExporter(ExtensionIpuz));
     if (!nom.isEmpty())
         EcrireExport(nom, EcrireIpuz(DocumentAffiche(), TitreAExporter()), QStringLiteral("Le fichier ipuz"));
+}
+
+void TForm1::ExporterEnPageWeb()
+{
+    if (!TableauCree())
+        return;
+    PrendreDefinitionEnCours();
+    const Dialogues::Reponse solution = dialogues_.question(
+        QStringLiteral("Exporter en page web"),
+        QStringLiteral("Ajouter la solution (le lecteur pourra vérifier ses lettres et les révéler) ?"));
+    if (solution == Dialogues::Reponse::Annuler)
+        return;
+    const QString nom = dialogues_.nomPourExporter(
+        QStringLiteral("Exporter en page web"), QStringLiteral(".html"), QStringLiteral("Pages web|*.html"),
+        CheminAExporter(QStringLiteral(".html")));
+    if (!nom.isEmpty())
+        EcrireExport(nom, PageWeb(DocumentAffiche(), TitreAExporter(), solution == Dialogues::Reponse::Oui),
+                     QStringLiteral("La page web"), true);
 }
 
 // La grille importée devient une grille nouvelle, sans document : la fermer demande où l'enregistrer. Un

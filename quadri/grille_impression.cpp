@@ -17,7 +17,7 @@ void TForm1::ActualiserCommandes()
     const bool actif = !VocabulonOuvert();
     for (QAction *commande :
          {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_, MenuExporterPdf_,
-          MenuExporterIpuz_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
+          MenuExporterIpuz_, MenuExporterPageWeb_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
         commande->setEnabled(TableauCree() && actif);
     MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && historique_->canUndo());
     MenuRetablir_->setEnabled(TableauCree() && actif && historique_->canRedo());

@@ -18,12 +18,14 @@ PAQUET=(
   dpkg-dev librsvg2-bin
 )
 # libclang-rt-dev suit la version du clang par défaut de la machine (libFuzzer et les sanitizers de clang).
+# La page web s'essaie dans un vrai navigateur : Chromium sans écran, piloté par chromium-driver depuis Python.
 TESTS=(
   "${PAQUET[@]}"
   clang libclang-rt-dev
   xvfb xauth x11-xkb-utils xdotool imagemagick openbox x11-utils poppler-utils e2fsprogs
   desktop-file-utils xdg-utils shared-mime-info strace
   lintian appstream
+  chromium chromium-driver python3-selenium
 )
 
 case "${1:-tests}" in

@@ -6,6 +6,7 @@
 #include "grilleessai.h"
 #include "grillepubliee.h"
 #include "noyau/formatipuz.h"
+#include "noyau/pageweb.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -42,6 +43,14 @@ void OuvrirGrillePubliee(GrilleEssai &g, const QTemporaryDir &dossier, const QSt
     g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
+
+// Une réponse à la question, puis le fichier où écrire : l'export par son menu.
+void ExporterParLeMenu(GrilleEssai &g, QAction *menu, Dialogues::Reponse reponse, const QString &fichier)
+{
+    g.dialogues.reponses.enqueue(reponse);
+    g.dialogues.nomsDeFichiers.enqueue(fichier);
+    menu->trigger();
+}
 } // namespace
 
 class TestExports : public QObject {
@@ -52,6 +61,8 @@ private slots:
     void pdfAbandonneOuImpossible();
     void pdfParLesVraiesBoites();
     void ipuzAllerEtRetourParLaFenetre();
+    void pageWebParLaFenetre_data();
+    void pageWebParLaFenetre();
     void importRefuseGardeLaGrille();
     void solutionEnPetitALEnvers();
     void proprietesDeLaGrille();
@@ -74,9 +85,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString pdf = dossier.filePath("publiée.pdf");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse(reponse));
-    g.dialogues.nomsDeFichiers.enqueue(pdf);
-    g.f->MenuExporterPdf()->trigger();
+    ExporterParLeMenu(g, g.f->MenuExporterPdf(), Dialogues::Reponse(reponse), pdf);
 
     QCOMPARE(g.dialogues.questions.first(),
              QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) ?"));
@@ -230,6 +239,39 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Grille non sauvegardée"));
+}
+
+void TestExports::pageWebParLaFenetre_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("ecrite");
+    QTest::newRow("avec la solution") << int(Dialogues::Reponse::Oui) << true;
+    QTest::newRow("sans la solution") << int(Dialogues::Reponse::Non) << true;
+    QTest::newRow("abandonnée") << int(Dialogues::Reponse::Annuler) << false;
+}
+
+// La page de la grille affichée, avec ou sans solution selon la réponse, écrite d'un coup et annoncée.
+void TestExports::pageWebParLaFenetre()
+{
+    QFETCH(int, reponse);
+    QFETCH(bool, ecrite);
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    OuvrirGrillePubliee(g, dossier, "treize.qdo");
+    const QString page = dossier.filePath("treize.html");
+    ExporterParLeMenu(g, g.f->MenuExporterPageWeb(), Dialogues::Reponse(reponse), page);
+    QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
+             QStringLiteral("Exporter en page web"));
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(QFile::exists(page), ecrite);
+    if (!ecrite)
+        return;
+    QCOMPARE(g.dialogues.boitesDeFichiers.last(),
+             QStringLiteral("Exporter en page web|.html|Pages web|*.html|") + page);
+    const bool avecSolution = reponse == int(Dialogues::Reponse::Oui);
+    QCOMPARE(Lire(page), PageWeb(g.f->DocumentAffiche(), QStringLiteral("treize"), avecSolution));
+    QCOMPARE(Lire(page).contains("id=\"verifier\""), avecSolution);
+    QCOMPARE(g.f->AnnonceDEcriture()->text(), QStringLiteral("La page web est écrite : ") + page);
 }
 
 void TestExports::importRefuseGardeLaGrille()

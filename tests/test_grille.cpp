@@ -74,8 +74,9 @@ void TestGrille::barreDeMenus()
              (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
     QCOMPARE(Libelles(f.MenuFichier()->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
-                          "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter au format ipuz…",
-                          "Importer un fichier ipuz…", "Propriétés de la grille…", "-", "Quitter"}));
+                          "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter en page web…",
+                          "Exporter au format ipuz…", "Importer un fichier ipuz…", "Propriétés de la grille…",
+                          "-", "Quitter"}));
     QCOMPARE(Libelles(f.MenuImprimer()->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuApercu()->actions()),

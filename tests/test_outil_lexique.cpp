@@ -366,7 +366,7 @@ void TestOutilLexique::journalDUnLexiqueJamaisFusionne()
 void TestOutilLexique::exporter_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("pages"); // 0 : un fichier ipuz
+    QTest::addColumn<int>("pages"); // 0 : un fichier ipuz, -1 une page web
     QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 1;
     QTest::newRow("pdf avec la solution, options avant la grille")
         << QStringList{"--solution", "--format", "pdf"} << 2;
@@ -375,6 +375,7 @@ void TestOutilLexique::exporter_data()
     QTest::newRow("pdf, la solution à l'envers")
         << QStringList{"--solution-renversee", "--format", "pdf"} << 1;
     QTest::newRow("ipuz") << QStringList{"--format", "ipuz"} << 0;
+    QTest::newRow("page web avec la solution") << QStringList{"--format", "html", "--solution"} << -1;
 }
 
 // Pour un éditeur qui publie une série de grilles : pas de fenêtre, un fichier par grille.
@@ -391,6 +392,12 @@ void TestOutilLexique::exporter()
     QVERIFY2(s.texte.startsWith(QStringLiteral("écrit : ") + sortie), qPrintable(s.texte));
     QCOMPARE(Lire(grille), EcrireDocument(GrillePubliee()));
     const QByteArray octets = Lire(sortie);
+    if (pages < 0) {
+        QVERIFY(octets.startsWith("<!DOCTYPE html>"));
+        QVERIFY(octets.contains("Horizontale 13, été = hiver"));
+        QVERIFY(octets.contains("\"solution\":\""));
+        return;
+    }
     if (pages > 0) {
         QVERIFY(octets.startsWith("%PDF-"));
         QCOMPARE(octets.count("/Type /Page\n"), pages);
@@ -407,7 +414,7 @@ void TestOutilLexique::exporterRefuse_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("sans sortie") << QStringList{"G", "--format", "pdf"} << "--sortie FICHIER manque";
     QTest::newRow("format inconnu") << QStringList{"G", "--format", "png", "--sortie", "S"}
-                                    << "« pdf » ou « ipuz »";
+                                    << "« pdf », « ipuz » ou « html »";
     QTest::newRow("option inconnue") << QStringList{"G", "--format", "pdf", "--sortie", "S", "--couleur"}
                                      << "« --couleur » n'est pas compris";
     QTest::newRow("solution d'un ipuz")
@@ -415,6 +422,13 @@ void TestOutilLexique::exporterRefuse_data()
     QTest::newRow("solution renversée d'un ipuz")
         << QStringList{"G", "--format", "ipuz", "--solution-renversee", "--sortie", "S"}
         << "ne vaut que pour un PDF";
+    QTest::newRow("solution dessous d'une page web")
+        << QStringList{"G", "--format", "html", "--solution-dessous", "--sortie", "S"}
+        << "ne valent que pour un PDF";
+    QTest::newRow("page web par-dessus la grille")
+        << QStringList{"G", "--format", "html", "--sortie", "G"} << "est la grille elle-même";
+    QTest::newRow("page web sur un disque plein")
+        << QStringList{"G", "--format", "html", "--sortie", "/dev/full"} << "le disque est plein";
     QTest::newRow("deux places pour la solution")
         << QStringList{"G", "--format", "pdf", "--solution", "--solution-dessous", "--sortie", "S"}
         << "s'excluent";
@@ -451,9 +465,9 @@ void TestOutilLexique::exporterRefuse()
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
-// L'outil ne lie que Qt Core ; l'exportation est un programme à part, cherché près de l'outil lui-même :
-// l'outil copié seul ailleurs le dit, sans rien écrire, et une copie de l'exportation dans un dossier du PATH
-// n'est jamais lancée.
+// L'outil ne lie pas Qt, le programme complet que Qt Core ; l'un et l'autre cherchent le programme suivant
+// près d'eux-mêmes : copiés seuls ailleurs, ils le disent, sans rien écrire, et une copie de l'exportation dans
+// un dossier du PATH n'est jamais lancée.
 void TestOutilLexique::exporterSansLeProgrammeDExportation()
 {
     const auto bibliotheques = [](const QString &programme) {
@@ -500,6 +514,13 @@ void TestOutilLexique::exporterSansLeProgrammeDExportation()
                  dossier.path() + '/'),
              qPrintable(erreurs));
     QVERIFY(!QFile::exists(sortie));
+
+    // La page web, elle, ne demande que Qt Core : le programme complet la fait sans l'exportation.
+    const QString page = dossier.filePath("S.html");
+    processus.start(seul, {"exporter", grille, "--format", "html", "--sortie", page});
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitCode(), 0);
+    QVERIFY(Lire(page).startsWith("<!DOCTYPE html>"));
 }
 
 void TestOutilLexique::remplir_data()

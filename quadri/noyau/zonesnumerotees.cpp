@@ -52,19 +52,24 @@ std::vector<int> NumerosDesCases(const DocumentGrille &document)
 
 QStringList PartagerDefinition(const QString &texte, int zones)
 {
-    QStringList parts;
+    return DecouperDefinition(texte, zones).morceaux;
+}
+
+DefinitionPartagee DecouperDefinition(const QString &texte, int zones)
+{
+    DefinitionPartagee partage;
     if (zones <= 0)
-        return parts;
+        return partage;
     for (const QString &separateur : {QStringLiteral(" – "), QStringLiteral(". ")}) {
         QStringList morceaux = texte.split(separateur);
         if (zones > 1 && morceaux.size() == zones) {
             for (QString &m : morceaux)
                 m = m.trimmed();
-            return morceaux;
+            return {morceaux, separateur};
         }
     }
-    parts << texte.trimmed();
-    while (parts.size() < zones)
-        parts << QString();
-    return parts;
+    partage.morceaux << texte.trimmed();
+    while (partage.morceaux.size() < zones)
+        partage.morceaux << QString();
+    return partage;
 }

@@ -24,3 +24,11 @@ std::vector<int> NumerosDesCases(const DocumentGrille &document);
 // verbicruciste (« – », puis « . ») quand leur nombre s'accorde, sinon tout le texte à la première zone.
 // Une zone sans texte reçoit une chaîne vide.
 QStringList PartagerDefinition(const QString &texte, int zones);
+
+// Le même partage, avec le séparateur qui joint les morceaux (vide quand tout va à la première zone) : de
+// quoi montrer le texte tel quel, morceau par morceau.
+struct DefinitionPartagee {
+    QStringList morceaux;
+    QString separateur;
+};
+DefinitionPartagee DecouperDefinition(const QString &texte, int zones);

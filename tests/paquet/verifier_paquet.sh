@@ -121,7 +121,7 @@ if [ -f "$completion" ]; then
         essai lexique re
         essai lexique exporter grille.qdo --format ""' completion "$completion" 2>&1) ||
         echouer "la complétion de lexique ne se charge pas : $proposes"
-    [ "$proposes" = $'revenir remplir\npdf ipuz' ] || echouer "complétion de lexique inattendue : $proposes"
+    [ "$proposes" = $'revenir remplir\npdf ipuz html' ] || echouer "complétion de lexique inattendue : $proposes"
 fi
 
 # Les fiches AppStream.
