@@ -19,9 +19,10 @@ int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextSt
                                     : demande.solution        ? PlaceSolution::PageAPart
                                                               : PlaceSolution::Aucune;
                                 QString pourquoi;
-                                const QByteArray pdf = PdfDeLaGrille(
-                                    GrilleDuDocument(document, grille.absoluteFilePath()),
-                                    {document.definitionsH, document.definitionsV}, place, titre, pourquoi);
+                                const QByteArray pdf =
+                                    PdfDeLaGrille(GrilleDuDocument(document, grille.absoluteFilePath()),
+                                                  {document.definitionsH, document.definitionsV}, place,
+                                                  titre, pourquoi, demande.caseMm);
                                 if (pdf.isEmpty())
                                     raison = QStringLiteral("le PDF n'a pas pu être fait : ") + pourquoi;
                                 return pdf;

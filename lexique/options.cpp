@@ -24,7 +24,9 @@ const char *const UsageLexique =
     "                   --sortie FICHIER : la grille et ses définitions en PDF (avec --solution, la\n"
     "                   grille complétée en deuxième page ; --solution-dessous, en petit sous la grille ;\n"
     "                   --solution-renversee, de même à l'envers), au format ipuz, ou en page web à\n"
-    "                   résoudre dans un navigateur (avec --solution, elle peut vérifier et révéler)\n"
+    "                   résoudre dans un navigateur (avec --solution, elle peut vérifier et révéler) ;\n"
+    "                   --taille-case MM : les cases du PDF de MM millimètres (de 2 à 30 ; sinon, la\n"
+    "                   plus grande, de 5 à 12, qui laisse les définitions sur la première page)\n"
     "options :\n"
     "  --dossier DOSSIER, --dossier=DOSSIER : le dossier commun du lexique (sinon celui des programmes\n"
     "                   Quadri)\n"
@@ -44,6 +46,7 @@ const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("solution"), {QStringLiteral("exporter")}},
     {QStringLiteral("solution-dessous"), {QStringLiteral("exporter")}},
     {QStringLiteral("solution-renversee"), {QStringLiteral("exporter")}},
+    {QStringLiteral("taille-case"), {QStringLiteral("exporter")}},
     {QStringLiteral("sortie"), {QStringLiteral("exporter"), QStringLiteral("remplir")}},
     {QStringLiteral("graine"), {QStringLiteral("remplir")}},
     {QStringLiteral("delai"), {QStringLiteral("remplir")}},
@@ -85,12 +88,13 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption solution(QStringLiteral("solution"), {});
     const QCommandLineOption solutionDessous(QStringLiteral("solution-dessous"), {});
     const QCommandLineOption solutionRenversee(QStringLiteral("solution-renversee"), {});
+    const QCommandLineOption tailleCase(QStringLiteral("taille-case"), {}, QStringLiteral("MM"));
     const QCommandLineOption sortie(QStringLiteral("sortie"), {}, QStringLiteral("FICHIER"));
     const QCommandLineOption graine(QStringLiteral("graine"), {}, QStringLiteral("N"));
     const QCommandLineOption delai(QStringLiteral("delai"), {}, QStringLiteral("SECONDES"));
-    const QList<QCommandLineOption> options = {aide,     version,         dossier,           attente, format,
-                                               solution, solutionDessous, solutionRenversee, sortie,  graine,
-                                               delai};
+    const QList<QCommandLineOption> options = {aide,   version,  dossier,         attente,
+                                               format, solution, solutionDessous, solutionRenversee,
+                                               sortie, graine,   delai,           tailleCase};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -194,6 +198,14 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
             return QStringLiteral("--format attend « pdf », « ipuz » ou « html »");
         if (demande.fichierSortie.isEmpty())
             return QStringLiteral("--sortie FICHIER manque");
+        if (analyseur.isSet(tailleCase)) {
+            bool nombre = false;
+            demande.caseMm = valeur(tailleCase).toDouble(&nombre);
+            if (!nombre || !(demande.caseMm >= 2) || demande.caseMm > 30)
+                return QStringLiteral("--taille-case attend une taille en millimètres entre 2 et 30");
+            if (demande.format != QLatin1String("pdf"))
+                return QStringLiteral("--taille-case ne vaut que pour un PDF");
+        }
         if ((demande.solution || demande.solutionDessous || demande.solutionRenversee) &&
             demande.format == QLatin1String("ipuz"))
             return QStringLiteral(

@@ -19,6 +19,7 @@ struct DemandeLexique {
     bool solution = false;          // la solution sur une page à part…
     bool solutionDessous = false;   // …ou en petit sous la grille,
     bool solutionRenversee = false; // …ou en petit et à l'envers
+    double caseMm = 0.0;            // la taille des cases du PDF, 0 : celle que la page permet
     // exporter et remplir
     QString fichierSortie;
     // remplir

@@ -10,7 +10,7 @@
 #include <QPdfWriter>
 
 QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
-                         PlaceSolution solution, const QString &titre, QString &raison)
+                         PlaceSolution solution, const QString &titre, QString &raison, double caseMm)
 {
     // Tout se fait en mémoire : le fichier ne s'écrit qu'une fois le PDF entier, d'un seul coup.
     QByteArray octets;
@@ -23,7 +23,10 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
         pdf.setResolution(600);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        PagesImprimees pages = MettreEnPagesSur(pdf, grille, definitions, false);
+        const bool dessous =
+            solution == PlaceSolution::SousLaGrille || solution == PlaceSolution::SousLaGrilleRenversee;
+        PagesImprimees pages = MettreEnPagesSur(pdf, grille, definitions, false, caseMm,
+                                                dessous ? EchelleSolutionReservee : 0.0);
         if (!pages.completes) {
             raison = QStringLiteral("les définitions ne tiennent sur aucune page.");
             return {};
@@ -33,10 +36,9 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
         if (!pages.pages.empty())
             PoserTitre(pages.pages.front(), entete, MesureSur(pdf));
         if (solution != PlaceSolution::Aucune) {
-            MiseEnPage complete = MettreEnPageSur(pdf, grille, true);
+            // La solution à la taille de la grille à remplir.
+            MiseEnPage complete = MettreEnPageSurALaTaille(pdf, grille, true, pages.tCasImp);
             RendreLisiblesLesNumeros(complete, MesureDefinitionSur(pdf));
-            const bool dessous =
-                solution == PlaceSolution::SousLaGrille || solution == PlaceSolution::SousLaGrilleRenversee;
             if (!dessous || pages.pages.empty() ||
                 !PoserSolutionReduite(pages.pages.back(), complete, pdf.height(),
                                       solution == PlaceSolution::SousLaGrilleRenversee,

@@ -11,10 +11,11 @@
 enum class PlaceSolution { Aucune, PageAPart, SousLaGrille, SousLaGrilleRenversee };
 
 // Le PDF d'une grille prête à publier, sur des pages A4 : la grille vide avec ses cases noires et ses
-// définitions, puis la solution là où on la veut. Le titre est celui que montrent les lecteurs de PDF. Vide
-// en cas d'échec, « raison » dit pourquoi.
+// définitions, puis la solution là où on la veut. Le titre est celui que montrent les lecteurs de PDF ;
+// « caseMm », la taille des cases choisie (0 : celle que la page permet). Vide en cas d'échec, « raison »
+// dit pourquoi.
 QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
-                         PlaceSolution solution, const QString &titre, QString &raison);
+                         PlaceSolution solution, const QString &titre, QString &raison, double caseMm = 0.0);
 inline QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
                                 bool avecSolution, const QString &titre, QString &raison)
 {

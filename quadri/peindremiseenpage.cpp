@@ -1,5 +1,6 @@
 #include "peindremiseenpage.h"
 
+#include "noyau/grilleajustee.h"
 #include "noyau/numeroslisibles.h"
 
 #include <QFontMetrics>
@@ -128,12 +129,22 @@ MiseEnPage MettreEnPageSur(const QPaintDevice &appareil, const GrilleAImprimer &
                         MesureSur(appareil));
 }
 
-PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
-                                const DefinitionsAImprimer &definitions, bool AvecLeslettres)
+MiseEnPage MettreEnPageSurALaTaille(const QPaintDevice &appareil, const GrilleAImprimer &grille,
+                                    bool AvecLeslettres, std::int32_t tCasImp)
 {
-    PagesImprimees pages =
-        MettreEnPages(grille, definitions, AvecLeslettres, appareil.logicalDpiX(), appareil.width(),
-                      appareil.height(), MesureSur(appareil), MesureDefinitionSur(appareil));
+    if (tCasImp <= 0)
+        return MettreEnPageSur(appareil, grille, AvecLeslettres);
+    return MettreEnPageALaTaille(grille, AvecLeslettres, appareil.logicalDpiX(), appareil.width(), tCasImp,
+                                 MesureSur(appareil), MesureDefinitionSur(appareil));
+}
+
+PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
+                                const DefinitionsAImprimer &definitions, bool AvecLeslettres, double caseMm,
+                                double solutionSous)
+{
+    PagesImprimees pages = MettreEnPages(grille, definitions, AvecLeslettres, appareil.logicalDpiX(),
+                                         appareil.width(), appareil.height(), MesureSur(appareil),
+                                         MesureDefinitionSur(appareil), caseMm, solutionSous);
     for (MiseEnPage &page : pages.pages)
         RendreLisiblesLesNumeros(page, MesureDefinitionSur(appareil));
     return pages;

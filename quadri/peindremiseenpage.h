@@ -22,9 +22,14 @@ void PeindreMiseEnPage(QPainter &peintre, const MiseEnPage &page);
 
 // La page de la grille pour cet appareil : sa résolution horizontale et sa largeur imprimable.
 MiseEnPage MettreEnPageSur(const QPaintDevice &appareil, const GrilleAImprimer &grille, bool AvecLeslettres);
-// La grille et ses définitions pour cet appareil, sur sa page imprimable entière.
+// La même, la case de « tCasImp » points (0 : la page ordinaire).
+MiseEnPage MettreEnPageSurALaTaille(const QPaintDevice &appareil, const GrilleAImprimer &grille,
+                                    bool AvecLeslettres, std::int32_t tCasImp);
+// La grille et ses définitions pour cet appareil, sur sa page imprimable entière ; « caseMm » : la taille
+// des cases choisie (0 : celle que la page permet).
 PagesImprimees MettreEnPagesSur(const QPaintDevice &appareil, const GrilleAImprimer &grille,
-                                const DefinitionsAImprimer &definitions, bool AvecLeslettres);
+                                const DefinitionsAImprimer &definitions, bool AvecLeslettres,
+                                double caseMm = 0.0, double solutionSous = 0.0);
 
 // Un travail d'une page sur l'imprimante déjà choisie (ou un PDF). Faux si le travail n'a pu commencer ou
 // s'achever ; commencé, il est toujours terminé pour libérer l'imprimante.

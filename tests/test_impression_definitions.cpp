@@ -150,18 +150,32 @@ void TestImpressionDefinitions::placement_data()
 {
     QTest::addColumn<int>("lignes");
     QTest::addColumn<int>("colonnes");
-    QTest::addColumn<int>("mots");
+    QTest::addColumn<int>("mots"); // par définition ; 0 : sans définition
+    QTest::addColumn<int>("numeros");
+    QTest::addColumn<double>("caseMm"); // 0 : celle que la page permet
     QTest::addColumn<PlaceDefinitions>("place");
-    QTest::addColumn<bool>("rapetissees");
     QTest::addColumn<int>("nombreDePages");
-    QTest::newRow("13 × 13, courtes : à côté") << 13 << 13 << 4 << PlaceDefinitions::ACote << false << 1;
-    QTest::newRow("20 × 20 : pas la place à côté, dessous")
-        << 20 << 20 << 2 << PlaceDefinitions::Dessous << true << 1;
-    QTest::newRow("10 × 20 : dessous") << 10 << 20 << 2 << PlaceDefinitions::Dessous << false << 1;
-    QTest::newRow("13 × 13, longues : plus petites, même page")
-        << 13 << 13 << 25 << PlaceDefinitions::Dessous << true << 1;
-    QTest::newRow("20 × 20, fleuves : pages suivantes")
-        << 20 << 20 << 60 << PlaceDefinitions::PagesSuivantes << false << 4;
+    QTest::addColumn<double>("caseMinMm"); // la case obtenue, au moins…
+    QTest::addColumn<double>("caseMaxMm"); // …et au plus
+    const auto A = PlaceDefinitions::ACote, D = PlaceDefinitions::Dessous,
+               S = PlaceDefinitions::PagesSuivantes;
+    const int R = EnChiffresRomains, L = EnLettres, N = EnChiffresArabes;
+    QTest::newRow("9 × 9 : la plus grande case, le texte dessous")
+        << 9 << 9 << 4 << R << 0.0 << D << 1 << 12.0 << 12.0;
+    QTest::newRow("13 × 13 courtes") << 13 << 13 << 4 << R << 0.0 << D << 1 << 11.0 << 12.0;
+    QTest::newRow("13 × 13 longues : même page") << 13 << 13 << 25 << R << 0.0 << A << 1 << 5.0 << 12.0;
+    QTest::newRow("15 × 15, 30 de 30 mots : à côté puis dessous")
+        << 15 << 15 << 30 << R << 0.0 << A << 1 << 5.0 << 9.0;
+    QTest::newRow("20 × 20 fleuves : pages suivantes") << 20 << 20 << 60 << R << 0.0 << S << 4 << 5.0 << 5.0;
+    QTest::newRow("30 × 30 en lettres") << 30 << 30 << 3 << L << 0.0 << S << 2 << 5.0 << 7.0;
+    QTest::newRow("30 × 30 en chiffres, sans définition")
+        << 30 << 30 << 0 << N << 0.0 << PlaceDefinitions::Aucune << 1 << 5.0 << 7.0;
+    QTest::newRow("100 × 100 : plus petite que 5 mm, dans la page")
+        << 100 << 100 << 2 << N << 0.0 << S << 3 << 1.0 << 2.0;
+    QTest::newRow("1 × 1") << 1 << 1 << 2 << R << 0.0 << A << 1 << 12.0 << 12.0;
+    QTest::newRow("taille choisie") << 9 << 9 << 4 << R << 7.0 << A << 1 << 7.0 << 7.0;
+    QTest::newRow("taille choisie trop grande pour la page")
+        << 20 << 20 << 0 << N << 30.0 << PlaceDefinitions::Aucune << 1 << 8.0 << 9.0;
 }
 
 void TestImpressionDefinitions::placement()
@@ -169,56 +183,66 @@ void TestImpressionDefinitions::placement()
     QFETCH(int, lignes);
     QFETCH(int, colonnes);
     QFETCH(int, mots);
+    QFETCH(int, numeros);
+    QFETCH(double, caseMm);
     QFETCH(PlaceDefinitions, place);
-    QFETCH(bool, rapetissees);
     QFETCH(int, nombreDePages);
-    const GrilleAImprimer g = Grille(lignes, colonnes);
-    const MiseEnPage seule = MettreEnPage(g, true, Dpi, Largeur, MesureFixe);
-    const PagesImprimees p = Pages(g, Definitions(lignes, colonnes, mots), true);
+    QFETCH(double, caseMinMm);
+    QFETCH(double, caseMaxMm);
+    GrilleAImprimer g = Grille(lignes, colonnes);
+    g.ChifLigs = g.ChifCols = numeros;
+    const DefinitionsAImprimer d = mots > 0 ? Definitions(lignes, colonnes, mots) : DefinitionsAImprimer{};
+    const PagesImprimees p =
+        MettreEnPages(g, d, true, Dpi, Largeur, Hauteur, MesureFixe, MesureDefinitionFixe, caseMm);
     QCOMPARE(p.place, place);
     QVERIFY(p.completes);
     QCOMPARE(int(p.pages.size()), nombreDePages);
-    QCOMPARE(p.points < TailleDefinitionsMax, rapetissees);
-    QVERIFY(p.points >= TailleDefinitionsMin);
+    QVERIFY(p.points >= (mots > 0 ? TailleDefinitionsMin : 0.0));
+    const double obtenue = p.tCasImp * 25.4 / Dpi;
+    QVERIFY2(obtenue >= caseMinMm - 0.05 && obtenue <= caseMaxMm + 0.05,
+             qPrintable(QString::number(obtenue)));
 
+    // Rien ne sort de la page, rien ne se chevauche : ni le texte et la grille, ni deux textes.
     const Rectangle grille = Bornes(p.pages[0], false);
-    const Rectangle texte = Bornes(p.pages[0], true);
-    switch (place) {
-    case PlaceDefinitions::ACote:
-        // La grille se cale à gauche, sa taille et son haut gardés ; le texte commence à son niveau.
-        QCOMPARE(grille.Right - grille.Left, Bornes(seule, false).Right - Bornes(seule, false).Left);
-        QVERIFY(grille.Left < Bornes(seule, false).Left);
-        QCOMPARE(grille.Top, Bornes(seule, false).Top);
-        QVERIFY(texte.Left > grille.Right);
-        QCOMPARE(texte.Top, grille.Top);
-        break;
-    case PlaceDefinitions::Dessous:
-        // La grille reste exactement où elle était, le texte sous elle.
-        QVERIFY(MemesTraces(std::vector<TraceImprimee>(p.pages[0].traces.begin(),
-                                                       p.pages[0].traces.begin() + seule.traces.size()),
-                            seule.traces));
-        QVERIFY(texte.Top > grille.Bottom);
-        break;
-    default:
-        // La grille seule sur sa page, le texte à sa taille habituelle sur les suivantes.
-        QVERIFY(MemesTraces(p.pages[0].traces, seule.traces));
-        QCOMPARE(p.points, TailleDefinitionsMax);
-        break;
-    }
-    // Tout tient dans la page, et pas une définition ne manque.
+    QVERIFY(grille.Left >= 0 && grille.Right <= Largeur && grille.Bottom <= Hauteur);
     int lignesDeTexte = 0;
     QStringList libelles;
-    for (const MiseEnPage &page : p.pages)
+    for (const MiseEnPage &page : p.pages) {
+        std::vector<Rectangle> textes;
         for (const TraceImprimee &t : page.traces) {
             QVERIFY2(t.zone.Left >= 0 && t.zone.Right <= Largeur && t.zone.Top >= 0 &&
                          t.zone.Bottom <= Hauteur,
                      qPrintable(t.texte));
+            if (!EstDefinition(t))
+                continue;
+            const auto disjoints = [](const Rectangle &a, const Rectangle &b) {
+                return a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+            };
+            QVERIFY2(&page != &p.pages[0] || disjoints(t.zone, grille), qPrintable(t.texte));
+            for (const Rectangle &autre : textes)
+                QVERIFY2(disjoints(t.zone, autre), qPrintable(t.texte));
+            textes.push_back(t.zone);
             lignesDeTexte += t.nature == NatureTrace::TexteDefinition;
             if (t.nature == NatureTrace::LibelleDefinition)
                 libelles << t.texte;
         }
-    QCOMPARE(int(libelles.size()), lignes + colonnes);
-    QVERIFY(lignesDeTexte >= lignes + colonnes);
+    }
+    QCOMPARE(int(libelles.size()), mots > 0 ? lignes + colonnes : 0);
+    QVERIFY(lignesDeTexte >= (mots > 0 ? lignes + colonnes : 0));
+    // Chaque numéro de ligne et de colonne est sur la page, et deux numéros voisins ne se touchent pas.
+    int numerosVus = 0;
+    for (const TraceImprimee &t : p.pages[0].traces)
+        numerosVus += t.nature == NatureTrace::NumeroLigne || t.nature == NatureTrace::NumeroColonne;
+    QCOMPARE(numerosVus, lignes + colonnes);
+    // Les colonnes sous la grille s'équilibrent : la première ne descend pas beaucoup plus bas que l'autre.
+    if (place == PlaceDefinitions::Dessous && nombreDePages == 1) {
+        std::int32_t basGauche = 0, basDroite = 0;
+        for (const TraceImprimee &t : p.pages[0].traces)
+            if (EstDefinition(t))
+                (t.zone.Left < Largeur / 2 ? basGauche : basDroite) =
+                    std::max(t.zone.Left < Largeur / 2 ? basGauche : basDroite, t.zone.Bottom);
+        QVERIFY(basDroite == 0 || basGauche - basDroite < Hauteur / 8);
+    }
 }
 
 void TestImpressionDefinitions::ordreEtLibelles()
@@ -303,7 +327,7 @@ void TestImpressionDefinitions::pagePeinte()
     image.fill(Qt::white);
     const GrilleAImprimer g = Grille(13, 13);
     const PagesImprimees p = MettreEnPagesSur(image, g, Definitions(13, 13, 5), false);
-    QCOMPARE(p.place, PlaceDefinitions::ACote);
+    QVERIFY(p.place == PlaceDefinitions::ACote || p.place == PlaceDefinitions::Dessous);
     QCOMPARE(p.pages.size(), std::size_t(1));
     QPainter peintre(&image);
     PeindreMiseEnPage(peintre, p.pages[0]);
@@ -318,7 +342,10 @@ void TestImpressionDefinitions::pagePeinte()
     QVERIFY(textes > 26 * 2);
     // Rien entre la grille et le texte.
     const Rectangle grille = Bornes(p.pages[0], false), texte = Bornes(p.pages[0], true);
-    QCOMPARE(Encre(image, QRect(grille.Right + 2, grille.Top, texte.Left - grille.Right - 4, 500)), 0);
+    if (p.place == PlaceDefinitions::ACote)
+        QCOMPARE(Encre(image, QRect(grille.Right + 2, grille.Top, texte.Left - grille.Right - 4, 500)), 0);
+    else
+        QCOMPARE(Encre(image, QRect(0, grille.Bottom + 2, image.width(), texte.Top - grille.Bottom - 4)), 0);
 }
 
 // Treize sur treize et vingt-six définitions dans un vrai PDF : une page, le texte lisible par un lecteur.

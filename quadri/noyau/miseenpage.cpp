@@ -53,10 +53,31 @@ TraceImprimee Rempli(NatureTrace nature, std::int32_t x1, std::int32_t y1, std::
 MiseEnPage MettreEnPage(const GrilleAImprimer &grille, bool AvecLeslettres, std::int32_t DotPerInch,
                         std::int32_t TaillePage, const MesureImpression &mesure)
 {
+    return MettreEnPageAvec(grille, AvecLeslettres, DotPerInch, TaillePage, LongueursPour(DotPerInch), mesure,
+                            nullptr);
+}
+
+MiseEnPage MettreEnPageAvec(const GrilleAImprimer &grille, bool AvecLeslettres, std::int32_t DotPerInch,
+                            std::int32_t TaillePage, const LongueursImpression &longueurs,
+                            const MesureImpression &mesure, const CorpsALaTaille *corps)
+{
     MiseEnPage p;
     p.TailleDixiemeMm = TailleDixiemeMmPour(DotPerInch);
-    p.l = LongueursPour(DotPerInch);
+    p.l = longueurs;
     const LongueursImpression &l = p.l;
+    // Les lettres et les numéros : au corps de la page ordinaire, ou à celui de la grille agrandie.
+    const auto mesureCorps = [&](const QString &texte) {
+        return corps ? corps->mesure(texte) : mesure(PoliceImpression::Corps, texte);
+    };
+    const auto texteCorps = [&](NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,
+                                QSize e) {
+        TraceImprimee trace = Texte(nature, PoliceImpression::Corps, texte, x, y, e);
+        if (corps) {
+            trace.police = PoliceImpression::Definition;
+            trace.points = corps->points;
+        }
+        return trace;
+    };
     const std::int32_t NbLigs = grille.NbLigs, NbCols = grille.NbCols;
     const std::int32_t pas = l.tLFImp + l.tCasImp;
 
@@ -78,18 +99,18 @@ MiseEnPage MettreEnPage(const GrilleAImprimer &grille, bool AvecLeslettres, std:
     std::int32_t Offset = p.mGImp + l.tLGImp;
     for (std::int32_t k = 1; k <= NbCols; ++k) {
         const QString texte = ConversionChiffre(grille.ChifCols, k);
-        const QSize e = mesure(PoliceImpression::Corps, texte);
-        t.push_back(Texte(NatureTrace::NumeroColonne, PoliceImpression::Corps, texte,
-                          Offset - 1 + (l.tCasImp - e.width()) / 2, l.mHImp - e.height() - l.tGapColImp, e));
+        const QSize e = mesureCorps(texte);
+        t.push_back(texteCorps(NatureTrace::NumeroColonne, texte, Offset - 1 + (l.tCasImp - e.width()) / 2,
+                               l.mHImp - e.height() - l.tGapColImp, e));
         Offset += pas;
     }
 
     Offset = l.mHImp + l.tLGImp + l.tCasImp / 2;
     for (std::int32_t k = 1; k <= NbLigs; ++k) {
         const QString texte = ConversionChiffre(grille.ChifLigs, k);
-        const QSize e = mesure(PoliceImpression::Corps, texte);
-        t.push_back(Texte(NatureTrace::NumeroLigne, PoliceImpression::Corps, texte,
-                          p.mGImp - e.width() - l.tGapLigImp, Offset - e.height() / 2, e));
+        const QSize e = mesureCorps(texte);
+        t.push_back(texteCorps(NatureTrace::NumeroLigne, texte, p.mGImp - e.width() - l.tGapLigImp,
+                               Offset - e.height() / 2, e));
         Offset += pas;
     }
 
@@ -114,10 +135,10 @@ MiseEnPage MettreEnPage(const GrilleAImprimer &grille, bool AvecLeslettres, std:
                 continue;
             const std::size_t n = static_cast<std::size_t>(i);
             const QString texte = n < grille.textes.size() ? grille.textes[n] : QStringLiteral(" ");
-            const QSize e = mesure(PoliceImpression::Corps, texte);
+            const QSize e = mesureCorps(texte);
             const QPoint o = p.CoinCase(ColonneCase(i, NbCols), LigneCase(i, NbCols));
-            t.push_back(Texte(NatureTrace::Lettre, PoliceImpression::Corps, texte,
-                              o.x() + (l.tCasImp - e.width()) / 2, o.y() + (l.tCasImp - e.height()) / 2, e));
+            t.push_back(texteCorps(NatureTrace::Lettre, texte, o.x() + (l.tCasImp - e.width()) / 2,
+                                   o.y() + (l.tCasImp - e.height()) / 2, e));
         }
     }
 

@@ -117,3 +117,22 @@ struct MiseEnPage {
 // TaillePage points ; sans les lettres, la grille est vide avec ses cases noires.
 MiseEnPage MettreEnPage(const GrilleAImprimer &grille, bool AvecLeslettres, std::int32_t DotPerInch,
                         std::int32_t TaillePage, const MesureImpression &mesure);
+
+// Les lettres et les numéros d'une grille à une autre taille que sur la page ordinaire : leur taille en
+// points typographiques (ils sont alors dans la police des définitions, non grasse) et leur mesure.
+struct CorpsALaTaille {
+    double points = 0.0;
+    std::function<QSize(const QString &)> mesure;
+};
+
+// La page d'une grille aux longueurs « l » et, s'il est donné, au corps « corps » ; sinon exactement
+// MettreEnPage.
+MiseEnPage MettreEnPageAvec(const GrilleAImprimer &grille, bool AvecLeslettres, std::int32_t DotPerInch,
+                            std::int32_t TaillePage, const LongueursImpression &l,
+                            const MesureImpression &mesure, const CorpsALaTaille *corps);
+
+// La taille d'un texte de la page, en points typographiques.
+inline double PointsDe(const TraceImprimee &t)
+{
+    return t.police == PoliceImpression::Definition ? t.points : TaillePolice(t.police);
+}

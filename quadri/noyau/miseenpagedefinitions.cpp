@@ -1,9 +1,11 @@
 #include "miseenpagedefinitions.h"
 
 #include "geometrie.h"
+#include "grilleajustee.h"
 #include "numerotation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,
@@ -144,34 +146,6 @@ bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, std
     return true;
 }
 
-// Les bornes de la grille et de ses numéros, sans le titre du document.
-Rectangle BornesDeLaGrille(const MiseEnPage &page)
-{
-    Rectangle b{page.mGImp, page.l.mHImp, page.mDImp, page.mBImp};
-    for (const TraceImprimee &t : page.traces) {
-        if (t.nature == NatureTrace::Titre)
-            continue;
-        b.Left = std::min(b.Left, t.zone.Left);
-        b.Top = std::min(b.Top, t.zone.Top);
-        b.Right = std::max(b.Right, t.zone.Right);
-        b.Bottom = std::max(b.Bottom, t.zone.Bottom);
-    }
-    return b;
-}
-
-// La grille poussée de dx points ; le titre reste au milieu de la page.
-MiseEnPage Decaler(MiseEnPage page, std::int32_t dx)
-{
-    page.mGImp += dx;
-    page.mDImp += dx;
-    for (TraceImprimee &t : page.traces)
-        if (t.nature != NatureTrace::Titre) {
-            t.zone.Left += dx;
-            t.zone.Right += dx;
-        }
-    return page;
-}
-
 void Ajouter(MiseEnPage &page, const std::vector<TraceImprimee> &traces)
 {
     page.traces.insert(page.traces.end(), traces.begin(), traces.end());
@@ -229,86 +203,199 @@ QStringList CouperEnLignes(const QString &texte, std::int32_t largeur,
     return lignes;
 }
 
+namespace {
+// Les tailles de case essayées, de la plus grande à la plus petite : celle que le verbicruciste a choisie, ou
+// de CaseMaxMm à CaseMinMm par demi-millimètre ; jamais plus que ce que la page peut recevoir.
+std::vector<std::int32_t> TaillesEssayees(std::int32_t plusGrande, std::int32_t DotPerInch, double caseMm)
+{
+    if (caseMm > 0)
+        return {std::min(plusGrande, PointsPourMm(caseMm, DotPerInch))};
+    std::vector<std::int32_t> tailles;
+    for (double mm = CaseMaxMm; mm >= CaseMinMm - 1e-9; mm -= 0.5) {
+        const std::int32_t t = std::min(plusGrande, PointsPourMm(mm, DotPerInch));
+        if (tailles.empty() || t < tailles.back())
+            tailles.push_back(t);
+    }
+    return tailles;
+}
+} // namespace
+
 PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
                              bool AvecLeslettres, std::int32_t DotPerInch, std::int32_t TaillePage,
                              std::int32_t HauteurPage, const MesureImpression &mesure,
-                             const MesureDefinition &mesureDefinition)
+                             const MesureDefinition &mesureDefinition, double caseMm, double solutionSous)
 {
     PagesImprimees r;
     const MiseEnPage seule = MettreEnPage(grille, AvecLeslettres, DotPerInch, TaillePage, mesure);
     const std::vector<Liste> listes = Listes(grille, definitions);
-    if (listes.empty()) {
-        r.pages.push_back(seule);
-        return r;
-    }
     const double k = seule.TailleDixiemeMm;
     const std::int32_t marge = MettreAEchelle(60, k), ecart = MettreAEchelle(120, k),
                        gouttiere = MettreAEchelle(80, k), largeurACoteMin = MettreAEchelle(560, k);
     const std::int32_t bas = HauteurPage - marge;
-    const Rectangle bloc = BornesDeLaGrille(seule);
-
-    // À côté : la grille se cale à gauche, une colonne de texte à sa droite, du haut des numéros au bas.
-    const std::int32_t dx = std::min(0, marge - bloc.Left);
-    const MiseEnPage calee = Decaler(seule, dx);
-    const Cadre cote{0, bloc.Right + dx + ecart, bloc.Top, TaillePage - marge - (bloc.Right + dx + ecart),
-                     bas};
-    // Dessous : la grille reste où elle est, deux colonnes sous elle.
-    const std::int32_t largeurColonne = (TaillePage - 2 * marge - gouttiere) / 2;
-    const auto colonnes = [&](std::size_t page, std::int32_t haut, std::size_t rang) {
-        return Cadre{page, marge + std::int32_t(rang) * (largeurColonne + gouttiere), haut, largeurColonne,
-                     bas};
+    const auto tientDansLaPage = [&](const Rectangle &b) {
+        return b.Right - b.Left <= TaillePage - 2 * marge && b.Bottom <= bas;
     };
+    // Sans définition ni taille choisie, la page ordinaire, tant que la grille y tient.
+    if (listes.empty() && caseMm <= 0 && tientDansLaPage(BornesDeLaGrille(seule)) &&
+        BornesDeLaGrille(seule).Left >= 0) {
+        r.pages.push_back(seule);
+        return r;
+    }
+    const auto aLaTaille = [&](std::int32_t tCasImp) {
+        return MettreEnPageALaTaille(grille, AvecLeslettres, DotPerInch, TaillePage, tCasImp, mesure,
+                                     mesureDefinition);
+    };
+    // La plus grande case que la page reçoive, numéros compris : cherchée par dichotomie (la place prise
+    // croît avec la case).
+    std::int32_t petite = 1, grande = PointsPourMm(std::max(CaseMaxMm, caseMm), DotPerInch);
+    if (tientDansLaPage(BornesDeLaGrille(aLaTaille(grande))))
+        petite = grande;
+    while (grande - petite > 1) {
+        const std::int32_t milieu = (petite + grande) / 2;
+        (tientDansLaPage(BornesDeLaGrille(aLaTaille(milieu))) ? petite : grande) = milieu;
+    }
+    const std::vector<std::int32_t> tailles = TaillesEssayees(petite, DotPerInch, caseMm);
 
-    for (double points = TailleDefinitionsMax; points >= TailleDefinitionsMin - 1e-9;
-         points -= PasTailleDefinitions) {
-        std::vector<std::vector<TraceImprimee>> pages;
-        if (cote.largeur >= largeurACoteMin &&
-            Composer(
-                listes, [&](std::size_t rang) { return rang == 0 ? std::optional(cote) : std::nullopt; }, 1,
-                points, mesureDefinition, pages)) {
-            r.pages.push_back(calee);
-            Ajouter(r.pages.front(), pages.front());
-            r.place = PlaceDefinitions::ACote;
-            r.points = points;
-            return r;
-        }
-        pages.clear();
-        if (Composer(
-                listes,
-                [&](std::size_t rang) {
-                    return rang < 2 ? std::optional(colonnes(0, bloc.Bottom + ecart, rang)) : std::nullopt;
-                },
-                2, points, mesureDefinition, pages)) {
-            r.pages.push_back(seule);
-            if (!pages.empty())
-                Ajouter(r.pages.front(), pages.front());
-            r.place = PlaceDefinitions::Dessous;
-            r.points = points;
-            return r;
-        }
+    // La grille au milieu de la page ; calée à gauche (à la marge) quand les définitions vont à côté.
+    const auto centree = [&](const MiseEnPage &page) {
+        const Rectangle b = BornesDeLaGrille(page);
+        return Decaler(page, std::max(marge - b.Left, (TaillePage - (b.Right - b.Left)) / 2 - b.Left));
+    };
+    const auto calee = [&](const MiseEnPage &page) {
+        return Decaler(page, marge - BornesDeLaGrille(page).Left);
+    };
+    if (listes.empty()) {
+        r.pages.push_back(centree(aLaTaille(tailles.front())));
+        r.tCasImp = tailles.front();
+        return r;
     }
 
-    // Même la plus petite taille ne tient pas avec la grille : la grille seule, puis les définitions à leur
-    // taille habituelle sur autant de pages qu'il faut, deux colonnes par page.
+    // Les définitions coulent à côté de la grille, jusqu'à son bas, puis sur deux colonnes sous elle, puis
+    // sur les pages suivantes, deux colonnes par page.
+    const std::int32_t largeurColonne = (TaillePage - 2 * marge - gouttiere) / 2;
+    const auto colonne = [&](std::size_t page, std::int32_t haut, std::size_t rang) {
+        return Cadre{page, marge + std::int32_t(rang % 2) * (largeurColonne + gouttiere), haut,
+                     largeurColonne, bas};
+    };
+    struct Essai {
+        MiseEnPage page;
+        std::vector<Cadre> premiere; // les cadres de la première page
+        std::int32_t bas = 0;        // où ils s'arrêtent, la place de la solution réduite gardée dessous
+    };
+    const std::int32_t hIntitule = mesureDefinition(10.0, true, QStringLiteral("Solution")).height();
+    const auto preparer = [&](std::int32_t tCasImp) {
+        const MiseEnPage brute = aLaTaille(tCasImp);
+        const Rectangle b = BornesDeLaGrille(calee(brute));
+        Essai e;
+        const std::int32_t xCote = b.Right + ecart;
+        const bool aCote = TaillePage - marge - xCote >= largeurACoteMin;
+        e.page = aCote ? calee(brute) : centree(brute);
+        const Rectangle grilleSurLaPage = BornesDeLaGrille(e.page);
+        // La solution réduite, si elle est demandée, sous tout le reste : sa grille, son intitulé, ses
+        // blancs.
+        const std::int32_t reserve =
+            solutionSous > 0
+                ? std::int32_t(std::ceil(solutionSous * (grilleSurLaPage.Bottom - grilleSurLaPage.Top))) +
+                      2 * tCasImp + hIntitule
+                : 0;
+        e.bas = bas - reserve;
+        if (grilleSurLaPage.Bottom > e.bas)
+            return e; // pas de place pour la solution sous cette grille
+        if (aCote)
+            e.premiere.push_back(
+                {0, xCote, grilleSurLaPage.Top, TaillePage - marge - xCote, grilleSurLaPage.Bottom});
+        if (grilleSurLaPage.Bottom + ecart < e.bas)
+            for (std::size_t rang = 0; rang < 2; ++rang) {
+                e.premiere.push_back(colonne(0, grilleSurLaPage.Bottom + ecart, rang));
+                e.premiere.back().bas = e.bas;
+            }
+        return e;
+    };
+    const auto finir = [&](Essai &e, std::vector<std::vector<TraceImprimee>> &pages, double points,
+                           std::int32_t tCasImp) {
+        const Rectangle g = BornesDeLaGrille(e.page);
+        r.pages.push_back(std::move(e.page));
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0) {
+                MiseEnPage suite;
+                suite.TailleDixiemeMm = seule.TailleDixiemeMm;
+                suite.l = seule.l;
+                suite.TaillePage = TaillePage;
+                r.pages.push_back(suite);
+            }
+            Ajouter(r.pages[p], pages[p]);
+        }
+        // À côté : un texte posé à droite de la grille.
+        bool aCote = false;
+        for (const TraceImprimee &t : r.pages.front().traces)
+            aCote = aCote || (t.nature == NatureTrace::LibelleDefinition && t.zone.Left > g.Right);
+        r.place = r.pages.size() > 1 ? PlaceDefinitions::PagesSuivantes
+                  : aCote            ? PlaceDefinitions::ACote
+                                     : PlaceDefinitions::Dessous;
+        r.points = points;
+        r.tCasImp = tCasImp;
+    };
+
+    // D'abord tout sur la première page : le texte le plus grand, puis la grille la plus grande.
+    std::vector<Essai> essais;
+    for (const std::int32_t t : tailles)
+        essais.push_back(preparer(t));
+    for (double points = TailleDefinitionsMax; points >= TailleDefinitionsMin - 1e-9;
+         points -= PasTailleDefinitions)
+        for (std::size_t i = 0; i < tailles.size(); ++i) {
+            Essai &e = essais[i];
+            if (e.premiere.empty())
+                continue;
+            std::vector<std::vector<TraceImprimee>> pages;
+            const auto composer = [&](const std::vector<Cadre> &cadres) {
+                pages.clear();
+                return Composer(
+                    listes,
+                    [&](std::size_t rang) {
+                        return rang < cadres.size() ? std::optional(cadres[rang]) : std::nullopt;
+                    },
+                    cadres.size(), points, mesureDefinition, pages);
+            };
+            if (!composer(e.premiere))
+                continue;
+            // Les deux colonnes sous la grille à la même hauteur : la plus petite où tout tient encore.
+            if (e.premiere.size() >= 2) {
+                const std::int32_t haut = e.premiere.back().haut;
+                const auto jusqua = [&](std::int32_t hauteur) {
+                    std::vector<Cadre> cadres = e.premiere;
+                    for (std::size_t c = cadres.size() - 2; c < cadres.size(); ++c)
+                        cadres[c].bas = haut + hauteur;
+                    return cadres;
+                };
+                std::int32_t tropBas = 0, assez = e.bas - haut;
+                while (assez - tropBas > 1 + assez / 64)
+                    (composer(jusqua((tropBas + assez) / 2)) ? assez : tropBas) = (tropBas + assez) / 2;
+                composer(jusqua(assez));
+            }
+            finir(e, pages, points, tailles[i]);
+            return r;
+        }
+
+    // Trop de texte pour une page : la grille à la plus petite des tailles essayées, le texte à sa taille
+    // habituelle, qui continue sur autant de pages qu'il faut.
+    Essai &e = essais.back();
     std::vector<std::vector<TraceImprimee>> pages;
     constexpr std::size_t CadresMax = 2000; // une borne, pour un texte qui ne tiendrait sur aucune page
+    const std::size_t avant = e.premiere.size();
     const bool compose = Composer(
         listes,
         [&](std::size_t rang) {
-            return rang < CadresMax ? std::optional(colonnes(1 + rang / 2, marge, rang % 2)) : std::nullopt;
+            if (rang < avant)
+                return std::optional(e.premiere[rang]);
+            const std::size_t suite = rang - avant;
+            return suite < CadresMax ? std::optional(colonne(1 + suite / 2, marge, suite)) : std::nullopt;
         },
         CadresMax, TailleDefinitionsMax, mesureDefinition, pages);
-    r.pages.push_back(seule);
-    for (std::size_t p = 1; compose && p < pages.size(); ++p) {
-        MiseEnPage suite;
-        suite.TailleDixiemeMm = seule.TailleDixiemeMm;
-        suite.l = seule.l;
-        suite.TaillePage = TaillePage;
-        suite.traces = pages[p];
-        r.pages.push_back(suite);
-    }
-    r.place = PlaceDefinitions::PagesSuivantes;
-    r.points = TailleDefinitionsMax;
+    if (pages.empty())
+        pages.resize(1);
+    finir(e, pages, TailleDefinitionsMax, tailles.back());
     r.completes = compose;
+    if (r.pages.size() > 1)
+        r.place = PlaceDefinitions::PagesSuivantes;
     return r;
 }

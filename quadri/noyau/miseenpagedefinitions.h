@@ -27,19 +27,25 @@ enum class PlaceDefinitions { Aucune, ACote, Dessous, PagesSuivantes };
 struct PagesImprimees {
     std::vector<MiseEnPage> pages;
     PlaceDefinitions place = PlaceDefinitions::Aucune;
-    double points = 0.0;   // taille des définitions
-    bool completes = true; // faux quand une page trop petite n'a pas pu les recevoir toutes
+    double points = 0.0;      // taille des définitions
+    bool completes = true;    // faux quand une page trop petite n'a pas pu les recevoir toutes
+    std::int32_t tCasImp = 0; // la case de la grille, en points ; 0 pour la page ordinaire
 };
 
 // La grille et ses définitions, à la française : « HORIZONTALEMENT » en gras, chaque ligne sous son numéro
-// en gras suivi de son texte, puis « VERTICALEMENT » de même. À côté de la grille (alors calée à gauche) si
-// la page est assez large, sinon dessous ; le texte rapetisse jusqu'à TailleDefinitionsMin avant de passer à
-// une page de plus. Sans définition, la page est exactement celle de MettreEnPage. La page fait TaillePage
-// sur HauteurPage points.
+// en gras suivi de son texte, puis « VERTICALEMENT » de même. La grille prend la plus grande case (entre
+// CaseMinMm et CaseMaxMm, ou « caseMm » quand le verbicruciste l'a choisie, jamais plus que la page ne
+// reçoit) qui laisse toutes les définitions sur la première page : à côté d'elle (alors calée à gauche)
+// jusqu'à son bas, puis sur deux colonnes dessous ; le texte rapetisse jusqu'à TailleDefinitionsMin avant la
+// grille. Quand rien n'y suffit, le texte continue sur les pages suivantes. Sans définition, la page est
+// exactement celle de MettreEnPage tant que la grille y tient et qu'aucune taille n'est choisie. La page
+// fait TaillePage sur HauteurPage points. « solutionSous » > 0 garde sous le tout la place de la solution
+// réduite à cette échelle (et de son intitulé).
 PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,
                              bool AvecLeslettres, std::int32_t DotPerInch, std::int32_t TaillePage,
                              std::int32_t HauteurPage, const MesureImpression &mesure,
-                             const MesureDefinition &mesureDefinition);
+                             const MesureDefinition &mesureDefinition, double caseMm = 0.0,
+                             double solutionSous = 0.0);
 
 // Un texte dans la police des définitions, à cette taille et cette graisse, posé en (x, y).
 TraceImprimee TexteDefinition(NatureTrace nature, const QString &texte, std::int32_t x, std::int32_t y,

@@ -14,6 +14,9 @@ void RendreLisiblesLesNumeros(MiseEnPage &page, const MesureDefinition &mesure)
     if (plusLarge <= place)
         return;
     double points = TaillePoliceCorps;
+    for (const TraceImprimee &t : page.traces)
+        if (t.nature == NatureTrace::NumeroColonne)
+            points = PointsDe(t);
     const auto tientALaTaille = [&](double p) {
         for (const TraceImprimee &t : page.traces)
             if (t.nature == NatureTrace::NumeroColonne && mesure(p, false, t.texte).width() > place)

@@ -58,7 +58,7 @@ bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int
         if (t.EstTexte()) {
             // Le texte à la taille réduite, centré là où il l'était.
             r.police = PoliceImpression::Definition;
-            r.points = TaillePolice(t.police) * echelle;
+            r.points = PointsDe(t) * echelle;
             r.gras = false;
             r.renverse = renversee;
             const QSize e = mesure(r.points, false, t.texte);

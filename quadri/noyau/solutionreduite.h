@@ -8,3 +8,7 @@
 // la réduire au point de ne plus la lire) : la solution va alors sur une page à part.
 bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int32_t hauteurPage,
                           bool renversee, const MesureDefinition &mesure);
+
+// L'échelle à laquelle une page à publier garde la place de sa solution réduite sous la grille et ses
+// définitions.
+constexpr double EchelleSolutionReservee = 0.3;
