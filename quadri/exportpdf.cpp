@@ -58,8 +58,16 @@ QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprim
 GrilleAImprimer GrilleDuDocument(const DocumentGrille &document, const QString &nomFichier)
 {
     const ReglagesGrille &r = document.reglages;
-    GrilleAImprimer grille{r.NbLigs,       r.NbCols,       {}, {}, r.ChifLigs, r.ChifCols, nomFichier,
-                           document.titre, document.auteur};
+    GrilleAImprimer grille{r.NbLigs,
+                           r.NbCols,
+                           {},
+                           {},
+                           r.ChifLigs,
+                           r.ChifCols,
+                           nomFichier,
+                           document.titre,
+                           document.auteur,
+                           document.tailleCaseMm};
     for (const QChar c : document.cases) {
         grille.textes.emplace_back(c);
         grille.noires.push_back(c == QLatin1Char('.'));

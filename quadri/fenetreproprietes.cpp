@@ -1,6 +1,7 @@
 #include "fenetreproprietes.h"
 
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,19 @@ FenetreProprietes::FenetreProprietes(QWidget *parent, const ProprietesGrille &pr
     edTitre->setMinimumWidth(320);
     formulaire->addRow(QStringLiteral("&Titre :"), edTitre);
     formulaire->addRow(QStringLiteral("&Auteur :"), edAuteur);
+    // Sous les tailles permises, un cran de plus : la plus grande case que la page permet.
+    edTailleCase = new QDoubleSpinBox(this);
+    edTailleCase->setObjectName(QStringLiteral("edTailleCase"));
+    edTailleCase->setRange(TailleCaseChoisieMin - 0.5, TailleCaseChoisieMax);
+    edTailleCase->setSingleStep(0.5);
+    edTailleCase->setDecimals(1);
+    edTailleCase->setSuffix(QStringLiteral(" mm"));
+    edTailleCase->setSpecialValueText(QStringLiteral("automatique"));
+    edTailleCase->setValue(proprietes.tailleCaseMm > 0 ? proprietes.tailleCaseMm : edTailleCase->minimum());
+    edTailleCase->setToolTip(QStringLiteral("La taille des cases sur la page imprimée et dans le PDF ; "
+                                            "automatique : la plus grande qui laisse les définitions sur la "
+                                            "première page"));
+    formulaire->addRow(QStringLiteral("Taille des &cases :"), edTailleCase);
     auto *boutons = new QDialogButtonBox(this);
     btOk = boutons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
     btAnnuler = boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
@@ -31,5 +45,6 @@ FenetreProprietes::FenetreProprietes(QWidget *parent, const ProprietesGrille &pr
 
 ProprietesGrille FenetreProprietes::proprietes() const
 {
-    return {edTitre->text().trimmed(), edAuteur->text().trimmed()};
+    const double taille = edTailleCase->value() >= TailleCaseChoisieMin ? edTailleCase->value() : 0.0;
+    return {edTitre->text().trimmed(), edAuteur->text().trimmed(), taille};
 }

@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 
-// Fichier › Propriétés de la grille… : le titre et l'auteur que la page imprime au-dessus de la grille.
+// Fichier › Propriétés de la grille… : le titre et l'auteur que la page imprime au-dessus de la grille, et la
+// taille de ses cases sur la page à publier.
 class FenetreProprietes : public QDialog {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
 
     QLineEdit *edTitre = nullptr;
     QLineEdit *edAuteur = nullptr;
+    QDoubleSpinBox *edTailleCase = nullptr; // à son minimum : « automatique »
     QPushButton *btOk = nullptr;
     QPushButton *btAnnuler = nullptr;
 };

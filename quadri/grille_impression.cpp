@@ -54,7 +54,8 @@ GrilleAImprimer TForm1::GrilleImprimee() const
                            ChifCols(),
                            NomFichier(),
                            grille_.proprietes().titre,
-                           grille_.proprietes().auteur};
+                           grille_.proprietes().auteur,
+                           grille_.proprietes().tailleCaseMm};
     for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n) {
         const CaseEditee &c = grille_.cellule(n);
         grille.textes.push_back(QString(c.contenu));

@@ -416,6 +416,19 @@ void TestDocument::titreEtAuteur()
         QCOMPARE(erreur.ligne, 12);
         QVERIFY2(erreur.texte().contains(QStringLiteral("est mal écrit")), qPrintable(erreur.texte()));
     }
+    // La taille des cases choisie pour la page à publier, en millimètres, relue telle quelle ; hors de 2 à 30
+    // ou illisible, refusée avec sa ligne.
+    d.tailleCaseMm = 7.5;
+    QCOMPARE(EcrireDocument(d), sans + "TailleCase=7.5\r\n");
+    DocumentGrille relu2;
+    QVERIFY(!LireDocument(sans + "TailleCase=7.5\r\n", relu2).existe());
+    QCOMPARE(relu2.tailleCaseMm, 7.5);
+    for (const QByteArray &mauvais : {QByteArray("TailleCase=1\r\n"), QByteArray("TailleCase=31\r\n"),
+                                      QByteArray("TailleCase=sept\r\n"), QByteArray("TailleCase=nan\r\n")}) {
+        DocumentGrille refuse = DocumentExemple();
+        const ErreurDocument erreur = LireDocument(sans + mauvais, refuse);
+        QVERIFY2(erreur.existe() && erreur.ligne == 12, mauvais.constData());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

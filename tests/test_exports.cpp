@@ -9,6 +9,7 @@
 #include "noyau/pageweb.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -350,19 +351,23 @@ void TestExports::proprietesDeLaGrille()
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
     QVERIFY(!avant.contains("Titre="));
-    g.dialogues.actionsModales.enqueue([](QDialog &boite) {
+    QString tailleLue;
+    g.dialogues.actionsModales.enqueue([&tailleLue](QDialog &boite) {
         auto &f = dynamic_cast<FenetreProprietes &>(boite);
+        tailleLue = f.edTailleCase->text();
         f.edTitre->setText(QStringLiteral("  Cassetête n° 1 "));
         f.edAuteur->setText(QStringLiteral("Anne Onyme"));
+        f.edTailleCase->setValue(8);
         QTest::mouseClick(f.btOk, Qt::LeftButton);
         return f.result();
     });
     g.f->MenuProprietes()->trigger();
+    QCOMPARE(tailleLue, QStringLiteral("automatique"));
     const DocumentGrille apres = g.f->DocumentAffiche();
     QCOMPARE(apres.titre, QStringLiteral("Cassetête n° 1"));
     QCOMPARE(apres.auteur, QStringLiteral("Anne Onyme"));
     QVERIFY(g.f->Modifications());
-    QVERIFY(EcrireDocument(apres).endsWith("Titre=Cassetête n° 1\r\nAuteur=Anne Onyme\r\n"));
+    QVERIFY(EcrireDocument(apres).endsWith("Titre=Cassetête n° 1\r\nAuteur=Anne Onyme\r\nTailleCase=8\r\n"));
     // Un pas de l'historique, qui ramène le document octet pour octet.
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);

@@ -201,6 +201,14 @@ void TestImpressionDefinitions::placement()
     const double obtenue = p.tCasImp * 25.4 / Dpi;
     QVERIFY2(obtenue >= caseMinMm - 0.05 && obtenue <= caseMaxMm + 0.05,
              qPrintable(QString::number(obtenue)));
+    // La taille choisie vient aussi de la grille elle-même (ses propriétés).
+    if (caseMm > 0) {
+        GrilleAImprimer choisie = g;
+        choisie.CaseMm = caseMm;
+        QCOMPARE(
+            MettreEnPages(choisie, d, true, Dpi, Largeur, Hauteur, MesureFixe, MesureDefinitionFixe).tCasImp,
+            p.tCasImp);
+    }
 
     // Rien ne sort de la page, rien ne se chevauche : ni le texte et la grille, ni deux textes.
     const Rectangle grille = Bornes(p.pages[0], false);

@@ -1,5 +1,5 @@
-#include "noyau/conjugaison.h"
 #include "normalisation.h"
+#include "noyau/conjugaison.h"
 #include "noyau/tableconjugaison.h"
 
 #include <QSet>

@@ -466,8 +466,8 @@ void TestOutilLexique::exporterRefuse()
 }
 
 // L'outil ne lie pas Qt, le programme complet que Qt Core ; l'un et l'autre cherchent le programme suivant
-// près d'eux-mêmes : copiés seuls ailleurs, ils le disent, sans rien écrire, et une copie de l'exportation dans
-// un dossier du PATH n'est jamais lancée.
+// près d'eux-mêmes : copiés seuls ailleurs, ils le disent, sans rien écrire, et une copie de l'exportation
+// dans un dossier du PATH n'est jamais lancée.
 void TestOutilLexique::exporterSansLeProgrammeDExportation()
 {
     const auto bibliotheques = [](const QString &programme) {

@@ -243,6 +243,8 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
         ligne("Titre", EchapperDefinition(document.titre).toUtf8());
     if (!document.auteur.isEmpty())
         ligne("Auteur", EchapperDefinition(document.auteur).toUtf8());
+    if (document.tailleCaseMm > 0)
+        ligne("TailleCase", QByteArray::number(document.tailleCaseMm, 'g', 4));
     for (const QByteArray &inconnue : document.lignesInconnues) {
         sortie += inconnue;
         sortie += "\r\n";
@@ -315,6 +317,7 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     // Après les dix lignes, les définitions : « DefHn=… » pour la ligne n, « DefVn=… » pour la colonne n.
     QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols);
     QString titreLu, auteurLu;
+    double tailleCaseLue = 0.0;
     QList<QByteArray> inconnues;
     for (qsizetype i = 10; i < lignes.size(); ++i) {
         const int numero = int(i + 1);
@@ -334,6 +337,15 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         const bool horizontale = chiffres && cle.startsWith("DefH"),
                    verticale = chiffres && cle.startsWith("DefV");
         const bool titre = cle == "Titre", auteur = cle == "Auteur";
+        if (cle == "TailleCase") {
+            bool nombre = false;
+            tailleCaseLue = ligne.mid(egal + 1).toDouble(&nombre);
+            if (!nombre || !(tailleCaseLue >= TailleCaseChoisieMin) || tailleCaseLue > TailleCaseChoisieMax)
+                return {numero, QStringLiteral("« TailleCase » attend des millimètres, de %1 à %2.")
+                                    .arg(TailleCaseChoisieMin)
+                                    .arg(TailleCaseChoisieMax)};
+            continue;
+        }
         if (!horizontale && !verticale && !titre && !auteur) {
             inconnues << ligne;
             continue;
@@ -374,6 +386,7 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     document.definitionsV = definitionsV;
     document.titre = titreLu;
     document.auteur = auteurLu;
+    document.tailleCaseMm = tailleCaseLue;
     document.lignesInconnues = inconnues;
     return {};
 }

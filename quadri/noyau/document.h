@@ -33,11 +33,16 @@ ReglagesGrille ReglagesDUneGrilleNouvelle(std::int32_t nbLigs, std::int32_t nbCo
 struct ProprietesGrille {
     QString titre;
     QString auteur;
+    double tailleCaseMm = 0.0; // les cases de la page à publier ; 0 : la plus grande que la page permet
     bool operator==(const ProprietesGrille &autre) const
     {
-        return titre == autre.titre && auteur == autre.auteur;
+        return titre == autre.titre && auteur == autre.auteur && tailleCaseMm == autre.tailleCaseMm;
     }
 };
+
+// Les tailles de case qu'un verbicruciste peut choisir pour la page à publier, en millimètres.
+constexpr double TailleCaseChoisieMin = 2.0;
+constexpr double TailleCaseChoisieMax = 30.0;
 
 // Une grille entière : ses réglages et, case par case dans l'ordre des lignes, une lettre, "." ou " " ; puis
 // la définition de chaque ligne (horizontalement) et de chaque colonne (verticalement), vides quand il n'y en
@@ -53,6 +58,7 @@ struct DocumentGrille {
     // Le titre et l'auteur de la grille, vides quand elle n'en a pas.
     QString titre = {};
     QString auteur = {};
+    double tailleCaseMm = 0.0; // la taille des cases choisie pour la page à publier, 0 sans choix
 };
 
 // Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de
@@ -61,8 +67,8 @@ QString EchapperDefinition(const QString &texte);
 bool DesechapperDefinition(const QString &ecrit, QString &texte);
 
 // Écrit les dix lignes du document, chacune finie par CR LF, puis une ligne « DefHn=… » ou « DefVn=… » par
-// définition non vide, puis « Titre=… » et « Auteur=… » quand la grille en a, en UTF-8 : un lecteur des dix
-// lignes les ignore, et sans définition ni titre ni auteur le document est celui des dix lignes seules.
+// définition non vide, puis « Titre=… », « Auteur=… » et « TailleCase=… » (en millimètres) quand la grille
+// en a, en UTF-8 : un lecteur des dix lignes les ignore, et sans eux le document est celui des dix lignes.
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
 
 // Ce que le lecteur refuserait d'un document écrit : au-delà de TailleMaxDocument, la raison (à dire avant

@@ -330,11 +330,13 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
         dessin.append(ligneDessin);
         solution.append(ligneSolution);
     }
-    const QJsonObject reglages{
+    QJsonObject reglages{
         {QStringLiteral("NomPolice"), r.NomPolice}, {QStringLiteral("TaillePolice"), r.TaillePolice},
         {QStringLiteral("TCas"), r.TCas},           {QStringLiteral("tempMG"), r.tempMG},
         {QStringLiteral("tempMH"), r.tempMH},       {QStringLiteral("ChifLigs"), r.ChifLigs},
         {QStringLiteral("ChifCols"), r.ChifCols}};
+    if (document.tailleCaseMm > 0)
+        reglages.insert(QStringLiteral("TailleCase"), document.tailleCaseMm);
     QJsonObject racine{{QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
                        {QStringLiteral("kind"), QJsonArray{GenreMotsCroises}},
                        {QStringLiteral("title"), document.titre.isEmpty() ? titre : document.titre},
@@ -423,6 +425,18 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
              {std::pair{&reglages.ChifLigs, hauteur}, std::pair{&reglages.ChifCols, largeur}})
             if ((*style == EnChiffresRomains && nombre > 20) || (*style == EnLettres && nombre > 26))
                 *style = EnChiffresArabes;
-    document = {reglages, lues.cases, definitionsH, definitionsV, {}, proprietes.titre, proprietes.auteur};
+    // La taille des cases choisie pour la page à publier, dans nos seuls fichiers.
+    const QJsonValue tailleCase = racine.value(ChampReglages).toObject().value(QStringLiteral("TailleCase"));
+    if (!tailleCase.isUndefined()) {
+        if (!tailleCase.isDouble() || !(tailleCase.toDouble() >= TailleCaseChoisieMin) ||
+            tailleCase.toDouble() > TailleCaseChoisieMax)
+            return QStringLiteral(
+                       "La taille des cases du fichier n'est pas une taille en millimètres de %1 à %2.")
+                .arg(TailleCaseChoisieMin)
+                .arg(TailleCaseChoisieMax);
+        proprietes.tailleCaseMm = tailleCase.toDouble();
+    }
+    document = {reglages, lues.cases,       definitionsH,      definitionsV,
+                {},       proprietes.titre, proprietes.auteur, proprietes.tailleCaseMm};
     return {};
 }

@@ -38,7 +38,7 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
     definitionsH_.resize(reglages_.NbLigs);
     definitionsV_.resize(reglages_.NbCols);
     lignesInconnues_ = document.lignesInconnues;
-    proprietes_ = {document.titre, document.auteur};
+    proprietes_ = {document.titre, document.auteur, document.tailleCaseMm};
     nomDocument_ = nomDocument;
     enregistre_.reset();
     if (enregistree)
@@ -64,8 +64,10 @@ QString GrilleEditee::definition(RepereDefinition repere) const
 
 DocumentGrille GrilleEditee::document() const
 {
-    DocumentGrille d{reglages_,         {}, definitionsH_, definitionsV_, lignesInconnues_, proprietes_.titre,
-                     proprietes_.auteur};
+    DocumentGrille d{reglages_,          {},
+                     definitionsH_,      definitionsV_,
+                     lignesInconnues_,   proprietes_.titre,
+                     proprietes_.auteur, proprietes_.tailleCaseMm};
     d.cases.reserve(qsizetype(cases_.size()));
     for (const CaseEditee &c : cases_)
         d.cases += c.noire ? QLatin1Char('.') : c.contenu;

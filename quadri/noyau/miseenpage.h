@@ -77,6 +77,7 @@ struct GrilleAImprimer {
     // fichier).
     QString Titre = {};
     QString Auteur = {};
+    double CaseMm = 0.0; // la taille des cases choisie pour la page à publier, 0 sans choix
 };
 
 // Le facteur d'échelle d'une résolution horizontale : 2,5 × DotPerInch ÷ 600.

@@ -226,6 +226,8 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
                              const MesureDefinition &mesureDefinition, double caseMm, double solutionSous)
 {
     PagesImprimees r;
+    if (caseMm <= 0)
+        caseMm = grille.CaseMm;
     const MiseEnPage seule = MettreEnPage(grille, AvecLeslettres, DotPerInch, TaillePage, mesure);
     const std::vector<Liste> listes = Listes(grille, definitions);
     const double k = seule.TailleDixiemeMm;
