@@ -23,6 +23,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+// Le cadre sans grille : sa place et sa taille de conception, au lancement comme après l'abandon d'une
+// grille.
+const QRect TForm1::PlaceDuCadreSansGrille(22, 13, 39, 33);
+
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
     : dialogues_(dialogues)
     , stockage_(stockage)
@@ -64,9 +68,10 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 0));
     Panel1_->setPalette(palette);
-    Panel1_->setGeometry(22, 13, 39, 33);
+    Panel1_->setGeometry(PlaceDuCadreSansGrille);
     calque_ = new CalqueZonesSansMot(Panel1_);
     calque_->hide();
+    calqueActive_ = new CalqueCaseActive(Panel1_);
     CreerMenus();
     setFocusPolicy(Qt::StrongFocus);
     resize(863, 541);

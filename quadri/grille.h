@@ -17,10 +17,12 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+class CalqueCaseActive;
 class CalqueZonesSansMot;
 class Dialogues;
 class IndexPartage;
@@ -98,6 +100,8 @@ public:
     // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit.
     void AfficherZonesSansMot(bool visible);
     CalqueZonesSansMot *Calque() const { return calque_; }
+    // La case active et sa zone, montrées par-dessus les cases (jamais sur la page).
+    CalqueCaseActive *CalqueActive() const { return calqueActive_; }
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
@@ -209,6 +213,7 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
+    static const QRect PlaceDuCadreSansGrille;
     void FormCreate(const QStringList &arguments);
     void FormActivate();
     void PremiereActivation();
@@ -225,6 +230,7 @@ private:
     // La grille d'un document (ou importée, ou récupérée : « enregistree » faux) prend la place de l'autre.
     void ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
     void CalculerDessin();
+    void MontrerCaseActive();
     void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
     void Tabulation();
     void RetourArriere();
@@ -290,6 +296,7 @@ private:
     QWidget *rangee_ = nullptr; // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
     CalqueZonesSansMot *calque_ = nullptr;
+    CalqueCaseActive *calqueActive_ = nullptr;
     // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
     struct DepartRemplissage {
         QString depart;

@@ -64,6 +64,10 @@ void TForm1::AbandonnerGrille()
     EffacerSecours();
     tabCase_.clear();
     grille_.abandonner();
+    // Sans grille, la fenêtre redevient celle du lancement : la place de l'ancienne grille prend la couleur
+    // de la fenêtre, pas celle du cadre.
+    Panel1_->setGeometry(PlaceDuCadreSansGrille);
+    MontrerCaseActive();
     ActualiserCommandes();
     ActualiserComptes();
     setMinimumSize(0, 0);
