@@ -9,6 +9,7 @@
 #include "noyau/comptes.h"
 #include "parametres.h"
 
+#include <QActionGroup>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ const QRect TForm1::PlaceDuCadreSansGrille(22, 13, 39, 33);
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
     : dialogues_(dialogues)
     , stockage_(stockage)
+    , poste_(stockage_.emplacement())
 {
     setWindowTitle(QStringLiteral("Grille"));
     zone_ = new ZoneDessin(this);
@@ -169,6 +171,7 @@ void TForm1::CreerMenus()
     connect(MenuRemplirGrille_, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
     connect(MenuRemplirZone_, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
     connect(MenuAutreSolution_, &QAction::triggered, this, &TForm1::AutreSolution);
+    CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
     connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
         MenuAutreSolution_->setEnabled(TableauCree() && !remplissagePrecedent_.depart.isEmpty() &&
@@ -220,6 +223,7 @@ void TForm1::FormCreate(const QStringList &arguments)
         if (!stockage_.CreerRegistre(Carte_, erreur))
             SignalerStockage(erreur);
     }
+    ChoisirSymetrie(poste_.symetrie());
     LigneCommande_.clear();
     if (!arguments.isEmpty())
         LigneCommande_ = arguments.first();
@@ -236,6 +240,35 @@ void TForm1::SignalerStockage(const QString &erreur)
         return;
     stockageSignale_ = true;
     dialogues_.erreur(erreur);
+}
+
+void TForm1::CreerMenuSymetrie()
+{
+    MenuOutils_->addSeparator();
+    QMenu *sousMenu = MenuOutils_->addMenu(QStringLiteral("Symétrie des cases noires"));
+    auto *groupe = new QActionGroup(sousMenu);
+    const std::pair<Symetrie, QString> choix[] = {
+        {Symetrie::Aucune, QStringLiteral("&Aucune")},
+        {Symetrie::Centrale, QStringLiteral("&Centrale")},
+        {Symetrie::MiroirGaucheDroite, QStringLiteral("&Miroir gauche-droite")}};
+    for (const auto &[symetrie, libelle] : choix) {
+        QAction *action = sousMenu->addAction(libelle);
+        action->setCheckable(true);
+        groupe->addAction(action);
+        MenuSymetrie_[std::size_t(symetrie)] = action;
+        connect(action, &QAction::triggered, this, [this, symetrie = symetrie] {
+            ChoisirSymetrie(symetrie);
+            QString erreur;
+            if (!poste_.garderSymetrie(symetrie, erreur))
+                SignalerStockage(erreur);
+        });
+    }
+}
+
+void TForm1::ChoisirSymetrie(Symetrie symetrie)
+{
+    grille_.choisirSymetrie(symetrie);
+    MenuSymetrie_[std::size_t(symetrie)]->setChecked(true);
 }
 
 void TForm1::MenuParamClavierClick()

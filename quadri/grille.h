@@ -9,6 +9,7 @@
 #include "noyau/historique.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
+#include "noyau/reglagesposte.h"
 #include "noyau/secours.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -155,6 +157,8 @@ public:
     QAction *MenuRemplirGrille() const { return MenuRemplirGrille_; }
     QAction *MenuRemplirZone() const { return MenuRemplirZone_; }
     QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
+    // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
+    QAction *MenuSymetrie(Symetrie symetrie) const { return MenuSymetrie_[int(symetrie)]; }
     QMenu *MenuAide() const { return MenuAide_; }
     QAction *MenuApropos() const { return MenuApropos_; }
     QAction *MenuParamClavier() const { return MenuParamClavier_; }
@@ -219,6 +223,8 @@ private:
     void PremiereActivation();
     void LireResolutionEcran();
     void CreerMenus();
+    void CreerMenuSymetrie();
+    void ChoisirSymetrie(Symetrie symetrie);
     enum class Sauvegarde { Faite, SansGrille, Abandonnee };
     Sauvegarde Enregistrer();
     bool EcritureDirecteAcceptee();
@@ -290,6 +296,7 @@ private:
 
     Dialogues &dialogues_;
     StockageTouches stockage_;
+    ReglagesPoste poste_; // à côté de la carte des touches
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     ZoneDessin *zone_ = nullptr;
@@ -356,6 +363,7 @@ private:
     QAction *MenuRemplirGrille_ = nullptr;
     QAction *MenuRemplirZone_ = nullptr;
     QAction *MenuAutreSolution_ = nullptr;
+    std::array<QAction *, 3> MenuSymetrie_{};
     QMenu *MenuAide_ = nullptr;
     QAction *MenuApropos_ = nullptr;
     QAction *MenuParamClavier_ = nullptr;
