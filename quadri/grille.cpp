@@ -101,6 +101,8 @@ void TForm1::CreerMenus()
     MenuNouveau_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MenuOuvrir_ = MenuFichier_->addAction(QStringLiteral("Ouvrir"));
     MenuOuvrir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuRecents_ = MenuFichier_->addMenu(QStringLiteral("Documents &récents"));
+    connect(MenuRecents_, &QMenu::aboutToShow, this, &TForm1::MontrerLesRecents);
     MenuEnregistrer_ = MenuFichier_->addAction(QStringLiteral("Enregistrer"));
     MenuEnregistrer_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuEnregsitrerSous_ = MenuFichier_->addAction(QStringLiteral("Enregsitrer sous"));
@@ -574,6 +576,9 @@ void TForm1::MenuNouveauClick()
     ReglagesGrille reglages;
     {
         TForm2 f2(this, Preferences_, dialogues_);
+        // Au premier lancement, rien n'est gardé : la boîte s'ouvre sur 20 × 20 en chiffres arabes.
+        if (const std::optional<DerniereGrille> derniere = poste_.derniereGrille())
+            f2.Proposer(*derniere);
         if (dialogues_.executer(f2) == ResultatOk) {
             reglages = {
                 Preferences_.NmbLigs, Preferences_.NmbCols, QStringLiteral("Arial"), 22, 30, 80.0, 40.0,
@@ -589,5 +594,12 @@ void TForm1::MenuNouveauClick()
         OldNbLigs_ = NbLigs();
         OldNbCols_ = NbCols();
         tabCase_[0]->Set_Cursor(TCase::TCursorOn);
+        // La grille neuve n'est pas encore un document : la légende ne nomme plus l'ancien.
+        setWindowTitle(QStringLiteral("Grille"));
+        QString erreur;
+        if (!poste_.garderDerniereGrille(
+                {Preferences_.NmbLigs, Preferences_.NmbCols, Preferences_.ChLigs, Preferences_.ChCols},
+                erreur))
+            SignalerStockage(erreur);
     }
 }

@@ -130,6 +130,8 @@ public:
     QAction *MenuNouveau() const { return MenuNouveau_; }
     QAction *MenuOuvrir() const { return MenuOuvrir_; }
     QAction *MenuEnregistrer() const { return MenuEnregistrer_; }
+    // Fichier › Documents récents : les derniers ouverts ou enregistrés, le plus récent d'abord.
+    QMenu *MenuRecents() const { return MenuRecents_; }
     QAction *MenuEnregsitrerSous() const { return MenuEnregsitrerSous_; }
     QMenu *MenuImprimer() const { return MenuImprimer_; }
     QAction *MenuGrilleVide() const { return MenuGrilleVide_; }
@@ -224,6 +226,9 @@ private:
     void LireResolutionEcran();
     void CreerMenus();
     void CreerMenuSymetrie();
+    void MontrerLesRecents();
+    void NoterDocumentRecent(const QString &chemin);
+    void OuvrirRecent(const QString &chemin);
     void ChoisirSymetrie(Symetrie symetrie);
     enum class Sauvegarde { Faite, SansGrille, Abandonnee };
     Sauvegarde Enregistrer();
@@ -336,6 +341,7 @@ private:
     QAction *MenuNouveau_ = nullptr;
     QAction *MenuOuvrir_ = nullptr;
     QAction *MenuEnregistrer_ = nullptr;
+    QMenu *MenuRecents_ = nullptr;
     QAction *MenuEnregsitrerSous_ = nullptr;
     QMenu *MenuImprimer_ = nullptr;
     QAction *MenuGrilleVide_ = nullptr;
