@@ -514,7 +514,6 @@ void TForm1::PoserLesCases()
             const std::int32_t n = Lig * NbCols() + Col;
             auto cellule = std::make_unique<TCase>(Panel1_, Geo_.xCase(Col), y, n, Geo_.tCasEcran);
             connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
-            cellule->Img->setAccessibleName(QStringLiteral("Ligne %1, colonne %2").arg(Lig + 1).arg(Col + 1));
             cellule->SetOrientation(flDroite);
             cellule->SetPolice(NomPolice());
             cellule->SetTaillePolice(TaillePoliceALEcran());

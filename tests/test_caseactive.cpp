@@ -3,6 +3,8 @@
 #include "calquezones.h"
 #include "grilleessai.h"
 
+#include <QAccessible>
+
 #include <QUndoStack>
 
 namespace {
@@ -42,6 +44,7 @@ private slots:
     void caseEtZoneVisibles();
     void suitAnnulerEtClic();
     void rienSansGrille();
+    void lecteurDEcran();
 };
 
 void TestCaseActive::caseEtZoneVisibles_data()
@@ -122,6 +125,26 @@ void TestCaseActive::rienSansGrille()
     const QImage fenetre = g.f->grab().toImage();
     const QPoint ancienneGrille = g.f->centralWidget()->mapTo(g.f.get(), QPoint(200, 200));
     QCOMPARE(fenetre.pixelColor(ancienneGrille), g.f->palette().color(QPalette::Window));
+}
+
+// Ce qu'un lecteur d'écran dit d'une case suit ce qu'elle montre, dans la numérotation de la grille.
+void TestCaseActive::lecteurDEcran()
+{
+    GrilleEssai g(9, 9, 1, 2); // lignes en chiffres romains, colonnes en lettres
+    const auto dit = [&](int n) {
+        return QAccessible::queryAccessibleInterface(g.c(n).Img)->text(QAccessible::Name);
+    };
+    QCOMPARE(dit(0), QStringLiteral("Ligne I, colonne A : vide, vers la droite"));
+    g.taper("M");
+    g.touche(Qt::Key_Delete);
+    g.touche(Qt::Key_Down);
+    QCOMPARE(dit(0), QStringLiteral("Ligne I, colonne A : M, vers la droite"));
+    QCOMPARE(dit(1), QStringLiteral("Ligne I, colonne B : case noire"));
+    QCOMPARE(dit(2), QStringLiteral("Ligne I, colonne C : vide, vers le bas"));
+    g.cliquer(80);
+    QCOMPARE(dit(80), QStringLiteral("Ligne IX, colonne I : vide, vers la droite"));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dit(2), QStringLiteral("Ligne I, colonne C : vide, vers la droite"));
 }
 
 QTEST_MAIN(TestCaseActive)
