@@ -735,6 +735,17 @@ void TestOutilLexique::importerDepuisLEntreeStandard()
     QCOMPARE(Lire(lexique), QByteArray("4\tCEDE\r\n4\tETRE\r\n3\tRUE\r\n"));
 }
 
+namespace {
+// L'environnement de qui n'a ni écran X ni Wayland, ni plateforme demandée.
+QProcessEnvironment EnvironnementSansEcran()
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environnement.remove(QString::fromLatin1(variable));
+    return environnement;
+}
+} // namespace
+
 void TestOutilLexique::aideDesProgrammesDeBureau_data()
 {
     QTest::addColumn<QString>("programme");
@@ -759,10 +770,7 @@ void TestOutilLexique::aideDesProgrammesDeBureau()
     QFETCH(QString, option);
     QFETCH(QString, debut);
     QProcess processus;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment environnement = EnvironnementSansEcran();
     processus.setProcessEnvironment(environnement);
     processus.start(programme, {option});
     QVERIFY(processus.waitForFinished(60000));
@@ -808,10 +816,7 @@ void TestOutilLexique::programmesDeBureauSansEcran()
     QFETCH(int, code);
     QFETCH(QStringList, dits);
     QProcess processus;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment environnement = EnvironnementSansEcran();
     if (!ecran.isEmpty())
         environnement.insert(QStringLiteral("DISPLAY"), ecran);
     processus.setProcessEnvironment(environnement);

@@ -1,6 +1,7 @@
 #include "reglagesposte.h"
 
 #include "preferences.h"
+#include "stockagetouches.h"
 #include "typesgrille.h"
 
 #include <QSettings>
@@ -11,12 +12,7 @@ const QString Groupe = QStringLiteral("Poste");
 
 std::unique_ptr<QSettings> Ouvrir(const QString &fichier)
 {
-#ifdef Q_OS_WIN
-    if (fichier.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Quadri"),
-                                           QSettings::NativeFormat);
-#endif
-    return std::make_unique<QSettings>(fichier, QSettings::IniFormat);
+    return OuvrirReglages(fichier, QStringLiteral("Software\\Quadri"));
 }
 
 QVariant Lire(const QString &fichier, const QString &nom)
