@@ -2,13 +2,21 @@
 
 #include <QPainter>
 
+namespace {
+// Un calque laisse voir les cases et leur laisse la souris et le clavier.
+void RendreTransparent(QWidget &calque)
+{
+    calque.setAttribute(Qt::WA_TransparentForMouseEvents);
+    calque.setAttribute(Qt::WA_NoSystemBackground);
+    calque.setFocusPolicy(Qt::NoFocus);
+}
+} // namespace
+
 CalqueZonesSansMot::CalqueZonesSansMot(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("zonesSansMot"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
+    RendreTransparent(*this);
 }
 
 void CalqueZonesSansMot::marquer(std::vector<QRect> cases)
@@ -28,4 +36,36 @@ void CalqueZonesSansMot::paintEvent(QPaintEvent *)
         peintre.setPen(QPen(QColor(210, 0, 0), 2));
         peintre.drawRect(c.adjusted(1, 1, -1, -1));
     }
+}
+
+CalqueCaseActive::CalqueCaseActive(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("caseActive"));
+    RendreTransparent(*this);
+}
+
+void CalqueCaseActive::montrer(std::vector<QRect> zone, QRect active)
+{
+    if (zone == zone_ && active == active_)
+        return;
+    zone_ = std::move(zone);
+    active_ = active;
+    update();
+}
+
+void CalqueCaseActive::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    for (const QRect &c : zone_)
+        peintre.fillRect(c, couleurZone());
+    if (active_.isEmpty())
+        return;
+    // Un cadre épais dans la case : il ne cache pas la lettre et tranche sur le blanc comme sur le noir.
+    const int e = std::max(2, active_.width() / 10);
+    const QRect &a = active_;
+    for (const QRect &bord :
+         {QRect(a.left(), a.top(), a.width(), e), QRect(a.left(), a.bottom() - e + 1, a.width(), e),
+          QRect(a.left(), a.top(), e, a.height()), QRect(a.right() - e + 1, a.top(), e, a.height())})
+        peintre.fillRect(bord, couleurCadre());
 }

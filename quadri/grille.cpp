@@ -9,6 +9,7 @@
 #include "noyau/comptes.h"
 #include "parametres.h"
 
+#include <QActionGroup>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,9 +24,14 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+// Le cadre sans grille : sa place et sa taille de conception, au lancement comme après l'abandon d'une
+// grille.
+const QRect TForm1::PlaceDuCadreSansGrille(22, 13, 39, 33);
+
 TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const StockageTouches &stockage)
     : dialogues_(dialogues)
     , stockage_(stockage)
+    , poste_(stockage_.emplacement())
 {
     setWindowTitle(QStringLiteral("Grille"));
     zone_ = new ZoneDessin(this);
@@ -64,9 +70,10 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     QPalette palette = Panel1_->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 0));
     Panel1_->setPalette(palette);
-    Panel1_->setGeometry(22, 13, 39, 33);
+    Panel1_->setGeometry(PlaceDuCadreSansGrille);
     calque_ = new CalqueZonesSansMot(Panel1_);
     calque_->hide();
+    calqueActive_ = new CalqueCaseActive(Panel1_);
     CreerMenus();
     setFocusPolicy(Qt::StrongFocus);
     resize(863, 541);
@@ -94,6 +101,8 @@ void TForm1::CreerMenus()
     MenuNouveau_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MenuOuvrir_ = MenuFichier_->addAction(QStringLiteral("Ouvrir"));
     MenuOuvrir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuRecents_ = MenuFichier_->addMenu(QStringLiteral("Documents &récents"));
+    connect(MenuRecents_, &QMenu::aboutToShow, this, &TForm1::MontrerLesRecents);
     MenuEnregistrer_ = MenuFichier_->addAction(QStringLiteral("Enregistrer"));
     MenuEnregistrer_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuEnregsitrerSous_ = MenuFichier_->addAction(QStringLiteral("Enregsitrer sous"));
@@ -164,6 +173,7 @@ void TForm1::CreerMenus()
     connect(MenuRemplirGrille_, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
     connect(MenuRemplirZone_, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
     connect(MenuAutreSolution_, &QAction::triggered, this, &TForm1::AutreSolution);
+    CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
     connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
         MenuAutreSolution_->setEnabled(TableauCree() && !remplissagePrecedent_.depart.isEmpty() &&
@@ -215,6 +225,7 @@ void TForm1::FormCreate(const QStringList &arguments)
         if (!stockage_.CreerRegistre(Carte_, erreur))
             SignalerStockage(erreur);
     }
+    ChoisirSymetrie(poste_.symetrie());
     LigneCommande_.clear();
     if (!arguments.isEmpty())
         LigneCommande_ = arguments.first();
@@ -231,6 +242,35 @@ void TForm1::SignalerStockage(const QString &erreur)
         return;
     stockageSignale_ = true;
     dialogues_.erreur(erreur);
+}
+
+void TForm1::CreerMenuSymetrie()
+{
+    MenuOutils_->addSeparator();
+    QMenu *sousMenu = MenuOutils_->addMenu(QStringLiteral("Symétrie des cases noires"));
+    auto *groupe = new QActionGroup(sousMenu);
+    const std::pair<Symetrie, QString> choix[] = {
+        {Symetrie::Aucune, QStringLiteral("&Aucune")},
+        {Symetrie::Centrale, QStringLiteral("&Centrale")},
+        {Symetrie::MiroirGaucheDroite, QStringLiteral("&Miroir gauche-droite")}};
+    for (const auto &[symetrie, libelle] : choix) {
+        QAction *action = sousMenu->addAction(libelle);
+        action->setCheckable(true);
+        groupe->addAction(action);
+        MenuSymetrie_[std::size_t(symetrie)] = action;
+        connect(action, &QAction::triggered, this, [this, symetrie = symetrie] {
+            ChoisirSymetrie(symetrie);
+            QString erreur;
+            if (!poste_.garderSymetrie(symetrie, erreur))
+                SignalerStockage(erreur);
+        });
+    }
+}
+
+void TForm1::ChoisirSymetrie(Symetrie symetrie)
+{
+    grille_.choisirSymetrie(symetrie);
+    MenuSymetrie_[std::size_t(symetrie)]->setChecked(true);
 }
 
 void TForm1::MenuParamClavierClick()
@@ -474,7 +514,6 @@ void TForm1::PoserLesCases()
             const std::int32_t n = Lig * NbCols() + Col;
             auto cellule = std::make_unique<TCase>(Panel1_, Geo_.xCase(Col), y, n, Geo_.tCasEcran);
             connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
-            cellule->Img->setAccessibleName(QStringLiteral("Ligne %1, colonne %2").arg(Lig + 1).arg(Col + 1));
             cellule->SetOrientation(flDroite);
             cellule->SetPolice(NomPolice());
             cellule->SetTaillePolice(TaillePoliceALEcran());
@@ -536,6 +575,9 @@ void TForm1::MenuNouveauClick()
     ReglagesGrille reglages;
     {
         TForm2 f2(this, Preferences_, dialogues_);
+        // Au premier lancement, rien n'est gardé : la boîte s'ouvre sur 20 × 20 en chiffres arabes.
+        if (const std::optional<DerniereGrille> derniere = poste_.derniereGrille())
+            f2.Proposer(*derniere);
         if (dialogues_.executer(f2) == ResultatOk) {
             reglages = {
                 Preferences_.NmbLigs, Preferences_.NmbCols, QStringLiteral("Arial"), 22, 30, 80.0, 40.0,
@@ -551,5 +593,12 @@ void TForm1::MenuNouveauClick()
         OldNbLigs_ = NbLigs();
         OldNbCols_ = NbCols();
         tabCase_[0]->Set_Cursor(TCase::TCursorOn);
+        // La grille neuve n'est pas encore un document : la légende ne nomme plus l'ancien.
+        setWindowTitle(QStringLiteral("Grille"));
+        QString erreur;
+        if (!poste_.garderDerniereGrille(
+                {Preferences_.NmbLigs, Preferences_.NmbCols, Preferences_.ChLigs, Preferences_.ChCols},
+                erreur))
+            SignalerStockage(erreur);
     }
 }

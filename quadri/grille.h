@@ -9,6 +9,7 @@
 #include "noyau/historique.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
+#include "noyau/reglagesposte.h"
 #include "noyau/secours.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
@@ -17,10 +18,13 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
+class CalqueCaseActive;
 class CalqueZonesSansMot;
 class Dialogues;
 class IndexPartage;
@@ -98,6 +102,8 @@ public:
     // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit.
     void AfficherZonesSansMot(bool visible);
     CalqueZonesSansMot *Calque() const { return calque_; }
+    // La case active et sa zone, montrées par-dessus les cases (jamais sur la page).
+    CalqueCaseActive *CalqueActive() const { return calqueActive_; }
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
@@ -124,6 +130,8 @@ public:
     QAction *MenuNouveau() const { return MenuNouveau_; }
     QAction *MenuOuvrir() const { return MenuOuvrir_; }
     QAction *MenuEnregistrer() const { return MenuEnregistrer_; }
+    // Fichier › Documents récents : les derniers ouverts ou enregistrés, le plus récent d'abord.
+    QMenu *MenuRecents() const { return MenuRecents_; }
     QAction *MenuEnregsitrerSous() const { return MenuEnregsitrerSous_; }
     QMenu *MenuImprimer() const { return MenuImprimer_; }
     QAction *MenuGrilleVide() const { return MenuGrilleVide_; }
@@ -151,6 +159,8 @@ public:
     QAction *MenuRemplirGrille() const { return MenuRemplirGrille_; }
     QAction *MenuRemplirZone() const { return MenuRemplirZone_; }
     QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
+    // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
+    QAction *MenuSymetrie(Symetrie symetrie) const { return MenuSymetrie_[int(symetrie)]; }
     QMenu *MenuAide() const { return MenuAide_; }
     QAction *MenuApropos() const { return MenuApropos_; }
     QAction *MenuParamClavier() const { return MenuParamClavier_; }
@@ -209,11 +219,17 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
+    static const QRect PlaceDuCadreSansGrille;
     void FormCreate(const QStringList &arguments);
     void FormActivate();
     void PremiereActivation();
     void LireResolutionEcran();
     void CreerMenus();
+    void CreerMenuSymetrie();
+    void MontrerLesRecents();
+    void NoterDocumentRecent(const QString &chemin);
+    void OuvrirRecent(const QString &chemin);
+    void ChoisirSymetrie(Symetrie symetrie);
     enum class Sauvegarde { Faite, SansGrille, Abandonnee };
     Sauvegarde Enregistrer();
     bool EcritureDirecteAcceptee();
@@ -225,6 +241,7 @@ private:
     // La grille d'un document (ou importée, ou récupérée : « enregistree » faux) prend la place de l'autre.
     void ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
     void CalculerDessin();
+    void MontrerCaseActive();
     void DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const;
     void Tabulation();
     void RetourArriere();
@@ -284,12 +301,14 @@ private:
 
     Dialogues &dialogues_;
     StockageTouches stockage_;
+    ReglagesPoste poste_; // à côté de la carte des touches
     bool stockageSignale_ = false;
     bool dejaActivee_ = false;
     ZoneDessin *zone_ = nullptr;
     QWidget *rangee_ = nullptr; // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
     CalqueZonesSansMot *calque_ = nullptr;
+    CalqueCaseActive *calqueActive_ = nullptr;
     // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
     struct DepartRemplissage {
         QString depart;
@@ -322,6 +341,7 @@ private:
     QAction *MenuNouveau_ = nullptr;
     QAction *MenuOuvrir_ = nullptr;
     QAction *MenuEnregistrer_ = nullptr;
+    QMenu *MenuRecents_ = nullptr;
     QAction *MenuEnregsitrerSous_ = nullptr;
     QMenu *MenuImprimer_ = nullptr;
     QAction *MenuGrilleVide_ = nullptr;
@@ -349,6 +369,7 @@ private:
     QAction *MenuRemplirGrille_ = nullptr;
     QAction *MenuRemplirZone_ = nullptr;
     QAction *MenuAutreSolution_ = nullptr;
+    std::array<QAction *, 3> MenuSymetrie_{};
     QMenu *MenuAide_ = nullptr;
     QAction *MenuApropos_ = nullptr;
     QAction *MenuParamClavier_ = nullptr;

@@ -1,6 +1,8 @@
 // La fenêtre de la grille : les numéros des lignes et des colonnes, et la flèche du coin.
 #include "grille.h"
 
+#include "calquezones.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollArea>
@@ -50,9 +52,25 @@ void TForm1::CalculerDessin()
     OrienActuelle_ = grille_.sensActif();
 }
 
+// Le calque suit les cases : il est refait à chaque repeinte, après chaque touche, clic ou annulation.
+void TForm1::MontrerCaseActive()
+{
+    if (!TableauCree() || tabCase_.empty()) {
+        calqueActive_->montrer({}, {});
+        return;
+    }
+    std::vector<QRect> zone;
+    for (const std::int32_t n : CasesDeLaZone(grille_.contenu(), CaseActive(), grille_.sensActif()))
+        zone.push_back(tabCase_[std::size_t(n)]->Img->geometry());
+    calqueActive_->setGeometry(Panel1_->rect());
+    calqueActive_->raise();
+    calqueActive_->montrer(std::move(zone), Active().Img->geometry());
+}
+
 void TForm1::FormPaint()
 {
     CalculerDessin();
+    MontrerCaseActive();
     zone_->update();
     if (TableauCree() && NbCols() > 0)
         panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QUndoStack>
 #include <cerrno>
 
@@ -64,6 +65,10 @@ void TForm1::AbandonnerGrille()
     EffacerSecours();
     tabCase_.clear();
     grille_.abandonner();
+    // Sans grille, la fenêtre redevient celle du lancement : la place de l'ancienne grille prend la couleur
+    // de la fenêtre, pas celle du cadre.
+    Panel1_->setGeometry(PlaceDuCadreSansGrille);
+    MontrerCaseActive();
     ActualiserCommandes();
     ActualiserComptes();
     setMinimumSize(0, 0);
@@ -126,6 +131,7 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     }
     grille_.marquerEnregistree();
     EffacerSecours();
+    NoterDocumentRecent(NomFichier());
     return Sauvegarde::Faite;
 }
 
@@ -230,6 +236,68 @@ void TForm1::MenuOuvrirClick()
         return;
     }
     ConstruireDocument(document, NomFichier(), true);
+    NoterDocumentRecent(NomFichier());
+}
+
+void TForm1::NoterDocumentRecent(const QString &chemin)
+{
+    QString erreur;
+    if (!poste_.garderDocumentsRecents(
+            AjouterDocumentRecent(poste_.documentsRecents(), QFileInfo(chemin).absoluteFilePath()), erreur))
+        SignalerStockage(erreur);
+}
+
+// Le menu se refait à chaque ouverture ; un document disparu en est ôté, avec un mot à la fin du menu.
+void TForm1::MontrerLesRecents()
+{
+    MenuRecents_->clear();
+    QStringList gardes, disparus;
+    for (const QString &chemin : poste_.documentsRecents())
+        (QFileInfo(chemin).isFile() ? gardes : disparus) << chemin;
+    if (!disparus.isEmpty()) {
+        QString erreur;
+        if (!poste_.garderDocumentsRecents(gardes, erreur))
+            SignalerStockage(erreur);
+    }
+    for (int k = 0; k < gardes.size(); ++k) {
+        const QFileInfo document(gardes.at(k));
+        QAction *action = MenuRecents_->addAction(
+            QStringLiteral("&%1 %2  (%3)")
+                .arg(k + 1)
+                .arg(document.fileName(), QDir::toNativeSeparators(document.absolutePath())));
+        const QString chemin = gardes.at(k);
+        connect(action, &QAction::triggered, this, [this, chemin] { OuvrirRecent(chemin); });
+    }
+    if (gardes.isEmpty())
+        MenuRecents_->addAction(QStringLiteral("(aucun document récent)"))->setEnabled(false);
+    if (!disparus.isEmpty()) {
+        MenuRecents_->addSeparator();
+        for (const QString &chemin : disparus)
+            MenuRecents_
+                ->addAction(QStringLiteral("« %1 » n'existe plus : ôté de la liste")
+                                .arg(QDir::toNativeSeparators(chemin)))
+                ->setEnabled(false);
+    }
+}
+
+void TForm1::OuvrirRecent(const QString &chemin)
+{
+    // Disparu depuis l'ouverture du menu : dit, et ôté.
+    if (!QFileInfo(chemin).isFile()) {
+        QStringList recents = poste_.documentsRecents();
+        recents.removeAll(chemin);
+        QString erreur;
+        if (!poste_.garderDocumentsRecents(recents, erreur))
+            SignalerStockage(erreur);
+        dialogues_.message(
+            QStringLiteral("Le document « %1 » n'existe plus ; il est ôté des documents récents.")
+                .arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    NomFichierTemporaire_ = chemin;
+    MenuOuvrirClick();
+    // Une question « Annuler » laisse la grille : le nom ne doit pas servir au prochain « Ouvrir ».
+    NomFichierTemporaire_.clear();
 }
 
 void TForm1::MenuQuitterClick()

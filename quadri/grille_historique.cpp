@@ -1,6 +1,8 @@
 // La fenêtre de la grille : Édition › Annuler et Rétablir, sur chaque saisie qui change une case.
 #include "grille.h"
 
+#include "noyau/numerotation.h"
+
 #include <QUndoStack>
 
 namespace {
@@ -56,6 +58,8 @@ void TForm1::MontrerCase(std::int32_t n)
 {
     const CaseEditee &e = grille_.cellule(n);
     tabCase_[std::size_t(n)]->Montrer(e.contenu, e.noire, e.sens);
+    tabCase_[std::size_t(n)]->Img->setAccessibleName(DescriptionDeCase(
+        n / NbCols() + 1, n % NbCols() + 1, ChifLigs(), ChifCols(), e.contenu, e.noire, e.sens));
 }
 
 void TForm1::MontrerToutesLesCases()

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const QStringList LibellesChiffrage = {QStringLiteral("Chiffres arabes"), QStringLiteral("Chiffres romains"),
@@ -64,6 +65,14 @@ TForm2::TForm2(QWidget *proprietaire, EtatPreferences &etat, Dialogues &dialogue
 
     connect(btOk, &QPushButton::clicked, this, &TForm2::btOkClick);
     connect(btAnnul, &QPushButton::clicked, this, &TForm2::btAnnulClick);
+}
+
+void TForm2::Proposer(const DerniereGrille &derniere)
+{
+    txtNbLigs->setText(QString::number(derniere.NbLigs));
+    txtNbCols->setText(QString::number(derniere.NbCols));
+    cbChLigs->setCurrentIndex(std::clamp(derniere.ChLigs, 1, 3) - 1);
+    cbChCols->setCurrentIndex(std::clamp(derniere.ChCols, 1, 3) - 1);
 }
 
 void TForm2::btOkClick()

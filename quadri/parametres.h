@@ -1,6 +1,7 @@
 #pragma once
 
 #include "noyau/preferences.h"
+#include "noyau/reglagesposte.h"
 
 #include <QDialog>
 
@@ -18,6 +19,8 @@ public:
     TForm2(QWidget *proprietaire, EtatPreferences &etat, Dialogues &dialogues);
 
     bool FormCloseQuery() const { return etat_.PeutFermer; }
+    // Les boîtes s'ouvrent sur la dernière grille faite plutôt que sur 20 × 20 en chiffres arabes.
+    void Proposer(const DerniereGrille &derniere);
     void reject() override;
 
     QLabel *Label1;

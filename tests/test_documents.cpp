@@ -3,6 +3,8 @@
 #include "fichiersessai.h"
 #include "grilleessai.h"
 
+#include <QMenu>
+
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
@@ -54,6 +56,7 @@ private slots:
     void documentDemesureDefileEtSuitLaCase();
     void documentDeLaLigneDeCommandeOuvertUneFois();
     void dossierCommunAuDemarrage();
+    void documentsRecents();
 
 private:
     std::unique_ptr<QTemporaryDir> dossier;
@@ -64,6 +67,70 @@ void TestDocuments::init()
 {
     dossier = std::make_unique<QTemporaryDir>();
     QVERIFY(dossier->isValid());
+    QFile::remove(StockageTouches().emplacement());
+}
+
+namespace {
+// Le menu tel qu'il s'ouvre : ses lignes, sans les « & ».
+QStringList Recents(TForm1 &f)
+{
+    f.MenuRecents()->popup(QPoint(0, 0));
+    QStringList lignes;
+    for (const QAction *a : f.MenuRecents()->actions())
+        lignes << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
+    f.MenuRecents()->hide();
+    return lignes;
+}
+} // namespace
+
+void TestDocuments::documentsRecents()
+{
+    {
+        GrilleEssai g(2, 2);
+        QCOMPARE(Recents(*g.f), QStringList{"(aucun document récent)"});
+        for (const char *nom : {"a.qdo", "b.qdo", "c.qdo"}) {
+            g.dialogues.nomsDeFichiers.enqueue(chemin(nom));
+            g.f->MenuEnregsitrerSous()->trigger();
+        }
+        g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
+        g.f->MenuOuvrir()->trigger();
+    }
+    const QString ici = QDir::toNativeSeparators(dossier->path());
+    GrilleEssai g(2, 2);
+    QCOMPARE(Recents(*g.f),
+             (QStringList{"1 a.qdo  (" + ici + ")", "2 c.qdo  (" + ici + ")", "3 b.qdo  (" + ici + ")"}));
+    // Un document disparu est ôté, avec un mot.
+    QVERIFY(QFile::remove(chemin("c.qdo")));
+    QCOMPARE(Recents(*g.f), (QStringList{"1 a.qdo  (" + ici + ")", "2 b.qdo  (" + ici + ")", "-",
+                                         "« " + QDir::toNativeSeparators(chemin("c.qdo")) +
+                                             " » n'existe plus : ôté de la liste"}));
+    QCOMPARE(Recents(*g.f).size(), 2);
+    // Le choisir l'ouvre, après la question d'une grille modifiée.
+    g.taper("Z");
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    Recents(*g.f);
+    g.f->MenuRecents()->actions().at(1)->trigger();
+    QCOMPARE(g.dialogues.questions.size(), 1);
+    QCOMPARE(g.f->NomFichier(), chemin("b.qdo"));
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille b"));
+    QVERIFY(Recents(*g.f).first().startsWith(QStringLiteral("1 b.qdo")));
+    // Disparu entre l'ouverture du menu et le choix : un mot, et il est ôté.
+    Recents(*g.f);
+    QAction *a = g.f->MenuRecents()->actions().at(1);
+    QVERIFY(QFile::remove(chemin("a.qdo")));
+    a->trigger();
+    QCOMPARE(g.dialogues.messages.last(), "Le document « " + QDir::toNativeSeparators(chemin("a.qdo")) +
+                                              " » n'existe plus ; il est ôté des documents récents.");
+    QCOMPARE(g.f->NomFichier(), chemin("b.qdo"));
+    // Huit au plus, le plus récent d'abord.
+    for (int k = 0; k < 10; ++k) {
+        g.dialogues.nomsDeFichiers.enqueue(chemin(QStringLiteral("n%1.qdo").arg(k)));
+        g.f->MenuEnregsitrerSous()->trigger();
+    }
+    const QStringList huit = Recents(*g.f);
+    QCOMPARE(huit.size(), 8);
+    QVERIFY(huit.first().startsWith(QStringLiteral("1 n9.qdo")));
+    QVERIFY(huit.last().startsWith(QStringLiteral("8 n2.qdo")));
 }
 
 void TestDocuments::enregistrerPuisRouvrir()
@@ -81,7 +148,8 @@ void TestDocuments::enregistrerPuisRouvrir()
     // Une autre grille, puis l'exemple rouvert tel qu'il était.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
     g.f->MenuNouveau()->trigger();
-    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
+    // La grille neuve n'est pas l'exemple : la légende ne le nomme plus.
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
     g.f->MenuOuvrir()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),

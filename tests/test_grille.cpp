@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,8 @@ bool EstA96ppp(const TForm1 &f)
 class TestGrille : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void preferencesGardeesDUnLancementALautre();
     void fenetreAuDemarrage();
     void barreDeMenus();
     void premierArgumentSeulement();
@@ -47,6 +50,43 @@ private slots:
     void memeDocumentMemesDimensions();
     void nouveauParLesVraiesBoites();
 };
+
+// Chaque essai est un premier lancement : aucun réglage gardé par le précédent.
+void TestGrille::init()
+{
+    QFile::remove(StockageTouches().emplacement());
+}
+
+// Par les vraies boîtes : la première fois 20 × 20 en chiffres arabes ; au lancement suivant, la dernière
+// grille faite.
+void TestGrille::preferencesGardeesDUnLancementALautre()
+{
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    QStringList vus;
+    const auto nouveau = [&](const QString &lignes, int chiffrage) {
+        TForm1 f(dialogues, {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTimer::singleShot(0, [&] {
+            auto *f2 = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+            if (!f2)
+                return;
+            vus << f2->txtNbLigs->text() + "×" + f2->txtNbCols->text() + " " + f2->cbChLigs->currentText() +
+                       "/" + f2->cbChCols->currentText();
+            f2->txtNbLigs->setText(lignes);
+            f2->cbChLigs->setCurrentIndex(chiffrage);
+            f2->cbChCols->setCurrentIndex(2);
+            QTest::keyClick(f2->txtNbLigs, Qt::Key_Return);
+        });
+        f.MenuNouveau()->trigger();
+        QVERIFY(f.TableauCree());
+    };
+    nouveau("9", 1);
+    nouveau("12", 0);
+    nouveau("12", 0);
+    QCOMPARE(vus, (QStringList{"20×20 Chiffres arabes/Chiffres arabes", "9×20 Chiffres romains/Lettres",
+                               "12×20 Chiffres arabes/Lettres"}));
+}
 
 void TestGrille::fenetreAuDemarrage()
 {
@@ -73,10 +113,10 @@ void TestGrille::barreDeMenus()
     QCOMPARE(Libelles(f.menuBar()->actions()),
              (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
     QCOMPARE(Libelles(f.MenuFichier()->actions()),
-             (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregsitrer sous", "Imprimer",
-                          "Aperçu avant impression", "-", "Exporter en PDF…", "Exporter en page web…",
-                          "Exporter au format ipuz…", "Importer un fichier ipuz…", "Propriétés de la grille…",
-                          "-", "Quitter"}));
+             (QStringList{"Nouveau", "Ouvrir", "Documents récents", "Enregistrer", "Enregsitrer sous",
+                          "Imprimer", "Aperçu avant impression", "-", "Exporter en PDF…",
+                          "Exporter en page web…", "Exporter au format ipuz…", "Importer un fichier ipuz…",
+                          "Propriétés de la grille…", "-", "Quitter"}));
     QCOMPARE(Libelles(f.MenuImprimer()->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.MenuApercu()->actions()),

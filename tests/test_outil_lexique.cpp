@@ -61,6 +61,8 @@ private slots:
     void importerDepuisLEntreeStandard();
     void aideDesProgrammesDeBureau_data();
     void aideDesProgrammesDeBureau();
+    void programmesDeBureauSansEcran_data();
+    void programmesDeBureauSansEcran();
 };
 
 void TestOutilLexique::importerPuisVerifier()
@@ -733,6 +735,17 @@ void TestOutilLexique::importerDepuisLEntreeStandard()
     QCOMPARE(Lire(lexique), QByteArray("4\tCEDE\r\n4\tETRE\r\n3\tRUE\r\n"));
 }
 
+namespace {
+// L'environnement de qui n'a ni écran X ni Wayland, ni plateforme demandée.
+QProcessEnvironment EnvironnementSansEcran()
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environnement.remove(QString::fromLatin1(variable));
+    return environnement;
+}
+} // namespace
+
 void TestOutilLexique::aideDesProgrammesDeBureau_data()
 {
     QTest::addColumn<QString>("programme");
@@ -757,16 +770,65 @@ void TestOutilLexique::aideDesProgrammesDeBureau()
     QFETCH(QString, option);
     QFETCH(QString, debut);
     QProcess processus;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("DISPLAY"));
-    environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment environnement = EnvironnementSansEcran();
     processus.setProcessEnvironment(environnement);
     processus.start(programme, {option});
     QVERIFY(processus.waitForFinished(60000));
     QCOMPARE(processus.exitCode(), 0);
     QVERIFY(QString::fromUtf8(processus.readAllStandardOutput()).startsWith(debut));
     QCOMPARE(processus.readAllStandardError(), QByteArray());
+}
+
+void TestOutilLexique::programmesDeBureauSansEcran_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("ecran"); // DISPLAY, vide : aucun
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("dits");
+    const QStringList session = {QStringLiteral("il faut une session graphique"),
+                                 QStringLiteral("xvfb-run ")};
+    for (const char *programme : {QUADRI_PROGRAMME, VOCABULON_PROGRAMME}) {
+        const QString nom = QFileInfo(QString::fromUtf8(programme)).fileName();
+        QTest::addRow("%s sans écran", qPrintable(nom)) << programme << QStringList() << "" << 1 << session;
+        QTest::addRow("%s, écran injoignable", qPrintable(nom))
+            << programme << QStringList() << ":987" << 1 << session;
+        QTest::addRow("%s --bogus", qPrintable(nom))
+            << programme << QStringList{"--bogus"} << "" << 2
+            << QStringList{QStringLiteral("« --bogus » n'est pas compris"), nom + QStringLiteral(" --help")};
+    }
+    QTest::newRow("quadri document sans écran")
+        << QUADRI_PROGRAMME << QStringList{"grille.qdo"} << "" << 1 << session;
+    QTest::newRow("quadri -- -document sans écran")
+        << QUADRI_PROGRAMME << QStringList{"--", "-grille.qdo"} << "" << 1 << session;
+    QTest::newRow("quadri -x après une option de Qt")
+        << QUADRI_PROGRAMME << QStringList{"-style", "fusion", "-x"} << "" << 2
+        << QStringList{QStringLiteral("« -x » n'est pas compris")};
+}
+
+// Sans écran, les programmes de bureau le disent en français et sortent avec le code 1 (et non l'arrêt de
+// Qt, en anglais, code 134) ; une option inconnue est refusée avant tout, avec le chemin de l'usage.
+void TestOutilLexique::programmesDeBureauSansEcran()
+{
+    QFETCH(QString, programme);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, ecran);
+    QFETCH(int, code);
+    QFETCH(QStringList, dits);
+    QProcess processus;
+    QProcessEnvironment environnement = EnvironnementSansEcran();
+    if (!ecran.isEmpty())
+        environnement.insert(QStringLiteral("DISPLAY"), ecran);
+    processus.setProcessEnvironment(environnement);
+    processus.start(programme, arguments);
+    QVERIFY(processus.waitForFinished(60000));
+    QCOMPARE(processus.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processus.exitCode(), code);
+    const QString erreurs = QString::fromUtf8(processus.readAllStandardError());
+    for (const QString &dit : dits)
+        QVERIFY2(erreurs.contains(dit), qPrintable(erreurs));
+    QVERIFY2(!erreurs.contains(QStringLiteral("Reinstalling")), qPrintable(erreurs));
+    QCOMPARE(processus.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)

@@ -33,6 +33,8 @@ class TestSaisie : public QObject {
     Q_OBJECT
 private slots:
     void lettresQuiAvancent();
+    void toucheSansEffetNeModifiePas_data();
+    void toucheSansEffetNeModifiePas();
     void arretEnDerniereColonneSansCurseur();
     void flecheSurCaseVideTourneSeulement();
     void flecheSurLettreAvanceEtTransmetLeSens();
@@ -227,6 +229,29 @@ void TestSaisie::chiffreSurUneCaseNoire()
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.f->CaseActive(), 0);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
+}
+
+// Entrée, un chiffre, une touche de fonction avancent d'une case sans rien changer à la grille : Quitter
+// n'a rien à demander.
+void TestSaisie::toucheSansEffetNeModifiePas_data()
+{
+    QTest::addColumn<Qt::Key>("cle");
+    QTest::newRow("Entrée") << Qt::Key_Return;
+    QTest::newRow("chiffre") << Qt::Key_5;
+    QTest::newRow("F5") << Qt::Key_F5;
+    QTest::newRow("Échap") << Qt::Key_Escape;
+}
+
+void TestSaisie::toucheSansEffetNeModifiePas()
+{
+    QFETCH(Qt::Key, cle);
+    GrilleEssai g;
+    g.touche(cle);
+    QCOMPARE(g.f->CaseActive(), 1);
+    QVERIFY(!g.f->Modifications());
+    g.f->close();
+    QVERIFY(g.dialogues.questions.isEmpty());
+    QVERIFY(!g.f->isVisible());
 }
 
 void TestSaisie::majBloqueCtrlNon()

@@ -2,6 +2,7 @@
 #include "dialogues.h"
 #include "feuilletravail.h"
 #include "lignecommande.h"
+#include "sessiongraphique.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
                                             "  -h, --help : cet usage ; --version : la version\n");
         code >= 0)
         return code;
+    if (!SessionGraphiqueAccessible(argc, argv, "vocabulon"))
+        return 1;
+    RemplacerLArretSansEcran("vocabulon");
     DialoguesReels dialogues(QStringLiteral("Vocabulon"));
     Application application(argc, argv, dialogues);
     QApplication::setApplicationName(QStringLiteral("vocabulon"));

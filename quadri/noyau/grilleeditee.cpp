@@ -48,8 +48,10 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
 void GrilleEditee::abandonner()
 {
     const ReglagesGrille derniers = reglages_;
+    const Symetrie symetrie = symetrie_;
     *this = GrilleEditee();
     reglages_ = derniers;
+    symetrie_ = symetrie;
 }
 
 OrienType GrilleEditee::sensActif() const
@@ -154,7 +156,9 @@ Modification GrilleEditee::toucher(std::uint16_t code)
 
 void GrilleEditee::toucheGenerale(std::uint16_t code)
 {
+    const bool etaitNoire = cases_[std::size_t(caseActive_)].noire;
     ecrire(caseActive_, code);
+    suivreLaSymetrie(caseActive_, etaitNoire);
     const CaseEditee &active = cases_[std::size_t(caseActive_)];
     const OrienType sens = active.sens;
     // Une flèche sur une case vide tourne seulement le sens ; ailleurs elle avance aussi.
@@ -163,6 +167,24 @@ void GrilleEditee::toucheGenerale(std::uint16_t code)
     if (const Destination d = CaseEnAvant(caseActive_, sens, nbLigs(), nbCols())) {
         caseActive_ = *d;
         cases_[std::size_t(caseActive_)].sens = sens;
+    }
+}
+
+// Une case noire posée noircit sa partenaire ; une case noire vidée ou écrite vide sa partenaire noire. Une
+// touche sans rôle, qui laisse la case peinte en noir, ne compte pas comme ôtée.
+void GrilleEditee::suivreLaSymetrie(std::int32_t n, bool etaitNoire)
+{
+    const CaseEditee &c = cases_[std::size_t(n)];
+    const std::optional<std::int32_t> partenaire = CasePartenaire(symetrie_, n, nbLigs(), nbCols());
+    if (!partenaire || *partenaire == n)
+        return;
+    CaseEditee &autre = cases_[std::size_t(*partenaire)];
+    if (!etaitNoire && c.noire) {
+        autre.contenu = QLatin1Char('.');
+        autre.noire = true;
+    } else if (etaitNoire && !c.noire && c.contenu != QLatin1Char('.') && autre.noire) {
+        autre.contenu = QLatin1Char(' ');
+        autre.noire = false;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "definitions.h"
 #include "document.h"
 #include "historique.h"
+#include "symetrie.h"
 #include "typesgrille.h"
 #include "zone.h"
 
@@ -68,6 +69,11 @@ public:
     // Change une définition ; rend le texte d'avant, ou rien quand rien ne change.
     std::optional<QString> changerDefinition(RepereDefinition repere, const QString &texte);
 
+    // Avec une symétrie, une case noire posée ou ôtée par une touche l'est aussi chez sa partenaire, dans la
+    // même modification.
+    void choisirSymetrie(Symetrie symetrie) { symetrie_ = symetrie; }
+    Symetrie symetrie() const { return symetrie_; }
+
     // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou
     // pas encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
     // enregistrée sans l'être.
@@ -92,6 +98,7 @@ private:
     void toucheGenerale(std::uint16_t code);
     void retourArriere();
     void tabulation();
+    void suivreLaSymetrie(std::int32_t n, bool etaitNoire);
 
     bool existe_ = false;
     ReglagesGrille reglages_;
@@ -103,4 +110,5 @@ private:
     ProprietesGrille proprietes_;
     QString nomDocument_;
     std::optional<Etat> enregistre_;
+    Symetrie symetrie_ = Symetrie::Aucune;
 };

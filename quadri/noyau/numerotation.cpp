@@ -2,6 +2,8 @@
 
 #include "typesgrille.h"
 
+#include <algorithm>
+
 const std::array<QString, 21> ChiffresRomains = {QString(),
                                                  QStringLiteral("I"),
                                                  QStringLiteral("II"),
@@ -31,4 +33,16 @@ QString ConversionChiffre(std::int32_t TypeNb, std::int32_t Nombre)
     if (TypeNb == EnLettres && Nombre >= 1 && Nombre <= 26)
         return QString(QChar(64 + Nombre));
     return QString::number(Nombre);
+}
+
+QString DescriptionDeCase(std::int32_t ligne, std::int32_t colonne, std::int32_t ChifLigs,
+                          std::int32_t ChifCols, QChar contenu, bool noire, OrienType sens)
+{
+    const QString place = QStringLiteral("Ligne %1, colonne %2")
+                              .arg(ConversionChiffre(ChifLigs, ligne), ConversionChiffre(ChifCols, colonne));
+    if (noire)
+        return place + QStringLiteral(" : case noire");
+    static const char *const Sens[] = {"vers la gauche", "vers le haut", "vers la droite", "vers le bas"};
+    const QString quoi = contenu == QLatin1Char(' ') ? QStringLiteral("vide") : QString(contenu);
+    return place + QStringLiteral(" : %1, %2").arg(quoi, QLatin1String(Sens[std::clamp(int(sens), 0, 3)]));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typesgrille.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -10,3 +12,8 @@ extern const std::array<QString, 21> ChiffresRomains;
 // Libellé d'un numéro de ligne ou de colonne (compté à partir de 1) dans un style de numérotation.
 // Hors de la table de son style, le numéro s'écrit en chiffres arabes.
 QString ConversionChiffre(std::int32_t TypeNb, std::int32_t Nombre);
+
+// Ce qu'un lecteur d'écran dit d'une case : sa place dans la numérotation de la grille, sa lettre, « vide »
+// ou « case noire », et son sens d'écriture (« Ligne II, colonne C : A, vers la droite »).
+QString DescriptionDeCase(std::int32_t ligne, std::int32_t colonne, std::int32_t ChifLigs,
+                          std::int32_t ChifCols, QChar contenu, bool noire, OrienType sens);

@@ -32,12 +32,7 @@ bool LireEntier32(const QVariant &valeur, std::int32_t &resultat)
 
 std::unique_ptr<QSettings> Ouvrir(const QString &fichier)
 {
-#ifdef Q_OS_WIN
-    if (fichier.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software"),
-                                           QSettings::NativeFormat);
-#endif
-    return std::make_unique<QSettings>(fichier, QSettings::IniFormat);
+    return OuvrirReglages(fichier, QStringLiteral("Software"));
 }
 
 bool Ecrire(const QString &fichier, const CarteTouches &carte, QString &erreur)
@@ -57,6 +52,18 @@ bool Ecrire(const QString &fichier, const CarteTouches &carte, QString &erreur)
     return false;
 }
 } // namespace
+
+std::unique_ptr<QSettings> OuvrirReglages(const QString &fichier, const QString &cleWindows)
+{
+#ifdef Q_OS_WIN
+    if (fichier.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + cleWindows,
+                                           QSettings::NativeFormat);
+#else
+    Q_UNUSED(cleWindows);
+#endif
+    return std::make_unique<QSettings>(fichier, QSettings::IniFormat);
+}
 
 StockageTouches::StockageTouches(const QString &fichier)
     : fichier_(fichier)

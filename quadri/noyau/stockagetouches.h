@@ -3,6 +3,13 @@
 #include "cartetouches.h"
 
 #include <QString>
+#include <memory>
+
+class QSettings;
+
+// Le magasin des réglages de l'utilisateur : le fichier donné ; sous Windows, sans fichier, le registre
+// sous HKEY_CURRENT_USER\\« cleWindows ».
+std::unique_ptr<QSettings> OuvrirReglages(const QString &fichier, const QString &cleWindows);
 
 // Là où la carte des touches est gardée pour l'utilisateur : sous Windows la clé « Software\Quadri » de
 // HKEY_CURRENT_USER ; ailleurs le groupe « Quadri » d'un fichier de réglages personnel, Quadri/Quadri.ini

@@ -82,6 +82,23 @@ std::vector<std::pair<std::int32_t, std::uint16_t>> PlacerMot(std::int32_t CaseA
     return ecritures;
 }
 
+std::vector<std::int32_t> CasesDeLaZone(const ContenuGrille &grille, std::int32_t CaseActive, OrienType sens)
+{
+    std::vector<std::int32_t> cases;
+    if (grille.NbCols <= 0 || CaseActive < 0 || std::size_t(CaseActive) >= grille.noires.size() ||
+        grille.noires[std::size_t(CaseActive)])
+        return cases;
+    const bool horizontal = sens == flGauche || sens == flDroite;
+    const Ligne ligne{grille, horizontal,
+                      horizontal ? CaseActive / grille.NbCols : CaseActive % grille.NbCols};
+    std::int32_t debut = horizontal ? CaseActive % grille.NbCols : CaseActive / grille.NbCols;
+    while (debut > 0 && !ligne.noire(debut - 1))
+        --debut;
+    for (std::int32_t i = debut; i < ligne.taille() && !ligne.noire(i); ++i)
+        cases.push_back(std::int32_t(ligne.indice(i)));
+    return cases;
+}
+
 std::pair<std::int32_t, std::int32_t> AxeEtSens(OrienType sens)
 {
     switch (sens) {

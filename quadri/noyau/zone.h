@@ -35,5 +35,9 @@ std::vector<std::pair<std::int32_t, std::uint16_t>> PlacerMot(std::int32_t CaseA
                                                               std::int32_t NbCols, const BornesZone &bornes,
                                                               QByteArrayView Mot);
 
+// Les cases de la zone de la case active dans son sens d'écriture (le long de sa ligne ou de sa colonne,
+// jusqu'aux cases noires ou aux bords), dans l'ordre des cases ; aucune quand la case active est noire.
+std::vector<std::int32_t> CasesDeLaZone(const ContenuGrille &grille, std::int32_t CaseActive, OrienType sens);
+
 // Axe et sens de la recherche pour une direction d'écriture.
 std::pair<std::int32_t, std::int32_t> AxeEtSens(OrienType sens);
