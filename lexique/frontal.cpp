@@ -3,9 +3,7 @@
 #include "lancement.h"
 #include "reponsesrapides.h"
 #include "sansqt/dossiercommun.h"
-#include "sansqt/raisonsysteme.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -15,12 +13,5 @@ int main(int argc, char *argv[])
     if (LireQuestionRapide(argc, argv, choisi && *choisi ? choisi : DossierCommunSysteme, question))
         if (const int code = RepondreVite(question); code >= 0)
             return code;
-    std::string dossier;
-    int erreur = 0;
-    RemplacerParLeProgramme("lexique-complet", argv, dossier, erreur);
-    std::fprintf(stderr,
-                 "lexique : le programme « lexique-complet » ne peut pas être lancé depuis « %s » : %s ; "
-                 "réinstallez Quadri.\n",
-                 dossier.c_str(), RaisonSystemeBrute(erreur).c_str());
-    return 2;
+    return PasserLaMain("lexique-complet", "lexique", argv);
 }
