@@ -61,6 +61,7 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     colonne->addWidget(ligneDesComptes_);
     setCentralWidget(conteneur_);
     connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
+    connect(panneau_, &PanneauDefinitions::definitionConfirmee, this, &TForm1::ConfirmerDefinition);
     connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
     Panel1_ = new QWidget(zone_);
     Panel1_->setObjectName(QStringLiteral("Panel1"));

@@ -283,7 +283,11 @@ private:
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
     void MontrerLesDefinitions();
-    void EcrireDefinition(RepereDefinition repere, const QString &texte);
+    void EcrireDefinition(RepereDefinition repere, const DefinitionVue &definition);
+    // Les mots des zones de chaque ligne et de chaque colonne à côté de sa définition, « à revoir » quand ils
+    // ont changé depuis qu'elle a été écrite.
+    void MontrerLesMotsDesDefinitions();
+    void ConfirmerDefinition(RepereDefinition repere);
     // Une définition en cours d'écriture garde le clavier jusqu'à Entrée ou Échap : une commande qui lit la
     // grille (enregistrer, imprimer, exporter…) en prend le texte et l'écriture continue ; seul ce qui ôte
     // la zone d'écriture (un clic sur une case, la grille qui attend vocabulon) la ferme en la gardant.

@@ -7,11 +7,12 @@
 #include <QUndoStack>
 
 namespace {
-// Une définition changée : la défaire remet le texte d'avant, la refaire celui d'après.
+// Une définition changée ou confirmée : la défaire remet le texte d'avant et les mots qu'il avait vus, la
+// refaire ceux d'après.
 class CommandeDefinition : public QUndoCommand {
 public:
-    CommandeDefinition(RepereDefinition repere, QString avant, QString apres,
-                       std::function<void(RepereDefinition, const QString &)> ecrire)
+    CommandeDefinition(RepereDefinition repere, DefinitionVue avant, DefinitionVue apres,
+                       std::function<void(RepereDefinition, const DefinitionVue &)> ecrire)
         : QUndoCommand(QStringLiteral("la définition"))
         , repere_(repere)
         , avant_(std::move(avant))
@@ -24,9 +25,9 @@ public:
 
 private:
     RepereDefinition repere_;
-    QString avant_;
-    QString apres_;
-    std::function<void(RepereDefinition, const QString &)> ecrire_;
+    DefinitionVue avant_;
+    DefinitionVue apres_;
+    std::function<void(RepereDefinition, const DefinitionVue &)> ecrire_;
 };
 
 // Le titre et l'auteur changés, d'un pas.
@@ -92,6 +93,7 @@ void TForm1::ReplacerLaGrille()
 void TForm1::MontrerLesDefinitions()
 {
     panneau_->afficher(DefinitionsH(), DefinitionsV(), ChifLigs(), ChifCols());
+    MontrerLesMotsDesDefinitions();
     if (TableauCree() && NbCols() > 0)
         panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
                          OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
@@ -99,12 +101,13 @@ void TForm1::MontrerLesDefinitions()
 
 void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
 {
-    const std::optional<QString> avant = grille_.changerDefinition(repere, texte);
+    const std::optional<DefinitionVue> avant = grille_.changerDefinition(repere, texte);
     if (!avant)
         return;
     // Déjà faite dans la grille : la première « refaire » de l'historique ne fait que la montrer.
     historique_->push(new CommandeDefinition(
-        repere, *avant, texte, [this](RepereDefinition r, const QString &t) { EcrireDefinition(r, t); }));
+        repere, *avant, grille_.definitionVue(repere),
+        [this](RepereDefinition r, const DefinitionVue &d) { EcrireDefinition(r, d); }));
 }
 
 void TForm1::ModifierProprietes()
@@ -128,10 +131,28 @@ void TForm1::ChangerProprietes(const ProprietesGrille &proprietes)
     }));
 }
 
-void TForm1::EcrireDefinition(RepereDefinition repere, const QString &texte)
+void TForm1::EcrireDefinition(RepereDefinition repere, const DefinitionVue &definition)
 {
-    grille_.changerDefinition(repere, texte);
-    panneau_->changerTexte(repere, texte);
+    grille_.remettreDefinition(repere, definition);
+    panneau_->changerTexte(repere, definition.texte);
+    MontrerLesMotsDesDefinitions();
+}
+
+void TForm1::ConfirmerDefinition(RepereDefinition repere)
+{
+    if (grille_.aRevoir(repere))
+        ChangerDefinition(repere, grille_.definition(repere));
+}
+
+void TForm1::MontrerLesMotsDesDefinitions()
+{
+    if (!TableauCree())
+        return;
+    for (const bool horizontale : {true, false})
+        for (std::int32_t rang = 0; rang < (horizontale ? NbLigs() : NbCols()); ++rang) {
+            const RepereDefinition repere{horizontale, rang};
+            panneau_->montrerMots(repere, grille_.motsDesZones(repere), grille_.aRevoir(repere));
+        }
 }
 
 void TForm1::PrendreDefinitionEnCours()

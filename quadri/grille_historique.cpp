@@ -66,6 +66,7 @@ void TForm1::MontrerToutesLesCases()
 {
     for (std::int32_t n = 0; n < grille_.nombreDeCases() && std::size_t(n) < tabCase_.size(); ++n)
         MontrerCase(n);
+    MontrerLesMotsDesDefinitions();
 }
 
 void TForm1::MontrerModification(const Modification &modification)
@@ -73,4 +74,6 @@ void TForm1::MontrerModification(const Modification &modification)
     for (const ChangementCase &c : modification.cases)
         if (c.numero >= 0 && c.numero < grille_.nombreDeCases() && std::size_t(c.numero) < tabCase_.size())
             MontrerCase(c.numero);
+    if (!modification.vide())
+        MontrerLesMotsDesDefinitions();
 }

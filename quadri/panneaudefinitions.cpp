@@ -2,10 +2,12 @@
 
 #include "noyau/numerotation.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -103,8 +105,46 @@ LigneDefinition::LigneDefinition(QWidget *parent, RepereDefinition repere, const
     texte_->setWordWrap(true);
     texte_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     texte_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Sous le texte, en petit : les mots de la ligne ou de la colonne, pour écrire en les voyant.
+    mots_ = new QLabel(this);
+    mots_->setObjectName(QStringLiteral("mots"));
+    mots_->setTextFormat(Qt::PlainText);
+    mots_->setWordWrap(true);
+    QFont petite = mots_->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    mots_->setFont(petite);
+    auto *colonne = new QVBoxLayout;
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->addWidget(texte_);
+    colonne->addWidget(mots_);
     disposition->addWidget(etiquette, 0, Qt::AlignTop);
-    disposition->addWidget(texte_, 1);
+    disposition->addLayout(colonne, 1);
+    libelleAccessible_ = accessibleName();
+}
+
+void LigneDefinition::montrerMots(const QString &mots, bool aRevoir)
+{
+    const QString texte = aRevoir ? QStringLiteral("%1 — à revoir").arg(mots) : mots;
+    if (mots_->text() == texte && aRevoir_ == aRevoir)
+        return;
+    aRevoir_ = aRevoir;
+    mots_->setText(texte);
+    // Estompés d'ordinaire ; à revoir, d'un brun orangé, et « à revoir » écrit que le lecteur d'écran dit.
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText,
+               aRevoir ? QColor(0xa0, 0x40, 0x00) : palette().color(QPalette::PlaceholderText));
+    mots_->setPalette(p);
+    setAccessibleName(aRevoir ? libelleAccessible_ + QStringLiteral(", à revoir") : libelleAccessible_);
+}
+
+void LigneDefinition::contextMenuEvent(QContextMenuEvent *evenement)
+{
+    QMenu menu(this);
+    QAction *confirmer = menu.addAction(QStringLiteral("&Garder la définition pour ces mots"));
+    confirmer->setEnabled(aRevoir_);
+    connect(confirmer, &QAction::triggered, this, [this] { emit confirmee(repere_); });
+    menu.exec(evenement->globalPos());
 }
 
 void LigneDefinition::alignerLibelle(int largeur)
@@ -218,6 +258,7 @@ void PanneauDefinitions::afficher(const QStringList &definitionsH, const QString
                 new LigneDefinition(contenu_, repere, ConversionChiffre(style, std::int32_t(rang + 1)));
             ligne->montrerTexte(textes.at(rang));
             connect(ligne, &LigneDefinition::cliquee, this, &PanneauDefinitions::editer);
+            connect(ligne, &LigneDefinition::confirmee, this, &PanneauDefinitions::definitionConfirmee);
             liste_->addWidget(ligne);
             lignes.push_back(ligne);
         }
@@ -242,6 +283,12 @@ LigneDefinition *PanneauDefinitions::ligne(RepereDefinition repere) const
     if (repere.rang < 0 || std::size_t(repere.rang) >= lignes.size())
         return nullptr;
     return lignes[std::size_t(repere.rang)];
+}
+
+void PanneauDefinitions::montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir)
+{
+    if (LigneDefinition *l = ligne(repere))
+        l->montrerMots(mots, aRevoir);
 }
 
 void PanneauDefinitions::changerTexte(RepereDefinition repere, const QString &texte)

@@ -36,6 +36,10 @@ class LigneDefinition : public QFrame {
 public:
     LigneDefinition(QWidget *parent, RepereDefinition repere, const QString &libelle);
     void montrerTexte(const QString &texte);
+    // Les mots des zones sous le texte ; « à revoir » quand ils ont changé depuis que le texte a été écrit.
+    void montrerMots(const QString &mots, bool aRevoir);
+    bool aRevoir() const { return aRevoir_; }
+    QLabel *mots() const { return mots_; }
     void alignerLibelle(int largeur);
     void surligner(bool surlignee);
     RepereDefinition repere() const { return repere_; }
@@ -43,13 +47,18 @@ public:
 
 signals:
     void cliquee(RepereDefinition repere);
+    void confirmee(RepereDefinition repere);
 
 protected:
     void mousePressEvent(QMouseEvent *evenement) override;
+    void contextMenuEvent(QContextMenuEvent *evenement) override;
 
 private:
     RepereDefinition repere_;
     QLabel *texte_;
+    QLabel *mots_;
+    bool aRevoir_ = false;
+    QString libelleAccessible_;
 };
 
 // Le panneau « Définitions » à côté de la grille : « Horizontalement » puis « Verticalement », les lignes de
@@ -64,6 +73,7 @@ public:
                   std::int32_t chifCols);
     void vider();
     void changerTexte(RepereDefinition repere, const QString &texte);
+    void montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir);
     // Surligne les lignes de la case active et montre celle du sens d'écriture.
     void suivre(std::int32_t ligne, std::int32_t colonne, bool horizontaleDAbord);
 
@@ -83,6 +93,8 @@ public:
 
 signals:
     void definitionModifiee(RepereDefinition repere, const QString &texte);
+    // Le verbicruciste garde la définition telle quelle pour les mots que ses zones ont maintenant.
+    void definitionConfirmee(RepereDefinition repere);
     void editionFinie();
 
 private:

@@ -3,6 +3,8 @@
 #include "fichiersessai.h"
 #include "grilleessai.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -12,6 +14,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace {
@@ -65,6 +68,7 @@ private slots:
     void definitionDemesureeDansLePanneau();
     void grilleQuiNeTientPlusACoteDuPanneau();
     void imprimeesAvecLaGrille();
+    void motsDesZonesEtDefinitionsARevoir();
 };
 
 void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
@@ -356,6 +360,47 @@ void TestDefinitions::imprimeesAvecLaGrille()
              {"HORIZONTALEMENT", "I.", "Ligne une – Île", "VERTICALEMENT", "C.", "Colonne trois"})
             QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
     }
+}
+
+// Sous chaque définition, les mots de ses zones tels que la grille les porte ; une lettre tapée qui les
+// change la marque « à revoir », et le menu de la ligne la garde pour les nouveaux mots, d'un pas de
+// l'historique.
+void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
+{
+    GrilleEssai g(2, 3);
+    g.cliquer(0);
+    g.touche(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    Ecrire(g, QStringLiteral("Première ligne"));
+    Touche(g, Qt::Key_Return);
+    LigneDefinition *ligne = g.f->Panneau()->ligne({true, 0});
+    QCOMPARE(ligne->mots()->text(), QStringLiteral("..."));
+    QVERIFY(!ligne->aRevoir());
+    g.cliquer(0);
+    g.taper("ROI");
+    QCOMPARE(ligne->mots()->text(), QStringLiteral("ROI — à revoir"));
+    QVERIFY(ligne->aRevoir());
+    QVERIFY(ligne->accessibleName().endsWith(QStringLiteral("à revoir")));
+    QCOMPARE(g.f->Panneau()->ligne({false, 0})->mots()->text(), QStringLiteral("R."));
+    // Le menu de la ligne, par le vrai chemin du menu surgissant.
+    const int pas = g.f->Historique()->count();
+    QTimer::singleShot(0, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && !menu->actions().isEmpty() && menu->actions().first()->isEnabled())
+            menu->actions().first()->trigger();
+        if (menu)
+            menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), ligne->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ligne, &clic);
+    QCOMPARE(ligne->mots()->text(), QStringLiteral("ROI"));
+    QCOMPARE(g.f->Historique()->count(), pas + 1);
+    // Le menu fermé, la fenêtre reprend la main ; Ctrl+Z défait la confirmation seule.
+    g.f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
+    g.cliquer(0);
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ligne->aRevoir());
+    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("Première ligne"));
 }
 
 QTEST_MAIN(TestDefinitions)

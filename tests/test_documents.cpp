@@ -192,9 +192,13 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     QCOMPARE(g.f->DefinitionsH(), (QStringList{{}, QStringLiteral("Bord  ")}));
     QCOMPARE(g.f->DefinitionsV(), (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
 
+    // Le Z change le mot de la première colonne : sa définition est à revoir, et le document garde le mot
+    // qu'elle avait vu.
     g.taper("Z");
     g.f->MenuEnregistrer()->trigger();
-    QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
+    const QByteArray enregistre = QByteArray(Exemple).replace("A,.", "Z,.") +
+                                  QByteArray(definitions).replace("DefHint", "RevoirV1=AB\r\nDefHint");
+    QCOMPARE(Lire(chemin("defs.qdo")), enregistre);
 
     // Une définition qui ferait un document trop grand pour être relu : rien n'est écrit, on le dit, la
     // grille reste modifiée.
@@ -204,7 +208,7 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("n'a pas pu être enregistrée : le document "
                                                                  "ferait")),
              qPrintable(g.dialogues.erreurs.first().left(300)));
-    QCOMPARE(Lire(chemin("defs.qdo")), QByteArray(Exemple).replace("A,.", "Z,.") + definitions);
+    QCOMPARE(Lire(chemin("defs.qdo")), enregistre);
     QVERIFY(g.f->Modifications());
 
     // Une grille neuve part sans définition ni ligne à venir.

@@ -80,6 +80,7 @@ private slots:
     void motEtRemplissage();
     void enregistreeOuNon();
     void definitions();
+    void definitionsARevoir();
 };
 
 void TestGrilleEditee::suitesDeTouches_data()
@@ -255,19 +256,66 @@ void TestGrilleEditee::definitions()
 {
     GrilleEditee g = Neuve(2, 3);
     QCOMPARE(g.definitionsH(), QStringList(2));
-    const std::optional<QString> avant = g.changerDefinition({true, 1}, QStringLiteral("Seconde"));
-    QVERIFY(avant && avant->isEmpty());
+    const std::optional<DefinitionVue> avant = g.changerDefinition({true, 1}, QStringLiteral("Seconde"));
+    QVERIFY(avant && avant->texte.isEmpty());
     QVERIFY(g.modifiee());
     QVERIFY(!g.changerDefinition({true, 1}, QStringLiteral("Seconde")));
     QVERIFY(!g.changerDefinition({false, 3}, QStringLiteral("hors de la grille")));
     QCOMPARE(g.document().definitionsH.at(1), QStringLiteral("Seconde"));
-    g.changerDefinition({true, 1}, *avant);
+    g.remettreDefinition({true, 1}, *avant);
     QVERIFY(!g.modifiee());
     // Les lignes d'une version à venir restent au document.
     DocumentGrille d = g.document();
     d.lignesInconnues = {"Titre=X"};
     g.commencer(d, QStringLiteral("/a.qdo"), true);
     QCOMPARE(g.document().lignesInconnues, QList<QByteArray>{"Titre=X"});
+}
+
+// Une définition écrite pour les mots de ses zones est à revoir dès qu'ils changent (une lettre, un
+// remplissage), et ne l'est plus quand ils reviennent, quand elle est réécrite ou confirmée ; le document le
+// garde, et un document sans définition à revoir n'en porte aucune trace.
+void TestGrilleEditee::definitionsARevoir()
+{
+    const auto document = [](const QString &cases) {
+        DocumentGrille d{ReglagesDUneGrilleNouvelle(2, 3), cases, {}, {}};
+        return d;
+    };
+    GrilleEditee g;
+    g.commencer(document(QStringLiteral("AB.C E")), QStringLiteral("/a.qdo"), true);
+    QCOMPARE(g.motsDesZones({true, 0}), QStringLiteral("AB"));
+    QCOMPARE(g.motsDesZones({true, 1}), QStringLiteral("C.E"));
+    QCOMPARE(g.motsDesZones({false, 1}), QStringLiteral("B."));
+    QCOMPARE(g.motsDesZones({false, 2}), QString()); // une case noire puis une seule case : pas de mot
+    g.changerDefinition({true, 1}, QStringLiteral("Une ligne"));
+    const QByteArray ecrit = EcrireDocument(g.document());
+    QVERIFY(!ecrit.contains("Revoir"));
+    QVERIFY(!g.aRevoir({true, 1}));
+    const Modification remplissage = g.remplir(QStringLiteral("AB.CDE"));
+    QVERIFY(g.aRevoir({true, 1}));
+    QVERIFY(!g.aRevoir({true, 0})); // sans définition, rien à revoir
+    QVERIFY(EcrireDocument(g.document()).endsWith("RevoirH2=C.E\r\n"));
+    // Le document relu garde la définition à revoir.
+    GrilleEditee relue;
+    relue.commencer(g.document(), QStringLiteral("/a.qdo"), true);
+    QVERIFY(relue.aRevoir({true, 1}));
+    QVERIFY(!relue.modifiee());
+    // Confirmée (le même texte redit), elle ne l'est plus, d'un changement qu'on peut défaire.
+    const std::optional<DefinitionVue> avant =
+        relue.changerDefinition({true, 1}, QStringLiteral("Une ligne"));
+    QVERIFY(avant);
+    QCOMPARE(avant->mots, QStringLiteral("C.E"));
+    QVERIFY(!relue.aRevoir({true, 1}));
+    QVERIFY(relue.modifiee());
+    QCOMPARE(EcrireDocument(relue.document()), EcrireDocument(g.document()).replace("RevoirH2=C.E\r\n", ""));
+    relue.remettreDefinition({true, 1}, *avant);
+    QVERIFY(relue.aRevoir({true, 1}));
+    QVERIFY(!relue.modifiee());
+    // Les mots d'avant revenus (le remplissage défait), plus rien à revoir.
+    g.appliquer(remplissage, false);
+    QVERIFY(!g.aRevoir({true, 1}));
+    // Un mot à revoir mal écrit est refusé avec sa ligne, comme une définition.
+    DocumentGrille refuse;
+    QVERIFY(LireDocument(ecrit + "RevoirH9=AB\r\n", refuse).existe());
 }
 
 QTEST_APPLESS_MAIN(TestGrilleEditee)

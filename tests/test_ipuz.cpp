@@ -71,6 +71,11 @@ void TestIpuz::allerRetourSansRienPerdre_data()
                           QStringLiteral(".."),
                           {QStringLiteral("Nuit")},
                           {QString(), QStringLiteral("Deux\\trois \\n")}};
+    DocumentGrille revue = Exemple();
+    revue.revoirH = QStringList(revue.reglages.NbLigs);
+    revue.revoirH[0] = QStringLiteral("AB.C");
+    revue.tailleCaseMm = 8.5;
+    QTest::newRow("définition à revoir, taille des cases choisie") << revue;
     QTest::newRow("cent lignes d'une colonne")
         << DocumentGrille{{100, 1, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 2, 1},
                           QString(100, QLatin1Char('Z')),

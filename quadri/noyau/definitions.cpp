@@ -15,6 +15,32 @@ RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs,
     return voisine < nbLigs ? RepereDefinition{true, voisine} : RepereDefinition{false, voisine - nbLigs};
 }
 
+QString MotsDuRepere(const QString &cases, std::int32_t nbLigs, std::int32_t nbCols, RepereDefinition repere)
+{
+    const std::int32_t longueur = repere.horizontale ? nbCols : nbLigs;
+    const std::int32_t bornes = repere.horizontale ? nbLigs : nbCols;
+    if (repere.rang < 0 || repere.rang >= bornes)
+        return {};
+    QStringList mots;
+    QString zone;
+    const auto finir = [&] {
+        if (zone.size() >= 2)
+            mots << zone;
+        zone.clear();
+    };
+    for (std::int32_t k = 0; k < longueur; ++k) {
+        const qsizetype n =
+            repere.horizontale ? qsizetype(repere.rang) * nbCols + k : qsizetype(k) * nbCols + repere.rang;
+        const QChar c = n < cases.size() ? cases.at(n) : QLatin1Char(' ');
+        if (c == QLatin1Char('.'))
+            finir();
+        else
+            zone += c == QLatin1Char(' ') ? QLatin1Char('.') : c;
+    }
+    finir();
+    return mots.join(QLatin1Char(' '));
+}
+
 bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV)
 {
     const auto remplie = [](const QString &texte) { return !texte.isEmpty(); };

@@ -22,6 +22,18 @@ struct RepereDefinition {
 RepereDefinition DefinitionVoisine(RepereDefinition repere, std::int32_t nbLigs, std::int32_t nbCols,
                                    bool suivante);
 
+// Les mots des zones d'une ligne ou d'une colonne tels qu'ils sont dans la grille : les zones de deux cases
+// ou plus, séparées d'une espace, un point pour une case vide. « cases » va ligne après ligne : une lettre,
+// « . » pour une case noire, une espace pour une case vide.
+QString MotsDuRepere(const QString &cases, std::int32_t nbLigs, std::int32_t nbCols, RepereDefinition repere);
+
+// Une définition et les mots de ses zones quand elle a été écrite ou confirmée : quand ils ne sont plus
+// ceux de la grille, la définition est à revoir.
+struct DefinitionVue {
+    QString texte;
+    QString mots;
+};
+
 // Vrai quand une définition au moins a un texte.
 bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV);
 

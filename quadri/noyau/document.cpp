@@ -245,6 +245,8 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
         ligne("Auteur", EchapperDefinition(document.auteur).toUtf8());
     if (document.tailleCaseMm > 0)
         ligne("TailleCase", QByteArray::number(document.tailleCaseMm, 'g', 4));
+    definitions("RevoirH", document.revoirH, r.NbLigs);
+    definitions("RevoirV", document.revoirV, r.NbCols);
     for (const QByteArray &inconnue : document.lignesInconnues) {
         sortie += inconnue;
         sortie += "\r\n";
@@ -315,7 +317,7 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
             cases[k] = CaseLue(champs.at(k));
     }
     // Après les dix lignes, les définitions : « DefHn=… » pour la ligne n, « DefVn=… » pour la colonne n.
-    QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols);
+    QStringList definitionsH(r.NbLigs), definitionsV(r.NbCols), revoirH(r.NbLigs), revoirV(r.NbCols);
     QString titreLu, auteurLu;
     double tailleCaseLue = 0.0;
     QList<QByteArray> inconnues;
@@ -330,12 +332,14 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         const QByteArray cle = ligne.left(egal);
         // « DefH » ou « DefV » suivi du seul numéro ; toute autre clé (« DefHint ») est d'une version à
         // venir.
-        const QByteArray numeroDeLaCle = cle.mid(4);
+        // « RevoirH » ou « RevoirV » de même : les mots qu'une définition à revoir avait vus.
+        const bool revoir = cle.startsWith("RevoirH") || cle.startsWith("RevoirV");
+        const QByteArray numeroDeLaCle = cle.mid(revoir ? 7 : 4);
         const bool chiffres =
             !numeroDeLaCle.isEmpty() && std::all_of(numeroDeLaCle.begin(), numeroDeLaCle.end(),
                                                     [](char c) { return c >= '0' && c <= '9'; });
-        const bool horizontale = chiffres && cle.startsWith("DefH"),
-                   verticale = chiffres && cle.startsWith("DefV");
+        const bool horizontale = chiffres && (cle.startsWith("DefH") || cle.startsWith("RevoirH")),
+                   verticale = chiffres && (cle.startsWith("DefV") || cle.startsWith("RevoirV"));
         const bool titre = cle == "Titre", auteur = cle == "Auteur";
         if (cle == "TailleCase") {
             bool nombre = false;
@@ -378,7 +382,8 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         if (!DesechapperDefinition(ecrit, texte))
             return {numero,
                     QStringLiteral("la définition « %1 » est mal écrite.").arg(QString::fromLatin1(cle))};
-        (horizontale ? definitionsH : definitionsV)[rang - 1] = texte;
+        (revoir ? (horizontale ? revoirH : revoirV) : (horizontale ? definitionsH : definitionsV))[rang - 1] =
+            texte;
     }
     document.reglages = r;
     document.cases = cases;
@@ -387,6 +392,8 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     document.titre = titreLu;
     document.auteur = auteurLu;
     document.tailleCaseMm = tailleCaseLue;
+    document.revoirH = revoirH;
+    document.revoirV = revoirV;
     document.lignesInconnues = inconnues;
     return {};
 }

@@ -59,6 +59,9 @@ struct DocumentGrille {
     QString titre = {};
     QString auteur = {};
     double tailleCaseMm = 0.0; // la taille des cases choisie pour la page à publier, 0 sans choix
+    // Pour une définition à revoir, les mots de ses zones quand elle a été écrite (vide pour les autres).
+    QStringList revoirH = {};
+    QStringList revoirV = {};
 };
 
 // Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de

@@ -64,22 +64,31 @@ QJsonArray DefinitionsDesZones(const DocumentGrille &document, bool horizontal)
 QJsonObject DefinitionsDeQuadri(const DocumentGrille &document)
 {
     const ReglagesGrille &r = document.reglages;
-    const auto sens = [&](const QStringList &textes, int nombre, std::int32_t style) {
+    // Une définition à revoir garde les mots qu'elle avait vus.
+    const auto sens = [&](const QStringList &textes, const QStringList &revoir, int nombre,
+                          std::int32_t style) {
         QJsonArray rangees;
-        for (int rang = 0; rang < nombre; ++rang)
-            rangees.append(QJsonObject{{QStringLiteral("label"), ConversionChiffre(style, rang + 1)},
-                                       {QStringLiteral("clue"), textes.value(rang)}});
+        for (int rang = 0; rang < nombre; ++rang) {
+            QJsonObject rangee{{QStringLiteral("label"), ConversionChiffre(style, rang + 1)},
+                               {QStringLiteral("clue"), textes.value(rang)}};
+            if (!revoir.value(rang).isEmpty())
+                rangee.insert(QStringLiteral("revoir"), revoir.value(rang));
+            rangees.append(rangee);
+        }
         return rangees;
     };
-    return {{QStringLiteral("Horizontalement"), sens(document.definitionsH, r.NbLigs, r.ChifLigs)},
-            {QStringLiteral("Verticalement"), sens(document.definitionsV, r.NbCols, r.ChifCols)},
+    return {{QStringLiteral("Horizontalement"),
+             sens(document.definitionsH, document.revoirH, r.NbLigs, r.ChifLigs)},
+            {QStringLiteral("Verticalement"),
+             sens(document.definitionsV, document.revoirV, r.NbCols, r.ChifCols)},
             {QStringLiteral("Titre"), document.titre},
             {QStringLiteral("Auteur"), document.auteur}};
 }
 
 // Nos définitions relues, avec le titre et l'auteur : faux quand le champ manque ou ne va pas à la grille.
 bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur, QStringList &definitionsH,
-                             QStringList &definitionsV, ProprietesGrille &proprietes)
+                             QStringList &definitionsV, QStringList &revoirH, QStringList &revoirV,
+                             ProprietesGrille &proprietes)
 {
     const QJsonValue champ = racine.value(ChampDefinitions);
     if (!champ.isObject())
@@ -88,13 +97,19 @@ bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur
     const QJsonArray v = champ.toObject().value(QStringLiteral("Verticalement")).toArray();
     if (h.size() != hauteur || v.size() != largeur)
         return false;
-    QStringList lusH, lusV;
-    for (const QJsonValue d : h)
+    QStringList lusH, lusV, vusH, vusV;
+    for (const QJsonValue d : h) {
         lusH << d.toObject().value(QStringLiteral("clue")).toString();
-    for (const QJsonValue d : v)
+        vusH << d.toObject().value(QStringLiteral("revoir")).toString();
+    }
+    for (const QJsonValue d : v) {
         lusV << d.toObject().value(QStringLiteral("clue")).toString();
+        vusV << d.toObject().value(QStringLiteral("revoir")).toString();
+    }
     definitionsH = lusH;
     definitionsV = lusV;
+    revoirH = vusH;
+    revoirV = vusV;
     proprietes = {champ.toObject().value(QStringLiteral("Titre")).toString(),
                   champ.toObject().value(QStringLiteral("Auteur")).toString()};
     return true;
@@ -408,7 +423,9 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     // Le titre et l'auteur d'un autre programme ; les nôtres, tels quels, dans notre champ.
     ProprietesGrille proprietes{racine.value(QStringLiteral("title")).toString().trimmed(),
                                 racine.value(QStringLiteral("author")).toString().trimmed()};
-    if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV, proprietes)) {
+    QStringList revoirH, revoirV;
+    if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV, revoirH, revoirV,
+                                 proprietes)) {
         raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
         if (!raison.isEmpty())
             return raison;
@@ -437,6 +454,7 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
         proprietes.tailleCaseMm = tailleCase.toDouble();
     }
     document = {reglages, lues.cases,       definitionsH,      definitionsV,
-                {},       proprietes.titre, proprietes.auteur, proprietes.tailleCaseMm};
+                {},       proprietes.titre, proprietes.auteur, proprietes.tailleCaseMm,
+                revoirH,  revoirV};
     return {};
 }

@@ -38,6 +38,20 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
     definitionsH_.resize(reglages_.NbLigs);
     definitionsV_.resize(reglages_.NbCols);
     lignesInconnues_ = document.lignesInconnues;
+    // Les mots vus par chaque définition : ceux que le document garde pour une définition à revoir, ceux de
+    // la grille pour les autres.
+    const QString lues = document.cases;
+    for (bool horizontale : {true, false}) {
+        QStringList &vus = horizontale ? vusH_ : vusV_;
+        const QStringList &revoir = horizontale ? document.revoirH : document.revoirV;
+        vus.clear();
+        for (std::int32_t rang = 0; rang < (horizontale ? reglages_.NbLigs : reglages_.NbCols); ++rang) {
+            const QString gardes = revoir.value(rang);
+            vus << (gardes.isEmpty()
+                        ? MotsDuRepere(lues, reglages_.NbLigs, reglages_.NbCols, {horizontale, rang})
+                        : gardes);
+        }
+    }
     proprietes_ = {document.titre, document.auteur, document.tailleCaseMm};
     nomDocument_ = nomDocument;
     enregistre_.reset();
@@ -73,6 +87,8 @@ DocumentGrille GrilleEditee::document() const
     d.cases.reserve(qsizetype(cases_.size()));
     for (const CaseEditee &c : cases_)
         d.cases += c.noire ? QLatin1Char('.') : c.contenu;
+    d.revoirH = aRevoirDans(true);
+    d.revoirV = aRevoirDans(false);
     return d;
 }
 
@@ -99,7 +115,7 @@ std::vector<EtatCase> GrilleEditee::etats() const
 
 GrilleEditee::Etat GrilleEditee::etat() const
 {
-    return {etats(), definitionsH_, definitionsV_, proprietes_};
+    return {etats(), definitionsH_, definitionsV_, proprietes_, aRevoirDans(true), aRevoirDans(false)};
 }
 
 bool GrilleEditee::modifiee() const
@@ -277,13 +293,54 @@ std::optional<ProprietesGrille> GrilleEditee::changerProprietes(const Proprietes
     return avant;
 }
 
-std::optional<QString> GrilleEditee::changerDefinition(RepereDefinition repere, const QString &texte)
+std::optional<DefinitionVue> GrilleEditee::changerDefinition(RepereDefinition repere, const QString &texte)
+{
+    const QStringList &definitions = repere.horizontale ? definitionsH_ : definitionsV_;
+    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size())
+        return std::nullopt;
+    const DefinitionVue avant = definitionVue(repere);
+    const DefinitionVue apres{texte, motsDesZones(repere)};
+    if (avant.texte == apres.texte && (avant.mots == apres.mots || texte.trimmed().isEmpty()))
+        return std::nullopt;
+    remettreDefinition(repere, apres);
+    return avant;
+}
+
+void GrilleEditee::remettreDefinition(RepereDefinition repere, const DefinitionVue &definition)
 {
     QStringList &definitions = repere.horizontale ? definitionsH_ : definitionsV_;
-    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size() ||
-        definitions.at(repere.rang) == texte)
-        return std::nullopt;
-    QString avant = definitions.at(repere.rang);
-    definitions[repere.rang] = texte;
-    return avant;
+    QStringList &vus = repere.horizontale ? vusH_ : vusV_;
+    if (!existe_ || repere.rang < 0 || repere.rang >= definitions.size() || repere.rang >= vus.size())
+        return;
+    definitions[repere.rang] = definition.texte;
+    vus[repere.rang] = definition.mots;
+}
+
+DefinitionVue GrilleEditee::definitionVue(RepereDefinition repere) const
+{
+    return {definition(repere), (repere.horizontale ? vusH_ : vusV_).value(repere.rang)};
+}
+
+QString GrilleEditee::motsDesZones(RepereDefinition repere) const
+{
+    QString cases;
+    cases.reserve(qsizetype(cases_.size()));
+    for (const CaseEditee &c : cases_)
+        cases += c.noire ? QLatin1Char('.') : c.contenu;
+    return MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, repere);
+}
+
+bool GrilleEditee::aRevoir(RepereDefinition repere) const
+{
+    return !definition(repere).trimmed().isEmpty() &&
+           (repere.horizontale ? vusH_ : vusV_).value(repere.rang) != motsDesZones(repere);
+}
+
+QStringList GrilleEditee::aRevoirDans(bool horizontale) const
+{
+    QStringList revoir;
+    const std::int32_t nombre = horizontale ? reglages_.NbLigs : reglages_.NbCols;
+    for (std::int32_t rang = 0; rang < nombre; ++rang)
+        revoir << (aRevoir({horizontale, rang}) ? (horizontale ? vusH_ : vusV_).value(rang) : QString());
+    return revoir;
 }

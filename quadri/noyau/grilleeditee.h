@@ -66,8 +66,16 @@ public:
     void appliquer(const Modification &modification, bool refaire);
     // Change le titre et l'auteur ; rend ceux d'avant, ou rien quand rien ne change.
     std::optional<ProprietesGrille> changerProprietes(const ProprietesGrille &proprietes);
-    // Change une définition ; rend le texte d'avant, ou rien quand rien ne change.
-    std::optional<QString> changerDefinition(RepereDefinition repere, const QString &texte);
+    // Change une définition, écrite pour les mots que ses zones ont maintenant ; rend celle d'avant, ou rien
+    // quand rien ne change. Le même texte redit confirme une définition à revoir.
+    std::optional<DefinitionVue> changerDefinition(RepereDefinition repere, const QString &texte);
+    // Remet une définition telle qu'elle était (défaire, refaire).
+    void remettreDefinition(RepereDefinition repere, const DefinitionVue &definition);
+    DefinitionVue definitionVue(RepereDefinition repere) const;
+    // Les mots des zones de la ligne ou de la colonne, tels qu'ils sont dans la grille.
+    QString motsDesZones(RepereDefinition repere) const;
+    // Une définition dont les zones ont changé depuis qu'elle a été écrite ou confirmée.
+    bool aRevoir(RepereDefinition repere) const;
 
     // Avec une symétrie, une case noire posée ou ôtée par une touche l'est aussi chez sa partenaire, dans la
     // même modification.
@@ -86,13 +94,18 @@ private:
         QStringList definitionsH;
         QStringList definitionsV;
         ProprietesGrille proprietes;
+        QStringList revoirH;
+        QStringList revoirV;
         bool operator==(const Etat &autre) const
         {
             return cases == autre.cases && definitionsH == autre.definitionsH &&
-                   definitionsV == autre.definitionsV && proprietes == autre.proprietes;
+                   definitionsV == autre.definitionsV && proprietes == autre.proprietes &&
+                   revoirH == autre.revoirH && revoirV == autre.revoirV;
         }
     };
     Etat etat() const;
+    // Pour chaque définition à revoir, les mots qu'elle a vus ; vide pour les autres.
+    QStringList aRevoirDans(bool horizontale) const;
     Modification depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const;
     void ecrire(std::int32_t n, std::uint16_t code);
     void toucheGenerale(std::uint16_t code);
@@ -106,6 +119,9 @@ private:
     std::int32_t caseActive_ = 0;
     QStringList definitionsH_;
     QStringList definitionsV_;
+    // Les mots des zones de chaque ligne et de chaque colonne quand sa définition a été écrite.
+    QStringList vusH_;
+    QStringList vusV_;
     QList<QByteArray> lignesInconnues_;
     ProprietesGrille proprietes_;
     QString nomDocument_;
