@@ -47,4 +47,13 @@ TForm4::TForm4(QWidget *proprietaire, const QString &dossierCommun)
     btFermer = new QPushButton(QStringLiteral("Fermer"), this);
     btFermer->setGeometry(547, 510, 73, 25);
     connect(btFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
+    modeEmploi_ = Memo1->toPlainText();
+    btSuite = new QPushButton(QStringLiteral("&Et encore…"), this);
+    btSuite->setObjectName(QStringLiteral("btSuite"));
+    btSuite->setGeometry(16, 510, 120, 25);
+    connect(btSuite, &QPushButton::clicked, this, [this] {
+        const bool suite = Memo1->toPlainText() == modeEmploi_;
+        Memo1->setPlainText(suite ? SuiteDuModeEmploi().join(QLatin1Char('\n')) : modeEmploi_);
+        btSuite->setText(suite ? QStringLiteral("&Mode d'emploi") : QStringLiteral("&Et encore…"));
+    });
 }

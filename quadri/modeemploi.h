@@ -21,6 +21,12 @@ public:
     QLabel *Label7;
     QPlainTextEdit *Memo1;
     QPushButton *btFermer;
+    // Montre dans la même boîte la suite du mode d'emploi (ce que quadri sait faire de plus), puis de nouveau
+    // le mode d'emploi.
+    QPushButton *btSuite;
+
+private:
+    QString modeEmploi_;
 };
 
 // Le nombre de lignes du lexique du dossier commun, 0 s'il ne se lit pas.

@@ -75,6 +75,15 @@ void TestAide::fenetreAPropos()
     QCOMPARE(f4.size(), QSize(706, 541));
     QCOMPARE(f4.Memo1->geometry(), QRect(16, 104, 683, 400));
     QCOMPARE(f4.btFermer->geometry(), QRect(547, 510, 73, 25));
+    // « Et encore… » montre dans la même boîte la suite du mode d'emploi, puis de nouveau le mode d'emploi.
+    QTest::mouseClick(f4.btSuite, Qt::LeftButton);
+    const QString suite = f4.Memo1->toPlainText();
+    for (const char *sujet : {"Ctrl+Z", "Définitions", "Comptes", "Remplir la grille", "Exporter en PDF",
+                              "Symétrie", "ipuz", "Documents récents"})
+        QVERIFY2(suite.contains(QString::fromUtf8(sujet)), sujet);
+    QCOMPARE(f4.btSuite->text(), QStringLiteral("&Mode d'emploi"));
+    QTest::mouseClick(f4.btSuite, Qt::LeftButton);
+    QCOMPARE(f4.Memo1->toPlainText().split('\n').size(), 47);
     QVERIFY(f4.Label2->font().bold() && f4.Label4->font().bold() && f4.Label7->font().bold());
     QCOMPARE(f4.Label7->font().pixelSize(), 21);
 }

@@ -73,3 +73,45 @@ QStringList ModeEmploi(qint64 nombreDeMots, const QString &cheminLexique)
         QStringLiteral("Fichier du lexique : %1").arg(cheminLexique),
     };
 }
+
+QStringList SuiteDuModeEmploi()
+{
+    return {
+        QStringLiteral(
+            "Annuler : Édition -> Annuler (Ctrl+Z) défait la dernière saisie, Rétablir (Ctrl+Y) la "
+            "refait ; une grille revenue à son document n'est plus à enregistrer."),
+        QString(),
+        QStringLiteral("Définitions : Affichage -> Définitions (Ctrl+D) montre Horizontalement et "
+                       "Verticalement à côté de la grille."),
+        QStringLiteral("Un clic sur une ligne du panneau, ou Ctrl+Maj+H et Ctrl+Maj+V, ouvre la définition ; "
+                       "Entrée la garde, Échap l'abandonne, Tab passe à la suivante."),
+        QStringLiteral(
+            "Sous chaque définition s'écrivent les mots de ses zones ; quand ils changent, elle est "
+            "« à revoir » jusqu'à ce que vous la réécriviez ou la gardiez (clic droit)."),
+        QString(),
+        QStringLiteral(
+            "Comptes : Affichage -> Comptes des zones (Ctrl+K) dit, sous la grille, combien de mots "
+            "du lexique conviennent aux deux zones de la case active."),
+        QString(),
+        QStringLiteral(
+            "Remplissage : Outils -> Remplir la grille remplit chaque case vide de mots du lexique, "
+            "sans toucher aux lettres posées ; Autre solution en cherche une autre."),
+        QStringLiteral("Outils -> Remplir la zone ne remplit que la zone de la case active."),
+        QString(),
+        QStringLiteral("Cases noires : Outils -> Symétrie des cases noires pose aussi la case symétrique "
+                       "(centrale ou miroir), d'un seul Ctrl+Z."),
+        QString(),
+        QStringLiteral("Page à publier : Fichier -> Propriétés de la grille donne un titre, un auteur et la "
+                       "taille des cases sur la page."),
+        QStringLiteral(
+            "Fichier -> Exporter en PDF écrit la grille et ses définitions, la solution à part ou en "
+            "petit dessous ; Exporter en page web en fait une page à résoudre dans un navigateur."),
+        QStringLiteral("Fichier -> Exporter au format ipuz l'échange avec d'autres programmes ; Importer un "
+                       "fichier ipuz le relit."),
+        QString(),
+        QStringLiteral(
+            "Fichier -> Documents récents rouvre l'une des huit dernières grilles ; une grille non "
+            "enregistrée se retrouve après un arrêt brutal (grille de secours)."),
+        QStringLiteral("Le fichier README du projet dit tout cela en détail."),
+    };
+}
