@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -478,11 +479,19 @@ void TForm1::Defiler(bool defile)
         defilement_->setFrameShape(QFrame::NoFrame);
         defilement_->setWidget(zone_);
         disposition->insertWidget(0, defilement_, 1);
+        // Les numéros restent en vue pendant que les cases défilent.
+        enTeteColonnes_ = new EnTeteFige(this, defilement_, true);
+        enTeteLignes_ = new EnTeteFige(this, defilement_, false);
+        for (QScrollBar *barre : {defilement_->horizontalScrollBar(), defilement_->verticalScrollBar()}) {
+            connect(barre, &QScrollBar::valueChanged, this, [this] { PlacerEnTetesFiges(); });
+            connect(barre, &QScrollBar::rangeChanged, this, [this] { PlacerEnTetesFiges(); });
+        }
     } else if (!defile && defilement_) {
         disposition->removeWidget(defilement_);
         defilement_->takeWidget();
-        delete defilement_;
+        delete defilement_; // et ses en-têtes
         defilement_ = nullptr;
+        enTeteColonnes_ = enTeteLignes_ = nullptr;
         disposition->insertWidget(0, zone_, 1);
         zone_->show();
         zone_->setMinimumSize(0, 0);
@@ -490,6 +499,7 @@ void TForm1::Defiler(bool defile)
     }
     if (defilement_)
         zone_->setFixedSize(Geo_.LargeurFrame, Geo_.HauteurFrame - menuBar()->sizeHint().height());
+    PlacerEnTetesFiges();
 }
 
 // La place des cases : l'écran, moins le panneau des définitions et la ligne des comptes quand ils sont

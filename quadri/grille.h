@@ -52,6 +52,22 @@ private:
     TForm1 *fenetre_;
 };
 
+// Les numéros des colonnes (en haut, avec la flèche du coin) ou des lignes (à gauche) d'une grille qui défile
+// : posés sur la vue, ils restent en place pendant que les cases défilent sous eux.
+class EnTeteFige : public QWidget {
+    Q_OBJECT
+public:
+    EnTeteFige(TForm1 *fenetre, QWidget *parent, bool colonnes);
+    bool colonnes() const { return colonnes_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    TForm1 *fenetre_;
+    bool colonnes_;
+};
+
 // La fenêtre principale de l'éditeur de grilles.
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -122,6 +138,10 @@ public:
     void CollapseMot(const QString &Mot);
     // Ce que peint la surface autour de la grille.
     void PeindreAutourDeLaGrille(QPainter &peintre);
+    // Les numéros des colonnes (et la flèche du coin) ou des lignes, décalés de ce que la vue a défilé.
+    void PeindreEnTeteFige(QPainter &peintre, bool colonnes);
+    // Les en-têtes figés posés sur la vue qui défile, à sa largeur et à sa hauteur.
+    void PlacerEnTetesFiges();
     // La police des numéros ; une grille rapetissée pour tenir à l'écran les rapetisse avec elle.
     static QFont PoliceEtiquettes(double echelle = 1.0);
 
@@ -323,9 +343,11 @@ private:
     std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
-    QScrollArea *defilement_ = nullptr; // seulement quand la grille ne tient pas à l'écran
-    QSize placeDeLaFenetre_;            // la plus grande taille que l'écran laisse à la fenêtre
-    QProcess *vocabulon_ = nullptr;     // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
+    QScrollArea *defilement_ = nullptr;    // seulement quand la grille ne tient pas à l'écran
+    EnTeteFige *enTeteColonnes_ = nullptr; // sur la vue qui défile
+    EnTeteFige *enTeteLignes_ = nullptr;
+    QSize placeDeLaFenetre_;        // la plus grande taille que l'écran laisse à la fenêtre
+    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QUndoStack *historique_ = nullptr;
     IndexPartage *index_ = nullptr;           // le lexique en mémoire, construit à part dès le lancement
     std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 ZoneDessin::ZoneDessin(TForm1 *fenetre)
     : QWidget(fenetre)
@@ -19,6 +20,25 @@ void ZoneDessin::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     fenetre_->PeindreAutourDeLaGrille(peintre);
+}
+
+EnTeteFige::EnTeteFige(TForm1 *fenetre, QWidget *parent, bool colonnes)
+    : QWidget(parent)
+    , fenetre_(fenetre)
+    , colonnes_(colonnes)
+{
+    setObjectName(colonnes ? QStringLiteral("numerosDesColonnes") : QStringLiteral("numerosDesLignes"));
+    setAccessibleName(colonnes ? QStringLiteral("Numéros des colonnes")
+                               : QStringLiteral("Numéros des lignes"));
+    setAutoFillBackground(true);
+    // Un clic passe aux cases dessous : les en-têtes ne font que montrer.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void EnTeteFige::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    fenetre_->PeindreEnTeteFige(peintre, colonnes_);
 }
 
 QFont TForm1::PoliceEtiquettes(double echelle)
@@ -76,9 +96,11 @@ void TForm1::FormPaint()
         panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
                          OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
     ActualiserComptes();
-    // Une grille qui défile montre toujours la case active.
-    if (defilement_ && TableauCree())
-        defilement_->ensureWidgetVisible(Active().Img, Geo_.tCasEcran, Geo_.tCasEcran);
+    // Une grille qui défile montre toujours la case active, hors des numéros figés.
+    if (defilement_ && TableauCree()) {
+        defilement_->ensureWidgetVisible(Active().Img, Geo_.mG + Geo_.tCasEcran, Geo_.mH + Geo_.tCasEcran);
+        PlacerEnTetesFiges();
+    }
 }
 
 void TForm1::DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor &cl) const
@@ -101,4 +123,42 @@ void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
             peintre.drawText(e.x, e.y + mesure.ascent(), e.texte);
     DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor_);
     DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
+}
+
+void TForm1::PlacerEnTetesFiges()
+{
+    if (!defilement_ || !enTeteColonnes_ || !enTeteLignes_)
+        return;
+    const QWidget *vue = defilement_->viewport();
+    enTeteColonnes_->setGeometry(vue->x(), vue->y(), vue->width(), std::min(Geo_.mH, vue->height()));
+    enTeteLignes_->setGeometry(vue->x(), vue->y() + Geo_.mH, std::min(Geo_.mG, vue->width()),
+                               std::max(0, vue->height() - Geo_.mH));
+    for (EnTeteFige *e : {enTeteColonnes_, enTeteLignes_}) {
+        e->show();
+        e->raise();
+        e->update();
+    }
+}
+
+void TForm1::PeindreEnTeteFige(QPainter &peintre, bool colonnes)
+{
+    if (!TableauCree() || !defilement_)
+        return;
+    CalculerDessin();
+    const QFont police = PoliceEtiquettes(EchelleEtiquettes());
+    const QFontMetrics mesure(police, peintre.device());
+    peintre.setFont(police);
+    peintre.setPen(QColor(0, 0, 0));
+    const int dx = defilement_->horizontalScrollBar()->value(),
+              dy = defilement_->verticalScrollBar()->value();
+    // En haut, les colonnes suivent le défilement de gauche à droite ; à gauche, les lignes, de haut en bas
+    // (l'en-tête commence sous celui des colonnes).
+    if (colonnes) {
+        for (const Etiquette &e : Etiquettes_.colonnes)
+            peintre.drawText(e.x - dx, e.y + mesure.ascent(), e.texte);
+        DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
+    } else {
+        for (const Etiquette &e : Etiquettes_.lignes)
+            peintre.drawText(e.x, e.y - dy - Geo_.mH + mesure.ascent(), e.texte);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
@@ -636,6 +637,23 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
         g.touche(Qt::Key_Tab);
     QCOMPARE(g.f->CaseActive(), 99 * 100);
     QVERIFY(defilement->verticalScrollBar()->value() > 0);
+    // Les numéros des lignes et des colonnes restent en vue, figés sur la vue ; la case active n'est pas
+    // dessous.
+    for (const char *nom : {"numerosDesColonnes", "numerosDesLignes"}) {
+        auto *enTete = defilement->findChild<QWidget *>(QString::fromLatin1(nom));
+        QVERIFY2(enTete && enTete->isVisible(), nom);
+        const QImage vue = enTete->grab().toImage();
+        int encre = 0;
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x)
+                encre += qGray(vue.pixel(x, y)) < 100;
+        QVERIFY2(encre > 20, nom);
+    }
+    auto *lignes = defilement->findChild<QWidget *>(QStringLiteral("numerosDesLignes"));
+    const QRect active(g.c(99 * 100).Img->mapTo(defilement, QPoint(0, 0)), g.c(99 * 100).Img->size());
+    QVERIFY(active.left() >= lignes->geometry().right());
+    QVERIFY(active.top() >=
+            defilement->findChild<QWidget *>(QStringLiteral("numerosDesColonnes"))->geometry().bottom());
     g.taper("Z");
     QCOMPARE(g.c(99 * 100).GetAfficher(), QStringLiteral("Z"));
     // Une grille ordinaire rouvre la fenêtre sans défilement.
