@@ -6,10 +6,12 @@
 #include "grilleessai.h"
 #include "indexpartage.h"
 #include "noyau/comptes.h"
+#include "noyau/document.h"
 #include "recherchemasque.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,7 @@ private slots:
     void zonesSansMot_data();
     void zonesSansMot();
     void zonesSansMotEnRouge();
+    void ligneAJourApresOuvrir();
 };
 
 void TestComptes::initTestCase()
@@ -198,6 +201,31 @@ void TestComptes::zonesSansMotEnRouge()
     QVERIFY(g.f->Calque()->marquees().empty());
     g.f->MenuZonesSansMot()->trigger();
     QVERIFY(g.f->Calque()->isHidden());
+}
+
+// Juste après Fichier › Ouvrir, la ligne des comptes dit les zones de la grille ouverte, sans attendre un
+// clic.
+void TestComptes::ligneAJourApresOuvrir()
+{
+    QTemporaryDir dossier;
+    const QString grille = dossier.filePath(QStringLiteral("ch.qdo"));
+    DocumentGrille document{ReglagesDUneGrilleNouvelle(3, 4), QStringLiteral("CH  A       "), {}, {}};
+    QFile f(grille);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(EcrireDocument(document));
+    f.close();
+    GrilleEssai g(3, 4);
+    g.touche(Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : ???? — 4 mots · Vertical : ??? — 2 mots"));
+    g.dialogues.nomsDeFichiers.enqueue(grille);
+    g.f->MenuOuvrir()->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CH?? — 2 mots · Vertical : CA? — %1")
+                 .arg(ParLaLecture("CA ") > 1 ? QStringLiteral("%1 mots").arg(ParLaLecture("CA "))
+                                              : QStringLiteral("%1 mot").arg(ParLaLecture("CA "))));
 }
 
 QTEST_MAIN(TestComptes)
