@@ -213,7 +213,7 @@ void TestRemplissage::uneSeuleZone()
     const QByteArray colonne = (QString(r.cases.at(0)) + "ARTE").toLatin1();
     QVERIFY(index->compter(colonne) > 0);
     QCOMPARE(Remplir(*index, 5, 5, Cases({"##???", "#####", "?????", "?????", "?????"}),
-                     OptionsRemplissage{1, 1000, 5, true, nullptr, {}})
+                     OptionsRemplissage{1, 1000, 5, true, nullptr, {}, nullptr, {}})
                  .raison,
              QStringLiteral("la case n'est dans aucune zone de deux cases ou plus"));
 }
