@@ -120,8 +120,8 @@ QString DossierNotesUtilisateur()
 
 LectureNotes NotesEnVigueur(const QString &dossierCommun)
 {
-    LectureNotes partagees = LireNotes(dossierCommun + QLatin1String(NomFichierNotesPartagees));
-    LectureNotes lecture = LireNotes(DossierNotesUtilisateur() + QLatin1String(NomFichierNotes));
+    LectureNotes partagees = LireNotes(dossierCommun + QString::fromUtf8(NomFichierNotesPartagees));
+    LectureNotes lecture = LireNotes(DossierNotesUtilisateur() + QString::fromUtf8(NomFichierNotes));
     for (const auto &[mot, note] : partagees.notes)
         lecture.notes.emplace(mot, note); // la note de l'utilisateur, quand il y en a une, reste
     lecture.fautes = partagees.fautes + lecture.fautes;
