@@ -30,6 +30,7 @@ class QMenu;
 class QProcess;
 class QPrinter;
 class QUndoStack;
+struct ResultatRemplissage;
 class QScrollArea;
 class QPainter;
 class QTimer;
@@ -84,6 +85,9 @@ public:
     // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
     void RemplirLaGrille(bool seuleZone);
     void AutreSolution();
+    // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
+    void ChoisirMotsAPlacer();
+    const QStringList &MotsAPlacer() const { return motsAPlacer_; }
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -148,6 +152,7 @@ public:
     QAction *MenuRemplirGrille() const { return MenuRemplirGrille_; }
     QAction *MenuRemplirZone() const { return MenuRemplirZone_; }
     QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
+    QAction *MenuMotsAPlacer() const { return MenuMotsAPlacer_; }
     QMenu *MenuAide() const { return MenuAide_; }
     QAction *MenuApropos() const { return MenuApropos_; }
     QAction *MenuParamClavier() const { return MenuParamClavier_; }
@@ -261,6 +266,7 @@ private:
     void ActualiserComptes();
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
+    static QString BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes);
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const QString &texte);
     // Une définition en cours d'écriture garde le clavier jusqu'à Entrée ou Échap : une commande qui lit la
@@ -292,6 +298,7 @@ private:
         bool seuleZone = false;
     } remplissagePrecedent_;
     QString dernierRemplissage_;
+    QStringList motsAPlacer_;
     int delaiRemplissage_ = 30;
     std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
@@ -344,6 +351,7 @@ private:
     QAction *MenuRemplirGrille_ = nullptr;
     QAction *MenuRemplirZone_ = nullptr;
     QAction *MenuAutreSolution_ = nullptr;
+    QAction *MenuMotsAPlacer_ = nullptr;
     QMenu *MenuAide_ = nullptr;
     QAction *MenuApropos_ = nullptr;
     QAction *MenuParamClavier_ = nullptr;
