@@ -60,6 +60,8 @@ void TestRemplissageFenetre::initTestCase()
     QFile f(CheminLexique(GetCommonPath()));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(Lexique);
+    // Les notes d'un passage d'avant ne changent rien aux autres essais.
+    QFile::remove(DossierNotesUtilisateur() + NomFichierNotes);
 }
 
 void TestRemplissageFenetre::remplirPuisAnnuler()
@@ -181,6 +183,8 @@ void TestRemplissageFenetre::parLesVraiesBoites()
 void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
 {
     QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CD", Note::Evitee, 1000), QString());
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
     GrilleEssai g(2, 2);
     Preparer(g);
     const auto placer = [&](const QString &mots) {
