@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classetcase.h"
+#include "notesmots.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
@@ -299,6 +300,7 @@ private:
     } remplissagePrecedent_;
     QString dernierRemplissage_;
     QStringList motsAPlacer_;
+    NotesSuivies notesSuivies_;
     int delaiRemplissage_ = 30;
     std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions

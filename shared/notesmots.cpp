@@ -4,10 +4,15 @@
 #include "fichierlexique.h"
 #include "normalisation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 // Un fichier de notes tient des milliers de lignes, pas des millions : au-delà, ce n'en est pas un.
@@ -152,6 +157,62 @@ QString Noter(const QString &dossier, const QString &nomFichier, const QByteArra
         texte += ligne + '\n';
     return RemplacerFichier(chemin, chemin + QStringLiteral(".tmp"),
                             [&](QIODevice &f) { return f.write(texte) == texte.size(); });
+}
+
+const LectureNotes &NotesSuivies::actuelles(const QString &dossierCommun)
+{
+    QByteArray empreinte;
+    for (const QString &chemin : {dossierCommun + QString::fromUtf8(NomFichierNotesPartagees),
+                                  DossierNotesUtilisateur() + QString::fromUtf8(NomFichierNotes)}) {
+#ifdef Q_OS_UNIX
+        // Remplacé par un renommage, le fichier change de nœud, même écrit dans la même milliseconde.
+        struct stat etat {};
+        if (::stat(QFile::encodeName(chemin).constData(), &etat) == 0)
+            empreinte += QByteArray::number(qint64(etat.st_ino)) + ' ' +
+                         QByteArray::number(qint64(etat.st_size)) + ' ' +
+                         QByteArray::number(qint64(etat.st_mtim.tv_sec)) + '.' +
+                         QByteArray::number(qint64(etat.st_mtim.tv_nsec));
+        empreinte += ';';
+#else
+        const QFileInfo info(chemin);
+        empreinte += QByteArray::number(info.size()) + ' ' +
+                     QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + ';';
+#endif
+    }
+    if (dossierCommun != dossier_ || empreinte != empreinte_) {
+        dossier_ = dossierCommun;
+        empreinte_ = empreinte;
+        notes_ = NotesEnVigueur(dossierCommun);
+    }
+    return notes_;
+}
+
+QStringList SelonLesNotes(const QStringList &mots, const CarteNotes &notes, bool avecBannis)
+{
+    if (notes.empty())
+        return mots;
+    QStringList sortes[4]; // préférés, neutres, évités, bannis
+    for (const QString &mot : mots) {
+        const auto n = notes.find(mot.toLatin1());
+        const Note note = n == notes.end() ? Note::Neutre : n->second;
+        sortes[note == Note::Preferee ? 0 : note == Note::Evitee ? 2 : note == Note::Bannie ? 3 : 1] << mot;
+    }
+    return sortes[0] + sortes[1] + sortes[2] + (avecBannis ? sortes[3] : QStringList());
+}
+
+qint64 BannisDuMasque(const CarteNotes &notes, const QString &masque,
+                      const std::function<bool(const QByteArray &)> &dansLeLexique)
+{
+    qint64 bannis = 0;
+    for (const auto &[mot, note] : notes) {
+        if (note != Note::Bannie || mot.size() != masque.size())
+            continue;
+        bool convient = true;
+        for (qsizetype i = 0; convient && i < mot.size(); ++i)
+            convient = masque.at(i) == QLatin1Char(' ') || masque.at(i) == QLatin1Char(mot.at(i));
+        bannis += convient && dansLeLexique(mot);
+    }
+    return bannis;
 }
 
 int RangDuMot(const IndexLexique &index, QByteArrayView mot)

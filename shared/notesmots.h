@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,27 @@ constexpr const char *NomFichierNotesPartagees = "MotsCroisés.preferences.txt";
 
 // Les notes qui valent : celles du dossier commun, puis celles de l'utilisateur qui l'emportent.
 LectureNotes NotesEnVigueur(const QString &dossierCommun);
+
+// Les notes qui valent, relues seulement quand l'un des deux fichiers a changé : pour ce qui les consulte à
+// chaque touche.
+class NotesSuivies {
+public:
+    const LectureNotes &actuelles(const QString &dossierCommun);
+
+private:
+    QString dossier_;
+    QByteArray empreinte_;
+    LectureNotes notes_;
+};
+
+// Les mots bannis qui conviennent au masque (espace pour une case vide) : ce qu'un compte de mots du masque
+// n'a pas à compter. « dansLeLexique » dit si le mot y est.
+qint64 BannisDuMasque(const CarteNotes &notes, const QString &masque,
+                      const std::function<bool(const QByteArray &)> &dansLeLexique);
+
+// Les mots dans l'ordre du remplissage : les préférés, les neutres, puis les évités, chaque sorte dans
+// l'ordre donné ; les bannis ôtés, sauf « avecBannis » (ils viennent alors en dernier).
+QStringList SelonLesNotes(const QStringList &mots, const CarteNotes &notes, bool avecBannis);
 
 // Donne la note au mot dans le fichier « nomFichier » du dossier, sous le verrou des écrivains du dossier,
 // attendu au plus « attenteMs » : relecture, changement, remplacement d'un seul coup. Vide si c'est fait,

@@ -5,6 +5,7 @@
 #include "fichierlexique.h"
 #include "grilleessai.h"
 #include "indexpartage.h"
+#include "notesmots.h"
 #include "noyau/comptes.h"
 #include "recherchemasque.h"
 
@@ -37,6 +38,7 @@ private slots:
     void zonesSansMot_data();
     void zonesSansMot();
     void zonesSansMotEnRouge();
+    void bannisNonComptes();
 };
 
 void TestComptes::initTestCase()
@@ -198,6 +200,24 @@ void TestComptes::zonesSansMotEnRouge()
     QVERIFY(g.f->Calque()->marquees().empty());
     g.f->MenuZonesSansMot()->trigger();
     QVERIFY(g.f->Calque()->isHidden());
+}
+
+// Un mot banni ne compte pas : le remplissage ne le prendra jamais.
+void TestComptes::bannisNonComptes()
+{
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Bannie, 1000), QString());
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    GrilleEssai g(3, 4);
+    g.touche(Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    g.taper("CH");
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CH?? — 1 mot · Vertical : ??? — 2 mots"));
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Neutre, 1000), QString());
+    g.taper("A");
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CHA? — 2 mots · Vertical : ??? — 2 mots"));
 }
 
 QTEST_MAIN(TestComptes)
