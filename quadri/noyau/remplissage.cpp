@@ -651,7 +651,8 @@ private:
                 const NotesIndex::Longueur *notes =
                     notes_ ? notes_->de(int(zones_[std::size_t(z)].cases.size())) : nullptr;
                 qint64 nombre = 0;
-                if (!notes || (!notes->aEvites && !notes->aPreferes)) {
+                // Une zone qui n'a pas retrouvé ses mots évités n'en a aucun à compter à part.
+                if (!notes || ((!notes->aEvites || !relachees_[std::size_t(z)]) && !notes->aPreferes)) {
                     for (int i = 0; i < n64(z); ++i)
                         nombre += qPopulationCount(mots[i] & l[i]);
                     note *= double(nombre);
