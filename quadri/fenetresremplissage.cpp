@@ -14,6 +14,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+// Les deux boutons du bas d'une boîte, le premier par défaut.
+void AjouterBoutons(QDialog *boite, QVBoxLayout *colonne, const QString &texteOk, QPushButton *&btOk,
+                    QPushButton *&btAnnuler)
+{
+    auto *boutons = new QHBoxLayout;
+    btOk = new QPushButton(texteOk, boite);
+    btAnnuler = new QPushButton(QStringLiteral("Annuler"), boite);
+    btOk->setDefault(true);
+    boutons->addStretch();
+    boutons->addWidget(btOk);
+    boutons->addWidget(btAnnuler);
+    colonne->addLayout(boutons);
+    QObject::connect(btOk, &QPushButton::clicked, boite, &QDialog::accept);
+    QObject::connect(btAnnuler, &QPushButton::clicked, boite, &QDialog::reject);
+}
+} // namespace
+
 BoiteRemplissage::BoiteRemplissage(QWidget *parent, const QString &titre, int secondes)
     : QDialog(parent)
 {
@@ -34,16 +52,7 @@ BoiteRemplissage::BoiteRemplissage(QWidget *parent, const QString &titre, int se
         new QLabel(QStringLiteral("Les lettres et les cases noires déjà posées restent ; un mot ne "
                                   "sert qu'une fois."),
                    this));
-    auto *boutons = new QHBoxLayout;
-    btOk = new QPushButton(QStringLiteral("Remplir"), this);
-    btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    btOk->setDefault(true);
-    boutons->addStretch();
-    boutons->addWidget(btOk);
-    boutons->addWidget(btAnnuler);
-    colonne->addLayout(boutons);
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    AjouterBoutons(this, colonne, QStringLiteral("Remplir"), btOk, btAnnuler);
 }
 
 int BoiteRemplissage::secondes() const
@@ -66,16 +75,7 @@ BoiteMotsAPlacer::BoiteMotsAPlacer(QWidget *parent, const QStringList &mots)
     libelle->setBuddy(txtMots);
     colonne->addWidget(libelle);
     colonne->addWidget(txtMots);
-    auto *boutons = new QHBoxLayout;
-    btOk = new QPushButton(QStringLiteral("Ok"), this);
-    btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    btOk->setDefault(true);
-    boutons->addStretch();
-    boutons->addWidget(btOk);
-    boutons->addWidget(btAnnuler);
-    colonne->addLayout(boutons);
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    AjouterBoutons(this, colonne, QStringLiteral("Ok"), btOk, btAnnuler);
 }
 
 QStringList BoiteMotsAPlacer::mots() const

@@ -1,6 +1,7 @@
 #include "notesmots.h"
 
 #include "dossierpartage.h"
+#include "dossiers.h"
 #include "fichierlexique.h"
 #include "normalisation.h"
 
@@ -117,10 +118,7 @@ QByteArray TexteDesNotes(const CarteNotes &notes)
 
 QString DossierNotesUtilisateur()
 {
-    QString donnees = qEnvironmentVariable("XDG_DATA_HOME");
-    if (donnees.isEmpty() || QDir::isRelativePath(donnees))
-        donnees = QDir::homePath() + QStringLiteral("/.local/share");
-    return donnees + QStringLiteral("/quadri/");
+    return DossierXdg("XDG_DATA_HOME", ".local/share") + QStringLiteral("/quadri/");
 }
 
 LectureNotes NotesEnVigueur(const QString &dossierCommun)

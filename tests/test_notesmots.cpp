@@ -3,6 +3,7 @@
 // qui l'emporte sur celle du dossier commun, les notes rangées comme l'index, et les formes verbales rares
 // tirées de la table de conjugaison et du lexique.
 #include "fichiersessai.h"
+#include "indexessai.h"
 #include "notesmots.h"
 #include "noyau/conjugaison.h"
 #include "noyau/formesrares.h"
@@ -14,21 +15,6 @@
 #include <set>
 
 namespace {
-IndexLexique IndexDe(const QStringList &mots)
-{
-    std::set<std::pair<int, QByteArray>> tries;
-    for (const QString &m : mots)
-        tries.insert({-int(m.size()), m.toLatin1()});
-    QByteArray lexique;
-    for (const auto &[moins, mot] : tries)
-        lexique += QByteArray::number(-moins) + '\t' + mot + "\r\n";
-    QBuffer tampon(&lexique);
-    tampon.open(QIODevice::ReadOnly);
-    IndexLexique index;
-    QString raison;
-    index.construire(tampon, 111, raison);
-    return index;
-}
 
 // Les mots d'un verbe tels que vocabulon les ajoute.
 QStringList FormesDe(const QString &saisie)

@@ -1,6 +1,7 @@
 // Le remplissage automatique : des grilles remplies vérifiées zone par zone contre le lexique (chaque zone un
 // mot, aucun deux fois, lettres et cases noires posées gardées), les grilles impossibles refusées avec leur
 // zone, l'arrêt et le délai, le remplissage d'une seule zone.
+#include "indexessai.h"
 #include "noyau/importation.h"
 #include "noyau/remplissage.h"
 
@@ -13,23 +14,6 @@
 
 namespace {
 const QString ListeDeDebian = QStringLiteral("/usr/share/dict/french");
-
-// Le lexique fait d'une liste de mots en capitales, trié comme le fichier.
-IndexLexique IndexDe(const QStringList &mots)
-{
-    std::set<std::pair<int, QByteArray>> tries;
-    for (const QString &m : mots)
-        tries.insert({-int(m.size()), m.toLatin1()});
-    QByteArray lexique;
-    for (const auto &[moins, mot] : tries)
-        lexique += QByteArray::number(-moins) + '\t' + mot + "\r\n";
-    QBuffer tampon(&lexique);
-    tampon.open(QIODevice::ReadOnly);
-    IndexLexique index;
-    QString raison;
-    index.construire(tampon, 111, raison);
-    return index;
-}
 
 // Le lexique par défaut, fait une fois de la liste de Debian comme le fait l'importation.
 const IndexLexique *IndexFrancais()

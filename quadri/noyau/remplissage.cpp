@@ -545,18 +545,26 @@ private:
                 places.push_back(int(z));
         std::shuffle(places.begin(), places.end(), hasard_);
         for (const int z : places) {
-            Etat suite = e;
-            std::uint64_t *mots = motsDe(suite, z);
-            std::fill(mots, mots + n64(z), 0);
-            mots[rang / 64] = std::uint64_t(1) << (rang % 64);
-            ++suite.places;
-            std::deque<int> file{z};
-            if (essayer(e, suite, file))
+            if (essayerRestreinte(e, z, [&](Etat &suite, std::uint64_t *mots) {
+                    std::fill(mots, mots + n64(z), 0);
+                    mots[rang / 64] = std::uint64_t(1) << (rang % 64);
+                    ++suite.places;
+                }))
                 return true;
             if (arrete_ || horsBorne_)
                 return false;
         }
         return false;
+    }
+
+    // Essaie « e » restreint par « restreindre » (la copie, les mots de la zone « z » dans la copie) : vrai
+    // quand la recherche aboutit de là.
+    template <class Restreindre> bool essayerRestreinte(Etat &e, int z, Restreindre &&restreindre)
+    {
+        Etat suite = e;
+        restreindre(suite, motsDe(suite, z));
+        std::deque<int> file{z};
+        return essayer(e, suite, file);
     }
 
     // Les mots de la zone, préférés, neutres puis évités, une sorte à la fois ; faux sans rien faire quand
@@ -583,16 +591,14 @@ private:
         for (const Sorte sorte : {Sorte::Preferes, Sorte::Neutres, Sorte::Evites}) {
             if (!sortes[int(sorte)])
                 continue;
-            Etat suite = e;
-            std::uint64_t *m = motsDe(suite, z);
-            for (int i = 0; i < n; ++i) {
-                const std::size_t k = std::size_t(i);
-                m[i] &= sorte == Sorte::Preferes ? l->preferes[k]
-                        : sorte == Sorte::Evites ? l->evites[k]
-                                                 : ~(l->preferes[k] | l->evites[k]);
-            }
-            std::deque<int> file{z};
-            if (essayer(e, suite, file))
+            if (essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
+                    for (int i = 0; i < n; ++i) {
+                        const std::size_t k = std::size_t(i);
+                        m[i] &= sorte == Sorte::Preferes ? l->preferes[k]
+                                : sorte == Sorte::Evites ? l->evites[k]
+                                                         : ~(l->preferes[k] | l->evites[k]);
+                    }
+                }))
                 return true;
             if (arrete_ || horsBorne_)
                 return false;

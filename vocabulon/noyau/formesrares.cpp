@@ -1,6 +1,7 @@
 #include "formesrares.h"
 
 #include "conjugaison.h"
+#include "dossiers.h"
 #include "ecriturefichier.h"
 #include "fichierlexique.h"
 #include "normalisation.h"
@@ -211,10 +212,7 @@ bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLe
 
 QString CheminCacheFormesRares()
 {
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (cache.isEmpty() || QDir::isRelativePath(cache))
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/quadri/formesrares.txt");
+    return DossierXdg("XDG_CACHE_HOME", ".cache") + QStringLiteral("/quadri/formesrares.txt");
 }
 
 FormesRares FormesRaresDuLexique(const IndexLexique &index, const QString &cheminLexique)
