@@ -17,9 +17,14 @@ const char *const UsageLexique =
     "                   fusionne ; « - » lit la liste sur l'entrée standard\n"
     "  journal : les en-têtes des fusions notées dans le journal, des plus anciennes aux plus récentes\n"
     "  revenir EN-TÊTE : reprend les fusions de cet en-tête du journal (« --- jj/mm/aaaa, hh:mm --- »)\n"
-    "  remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo] : remplit chaque zone\n"
-    "                   de la grille d'un mot du lexique (sortie 0 remplie, 1 aucun remplissage trouvé à\n"
-    "                   temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
+    "  remplir GRILLE.qdo [--graine N] [--delai SECONDES] [--sortie AUTRE.qdo] [--placer MOT1,MOT2…]\n"
+    "                   [--sans-preferences] : remplit chaque zone de la grille d'un mot du lexique, les\n"
+    "                   mots bannis jamais, les mots évités faute d'autre, les préférés d'abord, les mots\n"
+    "                   de --placer posés avant le reste (sortie 0 remplie, 1 aucun remplissage trouvé\n"
+    "                   à temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
+    "  noter MOT preferer|eviter|bannir|neutre [--partage] : la note du mot pour le remplissage et\n"
+    "                   l'aide, dans les notes de l'utilisateur (avec --partage, celles du dossier commun)\n"
+    "  notes : les notes qui valent, une par ligne (celles de l'utilisateur l'emportent)\n"
     "  exporter GRILLE.qdo --format pdf|ipuz|html [--solution|--solution-dessous|--solution-renversee]\n"
     "                   --sortie FICHIER : la grille et ses définitions en PDF (avec --solution, la\n"
     "                   grille complétée en deuxième page ; --solution-dessous, en petit sous la grille ;\n"
@@ -40,6 +45,7 @@ const std::map<QString, int> Arites = {
     {QStringLiteral("verifier"), 1},  {QStringLiteral("chercher"), 1}, {QStringLiteral("compter"), 1},
     {QStringLiteral("conjuguer"), 1}, {QStringLiteral("importer"), 1}, {QStringLiteral("journal"), 0},
     {QStringLiteral("revenir"), 1},   {QStringLiteral("remplir"), 1},  {QStringLiteral("exporter"), 1},
+    {QStringLiteral("noter"), 2},     {QStringLiteral("notes"), 0},
 };
 const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("format"), {QStringLiteral("exporter")}},
@@ -50,6 +56,9 @@ const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("sortie"), {QStringLiteral("exporter"), QStringLiteral("remplir")}},
     {QStringLiteral("graine"), {QStringLiteral("remplir")}},
     {QStringLiteral("delai"), {QStringLiteral("remplir")}},
+    {QStringLiteral("placer"), {QStringLiteral("remplir")}},
+    {QStringLiteral("sans-preferences"), {QStringLiteral("remplir")}},
+    {QStringLiteral("partage"), {QStringLiteral("noter")}},
 };
 
 // Le refus de l'analyseur, dit en français : il ne le dit qu'en anglais.
@@ -92,9 +101,12 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption sortie(QStringLiteral("sortie"), {}, QStringLiteral("FICHIER"));
     const QCommandLineOption graine(QStringLiteral("graine"), {}, QStringLiteral("N"));
     const QCommandLineOption delai(QStringLiteral("delai"), {}, QStringLiteral("SECONDES"));
-    const QList<QCommandLineOption> options = {aide,   version,  dossier,         attente,
-                                               format, solution, solutionDessous, solutionRenversee,
-                                               sortie, graine,   delai,           tailleCase};
+    const QCommandLineOption placer(QStringLiteral("placer"), {}, QStringLiteral("MOTS"));
+    const QCommandLineOption sansPreferences(QStringLiteral("sans-preferences"), {});
+    const QCommandLineOption partage(QStringLiteral("partage"), {});
+    const QList<QCommandLineOption> options = {
+        aide,   version, dossier, attente, format,          solution, solutionDessous, solutionRenversee,
+        sortie, graine,  delai,   placer,  sansPreferences, partage,  tailleCase};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -180,9 +192,19 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     if (analyseur.isSet(delai)) {
         bool nombre = false;
         const double secondes = valeur(delai).toDouble(&nombre);
+        // Un délai nul ne laisserait rien chercher : la borne basse est exclue, et le message le dit.
         if (!nombre || !(secondes > 0) || secondes > 86400)
-            return QStringLiteral("--delai attend un nombre de secondes entre 0 et 86400");
-        demande.delaiMs = qint64(secondes * 1000);
+            return QStringLiteral("--delai attend un nombre de secondes plus grand que 0 et d'au plus 86400");
+        demande.delaiMs = qMax<qint64>(1, qint64(secondes * 1000));
+    }
+    demande.sansPreferences = analyseur.isSet(sansPreferences);
+    demande.partage = analyseur.isSet(partage);
+    if (analyseur.isSet(placer)) {
+        for (const QString &mot : valeur(placer).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!mot.trimmed().isEmpty())
+                demande.aPlacer << mot.trimmed();
+        if (demande.aPlacer.isEmpty())
+            return QStringLiteral("--placer attend des mots séparés par des virgules");
     }
     if (demande.commande == QLatin1String("exporter")) {
         demande.format = valeur(format);

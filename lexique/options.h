@@ -25,6 +25,10 @@ struct DemandeLexique {
     // remplir
     std::uint32_t graine = 1;
     qint64 delaiMs = 60000;
+    bool sansPreferences = false;
+    QStringList aPlacer; // --placer MOT1,MOT2…
+    // noter
+    bool partage = false;
 };
 
 // Lit les arguments (sans le nom du programme). Rend vide quand la ligne est comprise, sinon la raison du

@@ -6,6 +6,7 @@
 #include "exportergrille.h"
 #include "lancerexporteur.h"
 #include "lignecommande.h"
+#include "notes.h"
 #include "options.h"
 #include "remplir.h"
 #include "terminer.h"
@@ -31,7 +32,8 @@ int main(int argc, char *argv[])
     // mise en place coûte plus que la réponse ; les commandes qui écrivent ou qui durent la gardent.
     std::optional<QCoreApplication> application;
     static const QStringList AvecApplication = {QStringLiteral("importer"), QStringLiteral("revenir"),
-                                                QStringLiteral("remplir"), QStringLiteral("journal")};
+                                                QStringLiteral("remplir"), QStringLiteral("journal"),
+                                                QStringLiteral("noter")};
     if (AvecApplication.contains(demande.commande))
         application.emplace(argc, argv);
     QTextStream sortie(stdout);
@@ -73,6 +75,10 @@ int main(int argc, char *argv[])
         code = CommandeJournal(dossier, sortie, erreurs);
     else if (commande == QLatin1String("exporter"))
         code = CommandeExporterPageWeb(demande, sortie, erreurs);
+    else if (commande == QLatin1String("noter"))
+        code = CommandeNoter(dossier, demande, sortie, erreurs);
+    else if (commande == QLatin1String("notes"))
+        code = CommandeNotes(dossier, sortie, erreurs);
     else if (commande == QLatin1String("revenir"))
         code = CommandeRevenir(dossier, argument, demande.attenteMs, sortie, erreurs);
     return TerminerLaSortie(sortie, erreurs, code, sortieFermee);

@@ -5,6 +5,9 @@
 #include "fichierlexique.h"
 #include "indexlexique.h"
 #include "lecturegrille.h"
+#include "normalisation.h"
+#include "notesmots.h"
+#include "noyau/formesrares.h"
 #include "noyau/remplissage.h"
 
 #include <QElapsedTimer>
@@ -32,6 +35,19 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
     OptionsRemplissage options;
     options.graine = demande.graine;
     options.delaiMs = demande.delaiMs;
+    for (const QString &mot : demande.aPlacer)
+        options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
+    NotesIndex notes;
+    if (!demande.sansPreferences) {
+        const LectureNotes lecture = NotesEnVigueur(dossierCommun);
+        for (const QString &faute : lecture.fautes)
+            erreurs << "lexique remplir : " << faute << "\n";
+        if (!lecture.erreur.isEmpty())
+            erreurs << "lexique remplir : " << lecture.erreur << "\n";
+        notes = RangerLesNotes(index, lecture.notes,
+                               FormesRaresDuLexique(index, CheminLexique(dossierCommun)).ensembles);
+        options.notes = &notes;
+    }
     const ReglagesGrille &r = document.reglages;
     const ResultatRemplissage resultat = Remplir(index, r.NbLigs, r.NbCols, document.cases, options);
     const QString bilan = QStringLiteral("%1 ms, %2 nœuds, %3 retours, %4 départs")
@@ -52,7 +68,20 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
                       .replace(QLatin1Char('.'), QLatin1Char('#'))
                << '\n';
     sortie.flush();
-    erreurs << "rempli : " << bilan << Qt::endl;
+    if (!resultat.casesIsolees.isEmpty())
+        erreurs << "zones remplies, mais " << resultat.casesIsolees.size()
+                << (resultat.casesIsolees.size() > 1 ? " cases blanches restent vides"
+                                                     : " case blanche reste vide")
+                << ", hors de toute zone de deux cases ou plus : "
+                << resultat.casesIsolees.join(QStringLiteral(" ; ")) << " (" << bilan << ")" << Qt::endl;
+    else
+        erreurs << "rempli : " << bilan << Qt::endl;
+    if (options.notes && resultat.evites.isEmpty())
+        erreurs << "aucun mot évité sur " << resultat.mots << Qt::endl;
+    else if (options.notes)
+        erreurs << resultat.evites.size() << " mot" << (resultat.evites.size() > 1 ? "s" : "") << " évité"
+                << (resultat.evites.size() > 1 ? "s" : "") << " sur " << resultat.mots
+                << ", faute d'autre : " << resultat.evites.join(QStringLiteral(" ; ")) << Qt::endl;
     if (demande.fichierSortie.isEmpty())
         return SortieOui;
     document.cases = resultat.cases;

@@ -3,6 +3,8 @@
 #include "dialogues.h"
 #include "fichierlexique.h"
 #include "indexpartage.h"
+#include "normalisation.h"
+#include "notesmots.h"
 #include "noyau/preferences.h"
 #include "recherchemasque.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTimer>
@@ -60,6 +63,41 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
                     lstLexiqueClick(choisies.indexes().first().data().toString());
             });
     connect(lstLexique, &QListView::doubleClicked, this, &TForm3::lstLexiqueDblClick);
+    const auto action = [this](const QString &texte, const QKeySequence &touche) {
+        auto *a = new QAction(texte, lstLexique);
+        a->setShortcut(touche);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        lstLexique->addAction(a);
+        return a;
+    };
+    actPreferer = action(QStringLiteral("Préférer ce mot"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actEviter = action(QStringLiteral("Éviter ce mot"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    actBannir = action(QStringLiteral("Bannir ce mot"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    actNeutre = action(QStringLiteral("Rendre ce mot neutre"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    actMontrerBannis = action(QStringLiteral("Montrer les mots bannis"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    actMontrerBannis->setCheckable(true);
+    connect(actPreferer, &QAction::triggered, this, [this] { Noter(int(Note::Preferee)); });
+    connect(actEviter, &QAction::triggered, this, [this] { Noter(int(Note::Evitee)); });
+    connect(actBannir, &QAction::triggered, this, [this] { Noter(int(Note::Bannie)); });
+    connect(actNeutre, &QAction::triggered, this, [this] { Noter(int(Note::Neutre)); });
+    connect(actMontrerBannis, &QAction::toggled, this, [this](bool montrer) {
+        montrerBannis_ = montrer;
+        Rechercher();
+    });
+    lstLexique->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstLexique, &QListView::customContextMenuRequested, this, [this](const QPoint &ou) {
+        const QModelIndex sous = lstLexique->indexAt(ou);
+        if (sous.isValid())
+            lstLexique->setCurrentIndex(sous);
+        QMenu menu(this);
+        for (QAction *a : {actPreferer, actEviter, actBannir, actNeutre}) {
+            a->setEnabled(sous.isValid());
+            menu.addAction(a);
+        }
+        menu.addSeparator();
+        menu.addAction(actMontrerBannis);
+        menu.exec(lstLexique->viewport()->mapToGlobal(ou));
+    });
     connect(btOk, &QPushButton::clicked, this, &TForm3::btOkClick);
     connect(btAnnuler, &QPushButton::clicked, this, &TForm3::btAnnulerClick);
 }
@@ -84,6 +122,38 @@ void TForm3::FormActivate()
         apresSaBoite_ = false;
         return;
     }
+    Rechercher();
+}
+
+void TForm3::Montrer(const QStringList &trouves, bool compter)
+{
+    const QStringList ranges = SelonLesNotes(trouves, NotesEnVigueur(DossierU).notes, montrerBannis_);
+    mots_->setStringList(ranges);
+    if (compter)
+        txtNbMots->setText(QString::number(ranges.size()));
+}
+
+// La note du mot courant de la liste, dans les notes de l'utilisateur ; la liste se range de nouveau.
+void TForm3::Noter(int note)
+{
+    const QModelIndex courant = lstLexique->currentIndex();
+    if (!courant.isValid())
+        return;
+    const QString mot = courant.data().toString();
+    if (const QString raison = ::Noter(DossierNotesUtilisateur(), QString::fromUtf8(NomFichierNotes),
+                                       Majusculer(mot), Note(note), 2000);
+        !raison.isEmpty()) {
+        dialogues_.message(QStringLiteral("La note de « %1 » n'a pas pu être écrite : %2.").arg(mot, raison));
+        return;
+    }
+    Rechercher();
+    const int rang = int(mots_->stringList().indexOf(mot));
+    if (rang >= 0)
+        lstLexique->setCurrentIndex(mots_->index(rang));
+}
+
+void TForm3::Rechercher()
+{
     txtNbMots->setText(QStringLiteral("0"));
     if (DossierU.isEmpty() || Msk.isEmpty())
         return;
@@ -93,8 +163,7 @@ void TForm3::FormActivate()
         QStringList trouves;
         index->lister(
             masque, [&](QByteArrayView mot) { trouves.append(QString::fromLatin1(mot.data(), mot.size())); });
-        mots_->setStringList(trouves);
-        txtNbMots->setText(QString::number(trouves.size()));
+        Montrer(trouves, true);
         return;
     }
     QFile lexique;
@@ -111,13 +180,11 @@ void TForm3::FormActivate()
         [&](QByteArrayView mot) { trouves.append(QString::fromLatin1(mot.data(), mot.size())); },
         LongueurMaxLigneAide);
     lexique.close();
-    mots_->setStringList(trouves);
+    Montrer(trouves, !erreur.existe());
     if (erreur.existe()) {
         // Les mots lus avant la ligne fautive restent dans la liste ; le compte reste à 0.
         SignalerUneFois(QStringLiteral("Le lexique est mal formé. %1").arg(erreur.texte()));
-        return;
     }
-    txtNbMots->setText(QString::number(trouves.size()));
 }
 
 // Un lexique illisible ou mal formé est dit une fois par appel de l'aide ; la fenêtre reste utilisable, liste

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Dialogues;
+class QAction;
 class IndexPartage;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,12 @@ public:
     QListView *lstLexique;
     QPushButton *btOk;
     QPushButton *btAnnuler;
+    // Sur un mot de la liste (menu contextuel, ou ces raccourcis quand la liste a le focus) : sa note.
+    QAction *actPreferer;
+    QAction *actEviter;
+    QAction *actBannir;
+    QAction *actNeutre;
+    QAction *actMontrerBannis;
 
     // La recherche, faite à chaque activation de la fenêtre.
     void FormActivate();
@@ -44,6 +51,10 @@ private:
     void btOkClick();
     void btAnnulerClick();
     void SignalerUneFois(const QString &raison);
+    void Rechercher();
+    // Les mots trouvés, rangés selon les notes : les préférés d'abord, les bannis cachés sauf demande.
+    void Montrer(const QStringList &trouves, bool compter);
+    void Noter(int note);
 
     Dialogues &dialogues_;
     QStringListModel *mots_;
@@ -53,4 +64,5 @@ private:
     QString MotChoisi;
     bool erreurSignalee_ = false;
     bool apresSaBoite_ = false;
+    bool montrerBannis_ = false;
 };

@@ -1,13 +1,36 @@
 #include "fenetresremplissage.h"
 
+#include "fichierlexique.h"
+#include "notesmots.h"
+#include "noyau/formesrares.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// Les deux boutons du bas d'une boîte, le premier par défaut.
+void AjouterBoutons(QDialog *boite, QVBoxLayout *colonne, const QString &texteOk, QPushButton *&btOk,
+                    QPushButton *&btAnnuler)
+{
+    auto *boutons = new QHBoxLayout;
+    btOk = new QPushButton(texteOk, boite);
+    btAnnuler = new QPushButton(QStringLiteral("Annuler"), boite);
+    btOk->setDefault(true);
+    boutons->addStretch();
+    boutons->addWidget(btOk);
+    boutons->addWidget(btAnnuler);
+    colonne->addLayout(boutons);
+    QObject::connect(btOk, &QPushButton::clicked, boite, &QDialog::accept);
+    QObject::connect(btAnnuler, &QPushButton::clicked, boite, &QDialog::reject);
+}
+} // namespace
 
 BoiteRemplissage::BoiteRemplissage(QWidget *parent, const QString &titre, int secondes)
     : QDialog(parent)
@@ -29,21 +52,39 @@ BoiteRemplissage::BoiteRemplissage(QWidget *parent, const QString &titre, int se
         new QLabel(QStringLiteral("Les lettres et les cases noires déjà posées restent ; un mot ne "
                                   "sert qu'une fois."),
                    this));
-    auto *boutons = new QHBoxLayout;
-    btOk = new QPushButton(QStringLiteral("Remplir"), this);
-    btAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    btOk->setDefault(true);
-    boutons->addStretch();
-    boutons->addWidget(btOk);
-    boutons->addWidget(btAnnuler);
-    colonne->addLayout(boutons);
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    AjouterBoutons(this, colonne, QStringLiteral("Remplir"), btOk, btAnnuler);
 }
 
 int BoiteRemplissage::secondes() const
 {
     return delai->value();
+}
+
+BoiteMotsAPlacer::BoiteMotsAPlacer(QWidget *parent, const QStringList &mots)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Mots à placer"));
+    auto *colonne = new QVBoxLayout(this);
+    auto *libelle =
+        new QLabel(QStringLiteral("Les mots que « Remplir la grille » pose d'abord, chacun dans une "
+                                  "zone de sa longueur, séparés par des virgules :"),
+                   this);
+    libelle->setWordWrap(true);
+    txtMots = new QLineEdit(mots.join(QStringLiteral(", ")), this);
+    txtMots->setAccessibleName(QStringLiteral("Mots à placer"));
+    libelle->setBuddy(txtMots);
+    colonne->addWidget(libelle);
+    colonne->addWidget(txtMots);
+    AjouterBoutons(this, colonne, QStringLiteral("Ok"), btOk, btAnnuler);
+}
+
+QStringList BoiteMotsAPlacer::mots() const
+{
+    QStringList mots;
+    for (const QString &mot : txtMots->text().split(QLatin1Char(',')))
+        if (!mot.trimmed().isEmpty())
+            mots << mot.trimmed();
+    return mots;
 }
 
 AttenteRemplissage::AttenteRemplissage(QWidget *parent, std::shared_ptr<const IndexLexique> index,
@@ -99,7 +140,17 @@ void AttenteRemplissage::demarrer()
     OptionsRemplissage options = options_;
     options.arret = &arret_;
     options.progres = [this](qint64 noeuds) { noeuds_ = noeuds; };
-    fil_ = QThread::create([this, options] {
+    fil_ = QThread::create([this, options]() mutable {
+        NotesIndex notes;
+        if (!dossierNotes_.isEmpty()) {
+            const LectureNotes lecture = NotesEnVigueur(dossierNotes_);
+            fautesNotes_ = lecture.fautes;
+            if (!lecture.erreur.isEmpty())
+                fautesNotes_ << lecture.erreur;
+            notes = RangerLesNotes(*index_, lecture.notes,
+                                   FormesRaresDuLexique(*index_, CheminLexique(dossierNotes_)).ensembles);
+            options.notes = &notes;
+        }
         ResultatRemplissage resultat = Remplir(*index_, nbLigs_, nbCols_, cases_, options);
         QMetaObject::invokeMethod(
             this,

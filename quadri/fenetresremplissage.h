@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QThread;
@@ -25,6 +26,18 @@ public:
     QPushButton *btAnnuler;
 };
 
+// « Mots à placer » : les mots que le remplissage de la grille pose d'abord, séparés par des virgules.
+class BoiteMotsAPlacer : public QDialog {
+    Q_OBJECT
+public:
+    BoiteMotsAPlacer(QWidget *parent, const QStringList &mots);
+    QStringList mots() const;
+
+    QLineEdit *txtMots;
+    QPushButton *btOk;
+    QPushButton *btAnnuler;
+};
+
 // La recherche en cours, à part : ce qu'elle a vu, et « Arrêter ». La fenêtre se ferme d'elle-même quand la
 // recherche a fini, trouvé ou non.
 class AttenteRemplissage : public QDialog {
@@ -34,6 +47,11 @@ public:
                        std::int32_t nbCols, const QString &cases, OptionsRemplissage options);
     ~AttenteRemplissage() override;
     const ResultatRemplissage &resultat() const { return resultat_; }
+    // Les notes des mots du dossier commun et de l'utilisateur, avec les formes rares évitées par défaut,
+    // lues et rangées par la recherche elle-même, à part.
+    void suivreLesNotes(const QString &dossierCommun) { dossierNotes_ = dossierCommun; }
+    // Les lignes mal faites des fichiers de notes, avec leur numéro.
+    const QStringList &fautesDesNotes() const { return fautesNotes_; }
     // Fermer la fenêtre, Échap ou « Arrêter » : la recherche s'arrête, puis la fenêtre se ferme.
     void reject() override;
 
@@ -51,6 +69,8 @@ private:
     QString cases_;
     OptionsRemplissage options_;
     ResultatRemplissage resultat_;
+    QString dossierNotes_;
+    QStringList fautesNotes_;
     std::atomic_bool arret_{false};
     std::atomic<qint64> noeuds_{0};
     QThread *fil_ = nullptr;

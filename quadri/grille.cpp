@@ -172,6 +172,8 @@ void TForm1::CreerMenus()
     MenuRemplirGrille_ = MenuOutils_->addAction(QStringLiteral("Remplir la grille…"));
     MenuRemplirZone_ = MenuOutils_->addAction(QStringLiteral("Remplir la zone…"));
     MenuAutreSolution_ = MenuOutils_->addAction(QStringLiteral("Autre solution"));
+    MenuMotsAPlacer_ = MenuOutils_->addAction(QStringLiteral("Mots à placer…"));
+    connect(MenuMotsAPlacer_, &QAction::triggered, this, &TForm1::ChoisirMotsAPlacer);
     connect(MenuRemplirGrille_, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
     connect(MenuRemplirZone_, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
     connect(MenuAutreSolution_, &QAction::triggered, this, &TForm1::AutreSolution);

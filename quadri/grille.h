@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classetcase.h"
+#include "notesmots.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
@@ -34,6 +35,7 @@ class QMenu;
 class QProcess;
 class QPrinter;
 class QUndoStack;
+struct ResultatRemplissage;
 class QScrollArea;
 class QPainter;
 class QTimer;
@@ -106,6 +108,9 @@ public:
     // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
     void RemplirLaGrille(bool seuleZone);
     void AutreSolution();
+    // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
+    void ChoisirMotsAPlacer();
+    const QStringList &MotsAPlacer() const { return motsAPlacer_; }
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -181,6 +186,7 @@ public:
     QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
     // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
     QAction *MenuSymetrie(Symetrie symetrie) const { return MenuSymetrie_[int(symetrie)]; }
+    QAction *MenuMotsAPlacer() const { return MenuMotsAPlacer_; }
     QMenu *MenuAide() const { return MenuAide_; }
     QAction *MenuApropos() const { return MenuApropos_; }
     QAction *MenuParamClavier() const { return MenuParamClavier_; }
@@ -302,6 +308,7 @@ private:
     void ActualiserComptes();
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
+    static QString BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes);
     void MontrerLesDefinitions();
     void EcrireDefinition(RepereDefinition repere, const DefinitionVue &definition);
     // Les mots des zones de chaque ligne et de chaque colonne à côté de sa définition, « à revoir » quand ils
@@ -339,6 +346,8 @@ private:
         bool seuleZone = false;
     } remplissagePrecedent_;
     QString dernierRemplissage_;
+    QStringList motsAPlacer_;
+    NotesSuivies notesSuivies_;
     int delaiRemplissage_ = 30;
     std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
@@ -396,6 +405,7 @@ private:
     QAction *MenuRemplirZone_ = nullptr;
     QAction *MenuAutreSolution_ = nullptr;
     std::array<QAction *, 3> MenuSymetrie_{};
+    QAction *MenuMotsAPlacer_ = nullptr;
     QMenu *MenuAide_ = nullptr;
     QAction *MenuApropos_ = nullptr;
     QAction *MenuParamClavier_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "calquezones.h"
 #include "indexpartage.h"
+#include "notesmots.h"
 #include "noyau/comptes.h"
 #include "recherchemasque.h"
 
@@ -70,9 +71,18 @@ void TForm1::ActualiserComptes()
         return;
     const ContenuGrille contenu = grille_.contenu();
     const auto index = index_->actuel();
+    // Un mot banni ne compte pas : le remplissage ne le prendra jamais.
+    const CarteNotes &notes = notesSuivies_.actuelles(DossierCommun_).notes;
+    const auto sansLesBannis = [&](const QString &masque, qint64 compte) -> qint64 {
+        if (compte <= 0 || notes.empty())
+            return compte;
+        return compte - BannisDuMasque(notes, masque, [&](const QByteArray &mot) {
+                   return !index || RangDuMot(*index, mot) >= 0;
+               });
+    };
     const auto parLIndex = [&](const QString &masque) -> qint64 {
         const QByteArray m = masque.toLatin1();
-        return index && index->couvre(m) ? index->compter(m) : -1;
+        return index && index->couvre(m) ? sansLesBannis(masque, index->compter(m)) : -1;
     };
     if (marques) {
         // Toutes les zones à chaque touche : seul l'index est assez rapide ; sans lui, rien n'est marqué.
@@ -102,6 +112,6 @@ void TForm1::ActualiserComptes()
             const ErreurLecture erreur = ChercherMasque(
                 lexique, masque.toLatin1(), [&](QByteArrayView) { ++nombre; },
                 IndexLexique::LongueurMaxLigne);
-            return erreur.existe() ? -1 : nombre;
+            return erreur.existe() ? -1 : sansLesBannis(masque, nombre);
         }));
 }

@@ -4,6 +4,14 @@
 #include "dialogues.h"
 #include "fenetresremplissage.h"
 #include "indexpartage.h"
+#include "normalisation.h"
+
+void TForm1::ChoisirMotsAPlacer()
+{
+    BoiteMotsAPlacer boite(this, motsAPlacer_);
+    if (dialogues_.executer(boite) == ResultatOk)
+        motsAPlacer_ = boite.mots();
+}
 
 void TForm1::RemplirLaGrille(bool seuleZone)
 {
@@ -49,8 +57,12 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         if (seuleZone) {
             options.caseDeLaZone = CaseActive();
             options.zoneHorizontale = OrienActuelle_ == flDroite || OrienActuelle_ == flGauche;
+        } else {
+            for (const QString &mot : motsAPlacer_)
+                options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
         }
         AttenteRemplissage attente(this, index, NbLigs(), NbCols(), depart, options);
+        attente.suivreLesNotes(DossierCommun_);
         dialogues_.executer(attente);
         // Une recherche brève ferme sa fenêtre avant que le gestionnaire de fenêtres ait fini de l'activer :
         // le clavier reviendrait à personne. La grille le reprend.
@@ -62,6 +74,8 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
             if (!aEviter.isEmpty() && r.cases == aEviter)
                 continue;
             PoserLeRemplissage(r.cases);
+            if (const QString bilan = BilanDuRemplissage(r, attente.fautesDesNotes()); !bilan.isEmpty())
+                dialogues_.message(bilan);
             return true;
         case ResultatRemplissage::Issue::Impossible:
             dialogues_.message(
@@ -76,6 +90,29 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
     }
     dialogues_.message(QStringLiteral("Aucun autre remplissage trouvé. La grille ne change pas."));
     return false;
+}
+
+// Ce que la grille remplie doit dire : les cases restées vides hors de toute zone, les mots évités qu'il a
+// fallu prendre, les lignes mal faites des notes ; vide s'il n'y a rien à dire.
+QString TForm1::BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes)
+{
+    QStringList bilan;
+    if (!r.casesIsolees.isEmpty())
+        bilan << QStringLiteral(
+                     "Les zones sont remplies, mais %1 hors de toute zone de deux cases ou plus : %2.")
+                     .arg(r.casesIsolees.size() > 1 ? QStringLiteral("des cases blanches restent vides")
+                                                    : QStringLiteral("une case blanche reste vide"),
+                          r.casesIsolees.join(QStringLiteral(" ; ")));
+    if (!r.evites.isEmpty())
+        bilan << QStringLiteral("%1 évité%2 faute d'autre : %3.")
+                     .arg(r.evites.size() > 1 ? QStringLiteral("%1 mots").arg(r.evites.size())
+                                              : QStringLiteral("Un mot"),
+                          r.evites.size() > 1 ? QStringLiteral("s") : QString(),
+                          r.evites.join(QStringLiteral(" ; ")));
+    if (!fautesDesNotes.isEmpty())
+        bilan << QStringLiteral("Des notes de mots ne se lisent pas : %1.")
+                     .arg(fautesDesNotes.join(QStringLiteral(" ; ")));
+    return bilan.join(QStringLiteral("\n"));
 }
 
 // Le remplissage entre dans la grille d'un seul pas d'Annuler.

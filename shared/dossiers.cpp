@@ -8,6 +8,14 @@
 #include <shlobj.h>
 #endif
 
+QString DossierXdg(const char *variable, const char *defaut)
+{
+    const QString dossier = qEnvironmentVariable(variable);
+    if (dossier.isEmpty() || QDir::isRelativePath(dossier))
+        return QDir::homePath() + QLatin1Char('/') + QLatin1String(defaut);
+    return dossier;
+}
+
 QString AvecSeparateurFinal(const QString &dossier)
 {
     if (dossier.isEmpty() || dossier.endsWith(QLatin1Char('/')) || dossier.endsWith(QDir::separator()))

@@ -17,5 +17,9 @@ QString CommentCreerLeDossierCommun(const QString &dossierProgramme);
 // Dossier du programme en cours, terminé par le séparateur.
 QString DossierProgramme();
 
+// Un dossier de l'utilisateur selon la variable XDG donnée (XDG_DATA_HOME…), absolue, sinon « defaut » sous
+// le dossier personnel (« .local/share »…) ; sans séparateur final.
+QString DossierXdg(const char *variable, const char *defaut);
+
 // Ajoute le séparateur final s'il manque.
 QString AvecSeparateurFinal(const QString &dossier);

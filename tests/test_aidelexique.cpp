@@ -2,6 +2,7 @@
 #include "fichierlexique.h"
 #include "grilleessai.h"
 #include "indexpartage.h"
+#include "notesmots.h"
 
 #include <QFile>
 #include <QItemSelectionModel>
@@ -83,6 +84,7 @@ private slots:
     void insertionDansLaGrille();
     void insertionAnnuleeNeChangeRien();
     void insertionParLesVraiesBoites();
+    void selonLesNotes();
 };
 
 void TestAideLexique::fenetre()
@@ -396,6 +398,35 @@ void TestAideLexique::insertionParLesVraiesBoites()
         placees += f.tabCase()[std::size_t(n)]->GetAfficher();
     QCOMPARE(placees, QStringLiteral("CRAN"));
     QVERIFY(f.Modifications());
+}
+
+// Les préférés d'abord, les évités à la fin, les bannis cachés (et hors du compte) sauf demande ; une note
+// donnée au clavier s'écrit dans les notes de l'utilisateur et range la liste de nouveau.
+void TestAideLexique::selonLesNotes()
+{
+    const QString notes = DossierNotesUtilisateur() + NomFichierNotes;
+    QFile::remove(notes);
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CRAN", Note::Preferee, 1000), QString());
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAR", Note::Evitee, 1000), QString());
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Bannie, 1000), QString());
+    Dossier d;
+    Aide a(QStringLiteral("C   "), d.chemin());
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CIME", "CYAN", "CHAR"}));
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("5"));
+    // CIME banni au clavier.
+    a.cliquer(2);
+    QTest::keyClick(a.f.lstLexique, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CYAN", "CHAR"}));
+    QCOMPARE(LireNotes(notes).notes.at("CIME"), Note::Bannie);
+    QTest::keyClick(a.f.lstLexique, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CYAN", "CHAR", "CHAT", "CIME"}));
+    // Préférer CYAN, choisi dans la liste.
+    a.cliquer(2);
+    a.f.actPreferer->trigger();
+    QCOMPARE(a.f.MotsListes().first(2), (QStringList{"CRAN", "CYAN"}));
+    QCOMPARE(a.f.lstLexique->currentIndex().data().toString(), QStringLiteral("CYAN"));
 }
 
 QTEST_MAIN(TestAideLexique)

@@ -5,6 +5,7 @@
 #include "fichierlexique.h"
 #include "grilleessai.h"
 #include "indexpartage.h"
+#include "notesmots.h"
 #include "noyau/comptes.h"
 #include "noyau/document.h"
 #include "recherchemasque.h"
@@ -40,6 +41,7 @@ private slots:
     void zonesSansMot();
     void zonesSansMotEnRouge();
     void ligneAJourApresOuvrir();
+    void bannisNonComptes();
 };
 
 void TestComptes::initTestCase()
@@ -226,6 +228,24 @@ void TestComptes::ligneAJourApresOuvrir()
              QStringLiteral("Horizontal : CH?? — 2 mots · Vertical : CA? — %1")
                  .arg(ParLaLecture("CA ") > 1 ? QStringLiteral("%1 mots").arg(ParLaLecture("CA "))
                                               : QStringLiteral("%1 mot").arg(ParLaLecture("CA "))));
+}
+
+// Un mot banni ne compte pas : le remplissage ne le prendra jamais.
+void TestComptes::bannisNonComptes()
+{
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Bannie, 1000), QString());
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    GrilleEssai g(3, 4);
+    g.touche(Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    g.taper("CH");
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CH?? — 1 mot · Vertical : ??? — 2 mots"));
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Neutre, 1000), QString());
+    g.taper("A");
+    QCOMPARE(g.f->LigneDesComptes()->text(),
+             QStringLiteral("Horizontal : CHA? — 2 mots · Vertical : ??? — 2 mots"));
 }
 
 QTEST_MAIN(TestComptes)

@@ -548,7 +548,25 @@ void TestOutilLexique::remplir_data()
     QTest::newRow("graine illisible") << carre << " , , , " << QStringList{"--graine", "x"} << 2 << ""
                                       << "--graine attend un entier positif";
     QTest::newRow("délai nul") << carre << " , , , " << QStringList{"--delai", "0"} << 2 << ""
-                               << "--delai attend";
+                               << "--delai attend un nombre de secondes plus grand que 0 et d'au plus 86400";
+    QTest::newRow("les mots évités dits") << carre << " , , , " << QStringList{} << 0 << "AB\nCD\n|AC\nBD\n"
+                                          << "aucun mot évité sur 4";
+    QTest::newRow("sans les notes") << carre << " , , , " << QStringList{"--sans-preferences"} << 0
+                                    << "AB\nCD\n|AC\nBD\n"
+                                    << "rempli : ";
+    QTest::newRow("mot placé") << carre << " , , , " << QStringList{"--placer", "cd"} << 0
+                               << "AB\nCD\n|AC\nBD\n"
+                               << "rempli : ";
+    QTest::newRow("mot à placer hors du lexique")
+        << carre << " , , , " << QStringList{"--placer", "ab,zz"} << 1 << ""
+        << "impossible, « ZZ » n'est pas dans le lexique : il ne peut pas être placé";
+    QTest::newRow("mot déjà pris") << QByteArray("2\tAB\r\n2\tAA\r\n2\tBB\r\n") << "A,B,A,B" << QStringList{}
+                                   << 1 << ""
+                                   << "« AB » irait à la zone horizontale de la ligne";
+    QTest::newRow("cases isolées")
+        << carre << " ,.,., " << QStringList{} << 0 << " #\n# \n"
+        << "zones remplies, mais 2 cases blanches restent vides, hors de toute zone de "
+           "deux cases ou plus : ligne 1, colonne 1 ; ligne 2, colonne 2";
 }
 
 // Le remplissage en ligne de commande : la grille en lignes de texte, le document rempli écrit à part, la

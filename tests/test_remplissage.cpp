@@ -1,6 +1,7 @@
 // Le remplissage automatique : des grilles remplies vérifiées zone par zone contre le lexique (chaque zone un
 // mot, aucun deux fois, lettres et cases noires posées gardées), les grilles impossibles refusées avec leur
 // zone, l'arrêt et le délai, le remplissage d'une seule zone.
+#include "indexessai.h"
 #include "noyau/importation.h"
 #include "noyau/remplissage.h"
 
@@ -13,23 +14,6 @@
 
 namespace {
 const QString ListeDeDebian = QStringLiteral("/usr/share/dict/french");
-
-// Le lexique fait d'une liste de mots en capitales, trié comme le fichier.
-IndexLexique IndexDe(const QStringList &mots)
-{
-    std::set<std::pair<int, QByteArray>> tries;
-    for (const QString &m : mots)
-        tries.insert({-int(m.size()), m.toLatin1()});
-    QByteArray lexique;
-    for (const auto &[moins, mot] : tries)
-        lexique += QByteArray::number(-moins) + '\t' + mot + "\r\n";
-    QBuffer tampon(&lexique);
-    tampon.open(QIODevice::ReadOnly);
-    IndexLexique index;
-    QString raison;
-    index.construire(tampon, 111, raison);
-    return index;
-}
 
 // Le lexique par défaut, fait une fois de la liste de Debian comme le fait l'importation.
 const IndexLexique *IndexFrancais()
@@ -68,6 +52,23 @@ QStringList Ouverte(int n)
 {
     return QStringList(n, QString(n, QLatin1Char('?')));
 }
+
+// Les mots de la grille remplie : ceux de ses zones de deux cases ou plus, en lignes puis en colonnes.
+QStringList MotsDe(const QString &cases, int lignes, int colonnes)
+{
+    QStringList mots;
+    for (int sens = 0; sens < 2; ++sens)
+        for (int r = 0; r < (sens ? colonnes : lignes); ++r)
+            for (const QString &mot : [&] {
+                     QString rangee;
+                     for (int i = 0; i < (sens ? lignes : colonnes); ++i)
+                         rangee += sens ? cases.at(i * colonnes + r) : cases.at(r * colonnes + i);
+                     return rangee.split(QLatin1Char('.'));
+                 }())
+                if (mot.size() >= 2)
+                    mots << mot;
+    return mots;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(QStringList)
@@ -82,6 +83,13 @@ private slots:
     void motJamaisDeuxFois();
     void arretEtDelai();
     void uneSeuleZone();
+    void selonLesNotes_data();
+    void selonLesNotes();
+    void bannisJamais();
+    void motsAPlacer_data();
+    void motsAPlacer();
+    void motDejaPris();
+    void caseIsolee();
 };
 
 void TestRemplissage::grillesRemplies_data()
@@ -213,9 +221,169 @@ void TestRemplissage::uneSeuleZone()
     const QByteArray colonne = (QString(r.cases.at(0)) + "ARTE").toLatin1();
     QVERIFY(index->compter(colonne) > 0);
     QCOMPARE(Remplir(*index, 5, 5, Cases({"##???", "#####", "?????", "?????", "?????"}),
-                     OptionsRemplissage{1, 1000, 5, true, nullptr, {}})
+                     OptionsRemplissage{1, 1000, 5, true, nullptr, {}, nullptr, {}})
                  .raison,
              QStringLiteral("la case n'est dans aucune zone de deux cases ou plus"));
+}
+
+Q_DECLARE_METATYPE(CarteNotes)
+
+void TestRemplissage::selonLesNotes_data()
+{
+    QTest::addColumn<QStringList>("lexique");
+    QTest::addColumn<CarteNotes>("notes");
+    QTest::addColumn<QStringList>("grille");
+    QTest::addColumn<QString>("attendu"); // les cases remplies, ou un morceau de la raison du refus
+    QTest::addColumn<QStringList>("evites");
+    const QStringList carre{"AB", "CD", "AC", "BD"};
+    QTest::newRow("le seul mot qui va est banni")
+        << QStringList{"CD", "AB"} << CarteNotes{{"CD", Note::Bannie}} << QStringList{"C?"}
+        << "seuls des mots bannis vont à la zone horizontale de la ligne 1, colonnes 1 à 2 (C?)"
+        << QStringList{};
+    QTest::newRow("le seul remplissage prend un mot banni")
+        << carre << CarteNotes{{"CD", Note::Bannie}} << Ouverte(2) << "mais sert déjà dans une autre zone"
+        << QStringList{};
+    QTest::newRow("le seul remplissage prend un mot évité, et le dit")
+        << carre << CarteNotes{{"CD", Note::Evitee}} << Ouverte(2) << "" << QStringList{"CD"};
+    QTest::newRow("un mot évité cède la place à un autre")
+        << QStringList{"ABC", "XYZ", "KLM"} << CarteNotes{{"ABC", Note::Evitee}, {"KLM", Note::Evitee}}
+        << QStringList{"???"} << "XYZ" << QStringList{};
+    QTest::newRow("un mot préféré passe d'abord")
+        << QStringList{"ABC", "XYZ", "KLM", "RST"} << CarteNotes{{"KLM", Note::Preferee}}
+        << QStringList{"???"} << "KLM" << QStringList{};
+    QTest::newRow("un mot banni laisse l'autre")
+        << QStringList{"ABC", "XYZ"} << CarteNotes{{"XYZ", Note::Bannie}} << QStringList{"???"} << "ABC"
+        << QStringList{};
+}
+
+void TestRemplissage::selonLesNotes()
+{
+    QFETCH(QStringList, lexique);
+    QFETCH(CarteNotes, notes);
+    QFETCH(QStringList, grille);
+    QFETCH(QString, attendu);
+    QFETCH(QStringList, evites);
+    const IndexLexique index = IndexDe(lexique);
+    const NotesIndex rangees = RangerLesNotes(index, notes);
+    const int lignes = int(grille.size()), colonnes = int(grille.first().size());
+    for (std::uint32_t graine = 1; graine <= 6; ++graine) {
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.notes = &rangees;
+        const ResultatRemplissage r = Remplir(index, lignes, colonnes, Cases(grille), options);
+        const bool refus = attendu.contains(QLatin1Char(' '));
+        QCOMPARE(r.issue,
+                 refus ? ResultatRemplissage::Issue::Impossible : ResultatRemplissage::Issue::Remplie);
+        if (refus) {
+            QVERIFY2(r.raison.contains(attendu), qPrintable(r.raison));
+            continue;
+        }
+        if (!attendu.isEmpty())
+            QCOMPARE(r.cases, attendu);
+        QCOMPARE(VerifierRemplissage(index, lignes, colonnes, r.cases), QString());
+        QCOMPARE(r.evites.size(), evites.size());
+        for (int i = 0; i < evites.size(); ++i)
+            QVERIFY2(r.evites.at(i).endsWith(QStringLiteral("(%1)").arg(evites.at(i))),
+                     qPrintable(r.evites.at(i)));
+        QCOMPARE(r.mots, int(MotsDe(r.cases, lignes, colonnes).size()));
+    }
+}
+
+// Chaque mot d'un premier remplissage banni : le suivant n'en reprend aucun.
+void TestRemplissage::bannisJamais()
+{
+    const IndexLexique *index = IndexFrancais();
+    if (!index)
+        QSKIP("la liste de mots de Debian (wfrench) manque");
+    const QString cases = Cases(Ouverte(5));
+    CarteNotes notes;
+    for (std::uint32_t graine = 1; graine <= 3; ++graine) {
+        const NotesIndex rangees = RangerLesNotes(*index, notes);
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.notes = &rangees;
+        const ResultatRemplissage r = Remplir(*index, 5, 5, cases, options);
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+        for (const QString &mot : MotsDe(r.cases, 5, 5)) {
+            QVERIFY2(notes.count(mot.toLatin1()) == 0, qPrintable(mot));
+            notes[mot.toLatin1()] = Note::Bannie;
+        }
+    }
+    QCOMPARE(int(notes.size()), 30);
+}
+
+void TestRemplissage::motsAPlacer_data()
+{
+    QTest::addColumn<QStringList>("grille");
+    QTest::addColumn<QStringList>("aPlacer");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("deux mots dans une 5 × 5") << Ouverte(5) << QStringList{"TABLE", "OCEAN"} << "";
+    QTest::newRow("un mot long dans la 13 × 13 à la française")
+        << QStringList{"?????????#???", "???#?????????", "??????#??????", "?????#???#???", "???#???????#?",
+                       "#??????#?????", "???#???#???#?", "?????#???????", "?#???????#???", "???#???#?????",
+                       "??????#??????", "?????????#???", "????#????????"}
+        << QStringList{"CONSTITUTION"} << "";
+    QTest::newRow("hors du lexique") << Ouverte(5) << QStringList{"QWXYZ"}
+                                     << "« QWXYZ » n'est pas dans le lexique : il ne peut pas être placé";
+    QTest::newRow("aucune zone de sa longueur")
+        << Ouverte(4) << QStringList{"TABLE"} << "« TABLE » ne trouve aucune place : aucune zone de 5 cases";
+    QTest::newRow("contre les lettres posées") << QStringList{"????Z", "#####", "Y????"}
+                                               << QStringList{"TABLE"} << "« TABLE » ne trouve aucune place";
+    QTest::newRow("deux fois le même")
+        << Ouverte(5) << QStringList{"TABLE", "TABLE"} << "« TABLE » est demandé deux fois";
+}
+
+void TestRemplissage::motsAPlacer()
+{
+    QFETCH(QStringList, grille);
+    QFETCH(QStringList, aPlacer);
+    QFETCH(QString, refus);
+    const IndexLexique *index = IndexFrancais();
+    if (!index)
+        QSKIP("la liste de mots de Debian (wfrench) manque");
+    const int lignes = int(grille.size()), colonnes = int(grille.first().size());
+    OptionsRemplissage options;
+    options.delaiMs = 60000;
+    for (const QString &mot : aPlacer)
+        options.aPlacer.push_back(mot.toLatin1());
+    const ResultatRemplissage r = Remplir(*index, lignes, colonnes, Cases(grille), options);
+    if (!refus.isEmpty()) {
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
+        QVERIFY2(r.raison.contains(refus), qPrintable(r.raison));
+        return;
+    }
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+    QCOMPARE(VerifierRemplissage(*index, lignes, colonnes, r.cases), QString());
+    const QStringList mots = MotsDe(r.cases, lignes, colonnes);
+    for (const QString &mot : aPlacer)
+        QVERIFY2(mots.contains(mot), qPrintable(mots.join(' ')));
+    // Chacun a sa place, mais les deux remplissages du petit carré n'en prennent qu'un.
+    const IndexLexique carre = IndexDe({"AB", "CD", "AC", "BD", "EF", "GH", "EG", "FH"});
+    OptionsRemplissage place;
+    place.aPlacer = {"AB", "EF"};
+    QCOMPARE(Remplir(carre, 2, 2, QStringLiteral("    "), place).raison,
+             QStringLiteral("aucun remplissage n'existe avec ces mots placés"));
+}
+
+// « AB » posé deux fois : le refus dit que le mot sert déjà, non qu'aucun mot ne va.
+void TestRemplissage::motDejaPris()
+{
+    const IndexLexique index = IndexDe({"AB", "AA", "BB"});
+    const ResultatRemplissage r = Remplir(index, 2, 2, QStringLiteral("ABAB"));
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
+    QVERIFY2(r.raison.contains("« AB » irait à la zone horizontale de la ligne") &&
+                 r.raison.contains("sert déjà dans une autre zone, et un mot ne sert qu'une fois"),
+             qPrintable(r.raison));
+}
+
+// Une case blanche seule entre des noires n'est d'aucune zone : le résultat la nomme.
+void TestRemplissage::caseIsolee()
+{
+    const IndexLexique index = IndexDe({"AB", "BA"});
+    const ResultatRemplissage r = Remplir(index, 2, 3, Cases({"??#", "##?"}));
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+    QCOMPARE(r.casesIsolees, QStringList{"ligne 2, colonne 3"});
+    QCOMPARE(Remplir(index, 2, 3, Cases({"??#", "##A"})).casesIsolees, QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestRemplissage)

@@ -6,6 +6,9 @@
 #include "fichierlexique.h"
 #include "grilleessai.h"
 #include "indexpartage.h"
+#include "notesmots.h"
+
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QFile>
@@ -49,6 +52,7 @@ private slots:
     void zoneSeule();
     void grilleImpossible();
     void parLesVraiesBoites();
+    void motsAPlacerEtMotsEvites();
 };
 
 void TestRemplissageFenetre::initTestCase()
@@ -56,6 +60,8 @@ void TestRemplissageFenetre::initTestCase()
     QFile f(CheminLexique(GetCommonPath()));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(Lexique);
+    // Les notes d'un passage d'avant ne changent rien aux autres essais.
+    QFile::remove(DossierNotesUtilisateur() + NomFichierNotes);
 }
 
 void TestRemplissageFenetre::remplirPuisAnnuler()
@@ -170,6 +176,47 @@ void TestRemplissageFenetre::parLesVraiesBoites()
     for (const auto &c : f.tabCase())
         rempli += c->GetAfficher();
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+}
+
+// Un mot évité que les deux remplissages prennent : la grille se remplit et le dit ; un mot à placer hors du
+// lexique est refusé par son nom, un mot du lexique est placé.
+void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
+{
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CD", Note::Evitee, 1000), QString());
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    const auto placer = [&](const QString &mots) {
+        g.dialogues.actionsModales.enqueue([=](QDialog &boite) {
+            auto &b = dynamic_cast<BoiteMotsAPlacer &>(boite);
+            b.txtMots->setText(mots);
+            QTest::mouseClick(b.btOk, Qt::LeftButton);
+            return b.result();
+        });
+        g.f->MenuMotsAPlacer()->trigger();
+    };
+    placer(QStringLiteral("ef"));
+    QCOMPARE(g.f->MotsAPlacer(), QStringList{"ef"});
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirGrille()->trigger();
+    QCOMPARE(
+        g.dialogues.messages,
+        QStringList{"Aucun remplissage possible : « EF » n'est pas dans le lexique : il ne peut pas être "
+                    "placé. La grille ne change pas."});
+    g.dialogues.messages.clear();
+    placer(QStringLiteral("ab, bd"));
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirGrille()->trigger();
+    const QString rempli = g.contenu(0, 3);
+    QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+    QCOMPARE(g.dialogues.messages.size(), 1);
+    QVERIFY2(
+        g.dialogues.messages.first().startsWith(QStringLiteral("Un mot évité faute d'autre : la zone ")) &&
+            g.dialogues.messages.first().endsWith(QStringLiteral("(CD).")),
+        qPrintable(g.dialogues.messages.first()));
 }
 
 QTEST_MAIN(TestRemplissageFenetre)

@@ -7,6 +7,7 @@
 #include "fichierlexique.h"
 #include "fichiersessai.h"
 #include "menuapropos.h"
+#include "notesmots.h"
 #include "noyau/fusion.h"
 
 #include <QFile>
@@ -95,6 +96,7 @@ private slots:
     void fenetreAPropos();
     void raccourcis();
     void chaqueControleAUnNom();
+    void noterLeMotRecherche();
 };
 
 void TestVocabulon::fenetreEtDossierCommun()
@@ -726,6 +728,26 @@ void TestVocabulon::chaqueControleAUnNom()
     VerrouEcriture verrou(v.f.DossierCommun);
     TAttenteVerrou attente(&v.f, verrou);
     QCOMPARE(ControlesSansNom(attente), QStringList());
+}
+
+// Le menu contextuel de la zone de recherche donne sa note au mot tapé, normalisé, dans les notes de
+// l'utilisateur ; une saisie qui ne peut pas être un mot n'écrit rien.
+void TestVocabulon::noterLeMotRecherche()
+{
+    const QString notes = DossierNotesUtilisateur() + NomFichierNotes;
+    QFile::remove(notes);
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    Vocabulon v;
+    v.f.txtRechercher->setText(QStringLiteral("côté"));
+    v.f.actBannir->trigger();
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("COTE : note « bannir »"));
+    v.f.txtRechercher->setText(QStringLiteral("être"));
+    v.f.actPreferer->trigger();
+    QCOMPARE(Lire(notes), QByteArray("COTE\tbannir\nETRE\tpreferer\n"));
+    v.f.txtRechercher->setText(QStringLiteral("--"));
+    v.f.actEviter->trigger();
+    QCOMPARE(Lire(notes), QByteArray("COTE\tbannir\nETRE\tpreferer\n"));
 }
 
 QTEST_MAIN(TestVocabulon)

@@ -8,6 +8,8 @@
 #include "erreurs.h"
 #include "fichierlexique.h"
 #include "menuapropos.h"
+#include "normalisation.h"
+#include "notesmots.h"
 #include "noyau/conjugaison.h"
 #include "noyau/fusion.h"
 #include "noyau/importation.h"
@@ -23,12 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <cerrno>
+#include <memory>
 
 namespace {
 QFrame *NouveauPanneau(QWidget *parent, const QRect &place, const QColor &couleur)
@@ -136,6 +140,24 @@ void TForm1::CreerControles()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { listeEnAttente_ = true; });
     txtAjouter->installEventFilter(this);
     txtRechercher->installEventFilter(this);
+    actPreferer = new QAction(QStringLiteral("Préférer ce mot"), this);
+    actEviter = new QAction(QStringLiteral("Éviter ce mot"), this);
+    actBannir = new QAction(QStringLiteral("Bannir ce mot"), this);
+    actNeutre = new QAction(QStringLiteral("Rendre ce mot neutre"), this);
+    connect(actPreferer, &QAction::triggered, this, [this] { NoterLeMotRecherche(int(Note::Preferee)); });
+    connect(actEviter, &QAction::triggered, this, [this] { NoterLeMotRecherche(int(Note::Evitee)); });
+    connect(actBannir, &QAction::triggered, this, [this] { NoterLeMotRecherche(int(Note::Bannie)); });
+    connect(actNeutre, &QAction::triggered, this, [this] { NoterLeMotRecherche(int(Note::Neutre)); });
+    txtRechercher->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtRechercher, &QLineEdit::customContextMenuRequested, this, [this](const QPoint &ou) {
+        std::unique_ptr<QMenu> menu(txtRechercher->createStandardContextMenu());
+        menu->addSeparator();
+        for (QAction *a : {actPreferer, actEviter, actBannir, actNeutre}) {
+            a->setEnabled(RefusDuMot(NettoyerSaisie(txtRechercher->text())).isEmpty());
+            menu->addAction(a);
+        }
+        menu->exec(txtRechercher->mapToGlobal(ou));
+    });
 }
 
 void TForm1::CreerMenus()
@@ -212,6 +234,25 @@ bool TForm1::eventFilter(QObject *objet, QEvent *evenement)
         }
     }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+// La note du mot de la zone de recherche, dans les notes de l'utilisateur.
+void TForm1::NoterLeMotRecherche(int note)
+{
+    const QString saisie = NettoyerSaisie(txtRechercher->text());
+    if (const QString refus = RefusDuMot(saisie); !refus.isEmpty()) {
+        AfficherResultat(refus.at(0).toUpper() + refus.mid(1));
+        return;
+    }
+    const QByteArray mot = Majusculer(saisie);
+    if (const QString raison =
+            Noter(DossierNotesUtilisateur(), QString::fromUtf8(NomFichierNotes), mot, Note(note), 2000);
+        !raison.isEmpty()) {
+        dialogues_.message(QStringLiteral("La note de « %1 » n'a pas pu être écrite : %2.")
+                               .arg(QString::fromLatin1(mot), raison));
+        return;
+    }
+    AfficherResultat(QStringLiteral("%1 : note « %2 »").arg(QString::fromLatin1(mot), NomDeNote(Note(note))));
 }
 
 void TForm1::AfficherResultat(const QString &texte)

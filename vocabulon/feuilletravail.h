@@ -39,6 +39,11 @@ public:
     QLineEdit *txtRechercher;
     QPushButton *btGoChercher;
     QLabel *lbResultatRecherche;
+    // Le menu contextuel de la zone de recherche : la note du mot tapé, pour le remplissage de quadri.
+    QAction *actPreferer;
+    QAction *actEviter;
+    QAction *actBannir;
+    QAction *actNeutre;
 
     QMenu *MenuFichier;
     QAction *MenuEffacer;
@@ -67,6 +72,7 @@ public:
     void MenuEffacerClick();
     void MenuQuitterClick();
     void MenuAproposClick();
+    void NoterLeMotRecherche(int note);
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;

@@ -11,6 +11,10 @@
 namespace {
 using Ensemble = std::vector<std::uint64_t>;
 constexpr std::uint32_t ToutesLesLettres = (1u << IndexLexique::Lettres) - 1;
+// Ce que pèse un mot évité, et un mot préféré de plus qu'un neutre, quand on compte les mots qu'une lettre
+// laisse.
+constexpr double PoidsEvite = 0.01;
+constexpr double PoidsPrefere = 20;
 
 bool UneSeule(std::uint32_t lettres)
 {
@@ -84,16 +88,24 @@ struct Etat {
     std::vector<std::uint32_t> vues;
     std::vector<qint64> comptes;
     std::vector<int> decides;
+    std::size_t places = 0; // les mots à placer déjà posés
 };
+
+// Les trois sortes de mots, dans l'ordre où la recherche les essaie.
+enum class Sorte { Preferes, Neutres, Evites };
 
 class Recherche {
 public:
     Recherche(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols, const QString &cases,
               const OptionsRemplissage &options)
-        : cases_(cases)
+        : index_(index)
+        , cases_(cases)
         , options_(options)
         , hasard_(options.graine)
     {
+        if (options.notes && !options.notes->vide)
+            notes_ = options.notes;
+        nbCols_ = nbCols;
         zones_ = ZonesDeLaGrille(nbLigs, nbCols, cases);
         zonesDeCase_.assign(std::size_t(nbLigs) * std::size_t(nbCols), {});
         std::size_t mots = 0, vues = 0;
@@ -126,6 +138,25 @@ public:
                     depart_.mots[debutMots_[z] + std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64);
             }
         }
+        lisibles_ = depart_.mots;
+        for (const QByteArray &mot : options.aPlacer)
+            aPlacer_.push_back({int(mot.size()), RangDuMot(index, mot)});
+        // Les plus longs d'abord : ils ont le moins de places.
+        std::stable_sort(aPlacer_.begin(), aPlacer_.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (std::size_t z = 0; notes_ && z < zones_.size(); ++z) {
+            const NotesIndex::Longueur *l = notes_->de(int(zones_[z].cases.size()));
+            if (!l || l->bannis.empty())
+                continue;
+            std::uint64_t *m = depart_.mots.data() + debutMots_[z];
+            for (int i = 0; i < n64(int(z)); ++i)
+                m[i] &= ~l->bannis[std::size_t(i)];
+            // Un mot banni qu'on demande de placer est placé : la demande dit le contraire du bannissement.
+            for (const auto &[longueur, rang] : aPlacer_)
+                if (rang >= 0 && longueur == int(zones_[z].cases.size()))
+                    m[rang / 64] |=
+                        lisibles_[debutMots_[z] + std::size_t(rang / 64)] & (std::uint64_t(1) << (rang % 64));
+        }
         depart_.vues.assign(vues, ToutesLesLettres);
         depart_.comptes.assign(zones_.size(), 0);
         depart_.decides.assign(zones_.size(), -1);
@@ -141,23 +172,66 @@ public:
             resultat.raison = QStringLiteral("la case n'est dans aucune zone de deux cases ou plus");
             return resultat;
         }
+        for (std::size_t k = 0; k < zonesDeCase_.size(); ++k)
+            if (zonesDeCase_[k].empty() && cases_.at(qsizetype(k)) == QLatin1Char(' '))
+                resultat.casesIsolees << QStringLiteral("ligne %1, colonne %2")
+                                             .arg(qsizetype(k) / nbCols_ + 1)
+                                             .arg(qsizetype(k) % nbCols_ + 1);
+        if (seule_ >= 0)
+            aPlacer_.clear();
+        for (std::size_t i = 0; i < aPlacer_.size(); ++i) {
+            const QByteArray &mot = motAPlacer(i);
+            if (aPlacer_[i].second < 0) {
+                resultat.raison =
+                    QStringLiteral("« %1 » n'est pas dans le lexique : il ne peut pas être placé")
+                        .arg(QString::fromLatin1(mot));
+                return resultat;
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                if (aPlacer_[j] == aPlacer_[i]) {
+                    resultat.raison =
+                        QStringLiteral("« %1 » est demandé deux fois, et un mot ne sert qu'une fois")
+                            .arg(QString::fromLatin1(mot));
+                    return resultat;
+                }
+        }
         std::deque<int> file;
         for (std::size_t z = 0; z < zones_.size(); ++z)
             file.push_back(int(z));
         if (!propager(depart_, file)) {
-            resultat.raison = raison_;
+            resultat.raison = raisonDeLEchec(depart_, echec_);
             return resultat;
         }
+        for (std::size_t i = 0; i < aPlacer_.size(); ++i)
+            if (!aUnePlace(depart_, i)) {
+                resultat.raison =
+                    QStringLiteral(
+                        "« %1 » ne trouve aucune place : aucune zone de %2 cases ne peut le recevoir")
+                        .arg(QString::fromLatin1(motAPlacer(i)))
+                        .arg(aPlacer_[i].first);
+                return resultat;
+            }
         // Des départs de plus en plus longs ; un départ mené jusqu'au bout sans atteindre sa borne a tout vu.
+        // Les zones commencent sans leurs mots évités ; après chaque départ manqué, les zones qui ont le plus
+        // bloqué les retrouvent, quatre fois plus nombreuses à chaque fois.
+        relachees_.assign(zones_.size(), !notes_);
         qint64 borne = 200;
+        std::size_t aRelacher = 1;
         for (;;) {
             ++resultat.departs;
             limite_ = noeuds_ + borne;
             horsBorne_ = false;
             Etat etat = depart_;
+            bool strict = false;
+            while (!sansEvites(etat, strict)) {
+                relachees_[std::size_t(echec_)] = true;
+                etat = depart_;
+            }
             if (chercher(etat)) {
+                if (notes_ && seule_ < 0)
+                    ameliorer(etat);
                 resultat.issue = ResultatRemplissage::Issue::Remplie;
-                resultat.cases = ecrire(etat);
+                resultat.cases = ecrire(etat, resultat);
                 break;
             }
             if (arrete_) {
@@ -165,8 +239,16 @@ public:
                                                         : ResultatRemplissage::Issue::TempsEcoule;
                 break;
             }
+            if (strict) {
+                relacher(horsBorne_ ? aRelacher : zones_.size());
+                aRelacher *= 4;
+                borne = borne * 3 / 2;
+                continue;
+            }
             if (!horsBorne_) {
-                resultat.raison = QStringLiteral("aucun remplissage n'existe avec ce lexique");
+                resultat.raison = aPlacer_.empty()
+                                      ? QStringLiteral("aucun remplissage n'existe avec ce lexique")
+                                      : QStringLiteral("aucun remplissage n'existe avec ces mots placés");
                 break;
             }
             borne = borne * 3 / 2;
@@ -217,12 +299,7 @@ private:
         e.comptes[std::size_t(z)] = compte;
         if (compte == 0) {
             poids_[std::size_t(z)] += 1.0;
-            QString masque;
-            for (const std::int32_t k : zone.cases)
-                masque += UneSeule(e.lettres[std::size_t(k)])
-                              ? QChar(char('A' + RangDeLettre(e.lettres[std::size_t(k)])))
-                              : QLatin1Char('?');
-            raison_ = QStringLiteral("aucun mot ne convient à %1").arg(NomDeZone(zone, masque));
+            echec_ = z;
             return false;
         }
         const IndexLexique::Bloc &b = *zone.bloc;
@@ -322,8 +399,217 @@ private:
         return false;
     }
 
+    // Ôte de chaque zone qui n'est pas relâchée ses mots évités (sauf un mot à placer), et propage ; faux
+    // quand une zone reste sans mot (« echec_ » la nomme). « strict » : une zone au moins a perdu des mots.
+    bool sansEvites(Etat &e, bool &strict)
+    {
+        strict = false;
+        std::deque<int> file;
+        for (std::size_t z = 0; z < zones_.size(); ++z) {
+            if (relachees_[z] || e.decides[z] >= 0)
+                continue;
+            const NotesIndex::Longueur *l = notes_->de(int(zones_[z].cases.size()));
+            if (!l || !l->aEvites)
+                continue;
+            std::uint64_t *m = motsDe(e, int(z));
+            bool change = false;
+            for (int i = 0; i < n64(int(z)); ++i) {
+                std::uint64_t garde = ~l->evites[std::size_t(i)];
+                for (const auto &[longueur, rang] : aPlacer_)
+                    if (longueur == int(zones_[z].cases.size()) && rang / 64 == i)
+                        garde |= std::uint64_t(1) << (rang % 64);
+                change = change || (m[i] & ~garde);
+                m[i] &= garde;
+            }
+            if (change) {
+                strict = true;
+                file.push_back(int(z));
+            }
+        }
+        return propager(e, file);
+    }
+
+    bool evite(const Etat &e, std::size_t z) const
+    {
+        return e.decides[z] >= 0 && notes_->note(int(zones_[z].cases.size()), e.decides[z]) == Note::Evitee;
+    }
+
+    // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent se vident et se
+    // remplissent à nouveau sans mot évité, le reste de la grille ne bougeant pas ; quand cela réussit en peu
+    // d'essais, la grille a un mot évité de moins.
+    void ameliorer(Etat &rempli)
+    {
+        std::vector<bool> essayee(zones_.size(), false);
+        for (std::size_t z = 0; z < zones_.size(); ++z) {
+            if (essayee[z] || !evite(rempli, z))
+                continue;
+            essayee[z] = true;
+            std::vector<bool> libre(zonesDeCase_.size(), false);
+            std::vector<bool> voisine(zones_.size(), false);
+            voisine[z] = true;
+            for (const std::int32_t k : zones_[z].cases)
+                for (const auto &[autre, place] : zonesDeCase_[std::size_t(k)])
+                    voisine[std::size_t(autre)] = true;
+            // Les mots à placer restent où ils sont.
+            for (std::size_t v = 0; v < zones_.size(); ++v)
+                for (std::size_t i = 0; voisine[v] && i < aPlacer_.size(); ++i)
+                    if (rempli.decides[v] == aPlacer_[i].second &&
+                        int(zones_[v].cases.size()) == aPlacer_[i].first)
+                        voisine[v] = false;
+            if (!voisine[z])
+                continue;
+            for (std::size_t v = 0; v < zones_.size(); ++v)
+                for (const std::int32_t k : zones_[v].cases)
+                    libre[std::size_t(k)] = libre[std::size_t(k)] || voisine[v];
+            Etat essai = depart_;
+            for (std::size_t k = 0; k < libre.size(); ++k)
+                if (!libre[k])
+                    essai.lettres[k] = rempli.lettres[k];
+            essai.places = aPlacer_.size();
+            std::deque<int> file;
+            // Toute zone qui perd une lettre se refait sans mot évité, sauf celles qui en avaient déjà un.
+            for (std::size_t v = 0; v < zones_.size(); ++v) {
+                const bool touchee = std::any_of(zones_[v].cases.begin(), zones_[v].cases.end(),
+                                                 [&](std::int32_t k) { return libre[std::size_t(k)]; });
+                relachees_[v] = !touchee || (!voisine[v] && evite(rempli, v));
+                file.push_back(int(v));
+            }
+            bool strict = false;
+            if (!propager(essai, file) || !sansEvites(essai, strict))
+                continue;
+            // Une réparation coûte au plus le tiers de ce que la recherche a déjà coûté.
+            limite_ = noeuds_ + qMax<qint64>(200, noeuds_ / 3);
+            horsBorne_ = false;
+            if (chercher(essai)) {
+                qint64 avant = 0, apres = 0;
+                for (std::size_t v = 0; v < zones_.size(); ++v) {
+                    avant += evite(rempli, v);
+                    apres += evite(essai, v);
+                }
+                if (apres < avant)
+                    rempli = std::move(essai);
+            }
+            if (arrete_)
+                return;
+        }
+    }
+
+    // Rend leurs mots évités aux « nombre » zones qui ont le plus bloqué.
+    void relacher(std::size_t nombre)
+    {
+        std::vector<int> strictes;
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            if (!relachees_[z])
+                strictes.push_back(int(z));
+        std::stable_sort(strictes.begin(), strictes.end(),
+                         [&](int a, int b) { return poids_[std::size_t(a)] > poids_[std::size_t(b)]; });
+        for (std::size_t i = 0; i < strictes.size() && i < nombre; ++i)
+            relachees_[std::size_t(strictes[i])] = true;
+    }
+
+    // La zone a-t-elle encore, dans « e », le mot à placer de ce rang, ou l'a-t-elle reçu ?
+    bool aLeMot(Etat &e, std::size_t z, std::size_t i)
+    {
+        const auto &[longueur, rang] = aPlacer_[i];
+        return int(zones_[z].cases.size()) == longueur &&
+               (e.decides[z] == rang ||
+                (e.decides[z] < 0 && (motsDe(e, int(z))[rang / 64] >> (rang % 64) & 1)));
+    }
+    bool aUnePlace(Etat &e, std::size_t i)
+    {
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            if (aLeMot(e, z, i))
+                return true;
+        return false;
+    }
+    const QByteArray &motAPlacer(std::size_t i) const
+    {
+        for (const QByteArray &mot : options_.aPlacer)
+            if (int(mot.size()) == aPlacer_[i].first && RangDuMot(index_, mot) == aPlacer_[i].second)
+                return mot;
+        return options_.aPlacer.front();
+    }
+
+    // Le prochain mot à placer, essayé dans chaque zone qui peut le prendre, dans un ordre tiré au hasard.
+    bool placer(Etat &e)
+    {
+        const int rang = aPlacer_[e.places].second;
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            if (e.decides[z] == rang && aLeMot(e, z, e.places)) {
+                ++e.places;
+                return chercher(e);
+            }
+        std::vector<int> places;
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            if (aLeMot(e, z, e.places))
+                places.push_back(int(z));
+        std::shuffle(places.begin(), places.end(), hasard_);
+        for (const int z : places) {
+            if (essayerRestreinte(e, z, [&](Etat &suite, std::uint64_t *mots) {
+                    std::fill(mots, mots + n64(z), 0);
+                    mots[rang / 64] = std::uint64_t(1) << (rang % 64);
+                    ++suite.places;
+                }))
+                return true;
+            if (arrete_ || horsBorne_)
+                return false;
+        }
+        return false;
+    }
+
+    // Essaie « e » restreint par « restreindre » (la copie, les mots de la zone « z » dans la copie) : vrai
+    // quand la recherche aboutit de là.
+    template <class Restreindre> bool essayerRestreinte(Etat &e, int z, Restreindre &&restreindre)
+    {
+        Etat suite = e;
+        restreindre(suite, motsDe(suite, z));
+        std::deque<int> file{z};
+        return essayer(e, suite, file);
+    }
+
+    // Les mots de la zone, préférés, neutres puis évités, une sorte à la fois ; faux sans rien faire quand
+    // la zone n'a qu'une sorte de mots (« scindee » le dit).
+    bool parSortes(Etat &e, int z, bool &scindee)
+    {
+        scindee = false;
+        const NotesIndex::Longueur *l =
+            notes_ ? notes_->de(int(zones_[std::size_t(z)].cases.size())) : nullptr;
+        if (!l || l->preferes.empty())
+            return false;
+        const std::uint64_t *mots = motsDe(e, z);
+        const int n = n64(z);
+        std::uint64_t sortes[3] = {};
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = std::size_t(i);
+            sortes[0] |= mots[i] & l->preferes[k];
+            sortes[1] |= mots[i] & ~(l->preferes[k] | l->evites[k]);
+            sortes[2] |= mots[i] & l->evites[k];
+        }
+        if ((sortes[0] != 0) + (sortes[1] != 0) + (sortes[2] != 0) < 2)
+            return false;
+        scindee = true;
+        for (const Sorte sorte : {Sorte::Preferes, Sorte::Neutres, Sorte::Evites}) {
+            if (!sortes[int(sorte)])
+                continue;
+            if (essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
+                    for (int i = 0; i < n; ++i) {
+                        const std::size_t k = std::size_t(i);
+                        m[i] &= sorte == Sorte::Preferes ? l->preferes[k]
+                                : sorte == Sorte::Evites ? l->evites[k]
+                                                         : ~(l->preferes[k] | l->evites[k]);
+                    }
+                }))
+                return true;
+            if (arrete_ || horsBorne_)
+                return false;
+        }
+        return false;
+    }
+
     bool chercher(Etat &e)
     {
+        if (e.places < aPlacer_.size())
+            return placer(e);
         int choisie = -1;
         double meilleure = 0;
         for (std::size_t z = 0; z < zones_.size(); ++z) {
@@ -339,6 +625,11 @@ private:
         }
         if (choisie < 0)
             return true;
+        bool scindee = false;
+        if (notes_ && parSortes(e, choisie, scindee))
+            return true;
+        if (scindee)
+            return false;
         const Zone &zone = zones_[std::size_t(choisie)];
         // On choisit la lettre d'une case de la zone, celle qui en a le moins, en essayant d'abord les
         // lettres qui laissent le plus de mots aux zones qui s'y croisent : une lettre écarte d'un coup tous
@@ -363,10 +654,28 @@ private:
             for (const auto &[z, place] : zonesDeCase_[caseChoisie]) {
                 const std::uint64_t *mots = motsDe(e, z);
                 const std::uint64_t *l = zones_[std::size_t(z)].bloc->ensemble(place, lettre);
+                const NotesIndex::Longueur *notes =
+                    notes_ ? notes_->de(int(zones_[std::size_t(z)].cases.size())) : nullptr;
                 qint64 nombre = 0;
-                for (int i = 0; i < n64(z); ++i)
-                    nombre += qPopulationCount(mots[i] & l[i]);
-                note *= double(nombre);
+                // Une zone qui n'a pas retrouvé ses mots évités n'en a aucun à compter à part.
+                if (!notes || ((!notes->aEvites || !relachees_[std::size_t(z)]) && !notes->aPreferes)) {
+                    for (int i = 0; i < n64(z); ++i)
+                        nombre += qPopulationCount(mots[i] & l[i]);
+                    note *= double(nombre);
+                    continue;
+                }
+                // Un mot évité compte à peine, un préféré beaucoup : la lettre qui ne laisse à une zone que
+                // des mots évités passe après les autres.
+                qint64 evites = 0, preferes = 0;
+                for (int i = 0; i < n64(z); ++i) {
+                    const std::uint64_t x = mots[i] & l[i];
+                    nombre += qPopulationCount(x);
+                    evites += qPopulationCount(x & notes->evites[std::size_t(i)]);
+                    if (notes->aPreferes)
+                        preferes += qPopulationCount(x & notes->preferes[std::size_t(i)]);
+                }
+                note *=
+                    double(nombre - evites) + PoidsEvite * double(evites) + PoidsPrefere * double(preferes);
             }
             lettres.push_back({-note * bruit(hasard_), lettre});
         }
@@ -388,7 +697,8 @@ private:
     }
 
     // La grille d'arrivée : les lettres des zones décidées (de la seule zone demandée, le cas échéant).
-    QString ecrire(const Etat &e) const
+    // Les mots évités qu'elle porte vont dans le résultat.
+    QString ecrire(const Etat &e, ResultatRemplissage &resultat) const
     {
         QString cases = cases_;
         for (std::size_t z = 0; z < zones_.size(); ++z) {
@@ -397,12 +707,67 @@ private:
             const QByteArrayView mot = zones_[z].bloc->mot(e.decides[z]);
             for (std::size_t p = 0; p < zones_[z].cases.size(); ++p)
                 cases[qsizetype(zones_[z].cases[p])] = QLatin1Char(mot[qsizetype(p)]);
+            ++resultat.mots;
+            if (notes_ && notes_->note(int(mot.size()), e.decides[z]) == Note::Evitee)
+                resultat.evites << NomDeZone(zones_[z], QString::fromLatin1(mot.toByteArray()));
         }
         return cases;
     }
 
+    // Pourquoi la zone n'a plus de mot au départ : aucun ne va à ses lettres, ceux qui iraient sont bannis,
+    // ou ils servent déjà ailleurs.
+    QString raisonDeLEchec(Etat &e, int z) const
+    {
+        const Zone &zone = zones_[std::size_t(z)];
+        QString masque;
+        for (const std::int32_t k : zone.cases)
+            masque += UneSeule(e.lettres[std::size_t(k)])
+                          ? QChar(char('A' + RangDeLettre(e.lettres[std::size_t(k)])))
+                          : QLatin1Char('?');
+        const int n = zone.bloc ? zone.bloc->mots64 : 0;
+        std::vector<std::uint64_t> possibles(lisibles_.begin() + std::ptrdiff_t(debutMots_[std::size_t(z)]),
+                                             lisibles_.begin() + std::ptrdiff_t(debutMots_[std::size_t(z)]) +
+                                                 n);
+        for (std::size_t p = 0; n > 0 && p < zone.cases.size(); ++p) {
+            std::vector<std::uint64_t> lettre(std::size_t(n), 0);
+            for (std::uint32_t reste = e.lettres[std::size_t(zone.cases[p])]; reste; reste &= reste - 1) {
+                const std::uint64_t *l = zone.bloc->ensemble(int(p), RangDeLettre(reste & (~reste + 1)));
+                for (int i = 0; i < n; ++i)
+                    lettre[std::size_t(i)] |= l[i];
+            }
+            for (int i = 0; i < n; ++i)
+                possibles[std::size_t(i)] &= lettre[std::size_t(i)];
+        }
+        QStringList bannis, pris;
+        for (int i = 0; i < n; ++i)
+            for (std::uint64_t bits = possibles[std::size_t(i)]; bits; bits &= bits - 1) {
+                const int rang = i * 64 + int(qCountTrailingZeroBits(bits));
+                const QString mot = QString::fromLatin1(zone.bloc->mot(rang).toByteArray());
+                const bool banni = notes_ && notes_->note(int(zone.cases.size()), rang) == Note::Bannie;
+                QStringList &liste = banni ? bannis : pris;
+                if (liste.size() < 3)
+                    liste << QStringLiteral("« %1 »").arg(mot);
+            }
+        const QString nom = NomDeZone(zone, masque);
+        if (!pris.isEmpty())
+            return QStringLiteral("%1 irait à %2, mais sert déjà dans une autre zone, et un mot ne sert "
+                                  "qu'une fois")
+                .arg(pris.join(QStringLiteral(", ")), nom);
+        if (!bannis.isEmpty())
+            return QStringLiteral("seuls des mots bannis vont à %1 (%2)")
+                .arg(nom, bannis.join(QStringLiteral(", ")));
+        return QStringLiteral("aucun mot ne convient à %1").arg(nom);
+    }
+
+    const IndexLexique &index_;
     QString cases_;
     OptionsRemplissage options_;
+    const NotesIndex *notes_ = nullptr;
+    std::vector<std::pair<int, int>> aPlacer_; // longueur, rang dans le bloc (-1 : hors du lexique)
+    std::vector<std::uint64_t> lisibles_;      // les mots de lettres A à Z de chaque zone, bannis compris
+    std::int32_t nbCols_ = 1;
+    int echec_ = 0;               // la dernière zone restée sans mot
+    std::vector<bool> relachees_; // les zones qui ont retrouvé leurs mots évités
     std::mt19937 hasard_;
     std::vector<Zone> zones_;
     std::vector<std::vector<std::pair<int, int>>> zonesDeCase_;
@@ -414,7 +779,6 @@ private:
     QElapsedTimer chrono_;
     qint64 noeuds_ = 0, retours_ = 0, limite_ = 0;
     bool arrete_ = false, arreteParLUtilisateur_ = false, horsBorne_ = false;
-    QString raison_;
 };
 } // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "indexlexique.h"
+#include "notesmots.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,12 @@
 // cases, de zone en zone, jusqu'à ce que plus rien ne bouge (une lettre qui laisse une zone sans mot est
 // écartée aussitôt) ; les lettres qui laissent le plus de mots passent d'abord, départagées au hasard, et la
 // recherche repart de zéro, avec un autre tirage, après un nombre d'essais qui grandit à chaque départ.
+//
+// Avec des notes, un mot banni ne sert jamais. Avant de choisir une lettre dans une zone dont les mots
+// possibles ont plusieurs notes, la recherche la restreint d'abord à ses mots préférés, puis aux neutres, et
+// n'en vient aux mots évités qu'une fois ces deux branches épuisées : un mot évité n'entre que là où, dans
+// ce qui est déjà posé, rien d'autre ne va. Les mots à placer sont posés d'abord, chacun dans une zone de
+// sa longueur, avec retour sur cette place si le reste ne se remplit pas.
 
 struct OptionsRemplissage {
     std::uint32_t graine = 1;
@@ -25,6 +33,10 @@ struct OptionsRemplissage {
     const std::atomic_bool *arret = nullptr;
     // Appelé de temps en temps pendant la recherche : les nœuds vus jusque-là.
     std::function<void(qint64 noeuds)> progres;
+    // Les notes des mots, rangées comme l'index ; aucune : le remplissage brut.
+    const NotesIndex *notes = nullptr;
+    // Les mots à poser avant le reste, normalisés.
+    std::vector<QByteArray> aPlacer;
 };
 
 struct ResultatRemplissage {
@@ -32,6 +44,11 @@ struct ResultatRemplissage {
     Issue issue = Issue::Impossible;
     QString cases;  // la grille remplie (« . » noire, lettres), ou celle de départ sans changement
     QString raison; // pour une grille impossible : la zone qui n'a aucun mot
+    // Les mots évités qu'il a fallu prendre, chacun avec sa zone (« COTAI : la zone horizontale… »).
+    QStringList evites;
+    int mots = 0; // les zones de la grille remplie
+    // Les cases blanches vides qu'aucune zone de deux cases ou plus ne couvre : « ligne 2, colonne 5 ».
+    QStringList casesIsolees;
     qint64 noeuds = 0;
     qint64 retours = 0;
     int departs = 0;

@@ -1,5 +1,6 @@
 #include "secours.h"
 
+#include "dossiers.h"
 #include "ecriturefichier.h"
 
 #include <QDir>
@@ -33,10 +34,7 @@ std::unique_ptr<QLockFile> Verrou(const QString &chemin)
 
 QString DossierDeSecours()
 {
-    QString etat = qEnvironmentVariable("XDG_STATE_HOME");
-    if (etat.isEmpty() || QDir::isRelativePath(etat))
-        etat = QDir::homePath() + QStringLiteral("/.local/state");
-    return etat + QStringLiteral("/quadri");
+    return DossierXdg("XDG_STATE_HOME", ".local/state") + QStringLiteral("/quadri");
 }
 
 Secours::Secours(QString dossier)

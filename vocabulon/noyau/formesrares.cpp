@@ -1,0 +1,237 @@
+#include "formesrares.h"
+
+#include "conjugaison.h"
+#include "dossiers.h"
+#include "ecriturefichier.h"
+#include "fichierlexique.h"
+#include "normalisation.h"
+#include "tableconjugaison.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+
+bool CelluleRare(int cellule)
+{
+    return (cellule >= 13 && cellule <= 18) || (cellule >= 37 && cellule <= 42);
+}
+
+namespace {
+// Les terminaisons d'un modèle en lettres du lexique : celle de l'infinitif, puis celle de chaque cellule
+// (vide quand la cellule n'a pas de forme).
+struct Terminaisons {
+    QByteArray infinitif;
+    std::array<QByteArray, NbCellules> cellules;
+    // Les cellules courantes qui ont une forme, les terminaisons les moins partagées d'abord : un modèle qui
+    // ne va pas au verbe échoue dès les premières.
+    std::vector<int> ordre;
+    bool operator==(const Terminaisons &autre) const
+    {
+        return infinitif == autre.infinitif && cellules == autre.cellules;
+    }
+};
+
+std::vector<Terminaisons> TerminaisonsDesModeles()
+{
+    std::vector<Terminaisons> toutes;
+    for (int m = PremierModele; m <= DernierModele; ++m) {
+        const QString verbe = QString::fromUtf8(VerbeDuModele[std::size_t(m - PremierModele)]);
+        const QByteArray infinitif = Majusculer(verbe);
+        std::array<QByteArray, NbCellules> formes;
+        qsizetype commun = infinitif.size();
+        for (int c = 1; c < NbCellules; ++c) {
+            formes[std::size_t(c)] = FormeNormalisee(verbe, m, c);
+            const QByteArray &f = formes[std::size_t(c)];
+            if (f.isEmpty())
+                continue;
+            qsizetype k = 0;
+            while (k < commun && k < f.size() && f[k] == infinitif[k])
+                ++k;
+            commun = k;
+        }
+        Terminaisons t;
+        t.infinitif = infinitif.mid(commun);
+        for (int c = 1; c < NbCellules; ++c)
+            if (!formes[std::size_t(c)].isEmpty())
+                t.cellules[std::size_t(c)] = formes[std::size_t(c)].mid(commun);
+        // Un infinitif sans terminaison propre (le verbe entier change) ne se reconnaît pas à sa fin.
+        if (t.infinitif.isEmpty() || std::find(toutes.begin(), toutes.end(), t) != toutes.end())
+            continue;
+        toutes.push_back(std::move(t));
+    }
+    for (Terminaisons &t : toutes) {
+        std::vector<std::pair<int, int>> partages;
+        for (int c = 1; c < NbCellules; ++c) {
+            if (CelluleRare(c) || t.cellules[std::size_t(c)].isEmpty())
+                continue;
+            const int n = int(std::count_if(toutes.begin(), toutes.end(), [&](const Terminaisons &autre) {
+                return autre.cellules[std::size_t(c)] == t.cellules[std::size_t(c)];
+            }));
+            partages.push_back({n, c});
+        }
+        std::stable_sort(partages.begin(), partages.end());
+        for (const auto &[n, c] : partages)
+            t.ordre.push_back(c);
+    }
+    return toutes;
+}
+
+void Poser(EnsemblesParLongueur &ensembles, int longueur, int rang)
+{
+    ensembles[std::size_t(longueur)][std::size_t(rang / 64)] |= std::uint64_t(1) << (rang % 64);
+}
+} // namespace
+
+FormesRares TrouverFormesRares(const IndexLexique &index)
+{
+    static const std::vector<Terminaisons> modeles = TerminaisonsDesModeles();
+    FormesRares resultat;
+    EnsemblesParLongueur rares(IndexLexique::LongueurMax + 1), autres(IndexLexique::LongueurMax + 1);
+    for (int l = 1; l <= IndexLexique::LongueurMax; ++l)
+        if (const IndexLexique::Bloc *b = index.bloc(l)) {
+            rares[std::size_t(l)].assign(std::size_t(b->mots64), 0);
+            autres[std::size_t(l)].assign(std::size_t(b->mots64), 0);
+        }
+    // La forme se compose dans un tampon qui ne change pas de place : aucune allocation par essai.
+    char forme[2 * IndexLexique::LongueurMax + 2];
+    qsizetype longueurForme = 0;
+    const auto rangDe = [&](QByteArrayView radical, const QByteArray &fin) {
+        longueurForme = radical.size() + fin.size();
+        if (longueurForme > IndexLexique::LongueurMax)
+            return -1;
+        std::memcpy(forme, radical.data(), std::size_t(radical.size()));
+        std::memcpy(forme + radical.size(), fin.constData(), std::size_t(fin.size()));
+        return RangDuMot(index, QByteArrayView(forme, longueurForme));
+    };
+    std::vector<const Terminaisons *> meilleurs;
+    for (int l = 2; l <= IndexLexique::LongueurMax; ++l) {
+        const IndexLexique::Bloc *b = index.bloc(l);
+        if (!b)
+            continue;
+        for (int i = 0; i < b->nombre; ++i) {
+            const QByteArrayView mot = b->mot(i);
+            // Tout infinitif finit en R ou en RE.
+            if (mot.back() != 'R' && !mot.endsWith("RE"))
+                continue;
+            meilleurs.clear();
+            int meilleur = 0;
+            for (const Terminaisons &t : modeles) {
+                if (t.infinitif.size() >= mot.size() || !mot.endsWith(t.infinitif))
+                    continue;
+                const QByteArrayView radical = mot.first(mot.size() - t.infinitif.size());
+                // Le participe présent d'abord : il écarte d'un coup presque tout ce qui n'est pas un verbe.
+                if (!t.cellules[46].isEmpty() && rangDe(radical, t.cellules[46]) < 0)
+                    continue;
+                const int courantes = int(t.ordre.size());
+                // Au-delà de tant de formes absentes, ce modèle ne peut plus l'emporter.
+                const int absentesPermises = std::min(courantes / 4, courantes - meilleur);
+                int absentes = 0;
+                for (const int c : t.ordre)
+                    if (rangDe(radical, t.cellules[std::size_t(c)]) < 0 && ++absentes > absentesPermises)
+                        break;
+                if (absentes > absentesPermises)
+                    continue;
+                const int trouvees = courantes - absentes;
+                if (trouvees > meilleur)
+                    meilleurs.clear();
+                meilleur = trouvees;
+                meilleurs.push_back(&t);
+            }
+            if (meilleurs.empty())
+                continue;
+            ++resultat.verbes;
+            Poser(autres, l, i);
+            for (const Terminaisons *t : meilleurs) {
+                const QByteArrayView radical = mot.first(mot.size() - t->infinitif.size());
+                for (int c = 1; c < NbCellules; ++c) {
+                    if (t->cellules[std::size_t(c)].isEmpty())
+                        continue;
+                    const int rang = rangDe(radical, t->cellules[std::size_t(c)]);
+                    if (rang >= 0)
+                        Poser(CelluleRare(c) ? rares : autres, int(longueurForme), rang);
+                }
+            }
+        }
+    }
+    for (std::size_t l = 0; l < rares.size(); ++l) {
+        for (std::size_t i = 0; i < rares[l].size(); ++i) {
+            rares[l][i] &= ~autres[l][i];
+            resultat.nombre += qPopulationCount(rares[l][i]);
+        }
+    }
+    resultat.ensembles = std::move(rares);
+    return resultat;
+}
+
+namespace {
+// La règle change-t-elle, le cache d'avant ne vaut plus : ce numéro est dans son en-tête.
+constexpr int VersionDeLaRegle = 1;
+constexpr qint64 TailleMaxCache = 64 << 20;
+
+// Ce qui distingue un état du lexique d'un autre : remplacé, réécrit ou retouché.
+QByteArray EmpreinteDuLexique(const QString &chemin)
+{
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return {};
+    return QByteArray("formes rares ") + QByteArray::number(VersionDeLaRegle) + ' ' +
+           QByteArray::number(qint64(etat.st_dev)) + ' ' + QByteArray::number(qint64(etat.st_ino)) + ' ' +
+           QByteArray::number(qint64(etat.st_size)) + ' ' + QByteArray::number(qint64(etat.st_mtim.tv_sec)) +
+           '.' + QByteArray::number(qint64(etat.st_mtim.tv_nsec)) + ' ' +
+           QByteArray::number(qint64(etat.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qint64(etat.st_ctim.tv_nsec));
+}
+
+bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLexique &index,
+               FormesRares &formes)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > TailleMaxCache)
+        return false;
+    LecteurLignes lecteur(fichier, 1 << 20);
+    QByteArrayView ligne;
+    if (!lecteur.suivante(ligne) || ligne != empreinte)
+        return false;
+    formes.ensembles.assign(IndexLexique::LongueurMax + 1, {});
+    for (int l = 1; l <= IndexLexique::LongueurMax; ++l)
+        if (const IndexLexique::Bloc *b = index.bloc(l))
+            formes.ensembles[std::size_t(l)].assign(std::size_t(b->mots64), 0);
+    while (lecteur.suivante(ligne)) {
+        const int rang = RangDuMot(index, ligne);
+        if (rang < 0)
+            continue;
+        Poser(formes.ensembles, int(ligne.size()), rang);
+        ++formes.nombre;
+    }
+    return !lecteur.erreur().existe();
+}
+} // namespace
+
+QString CheminCacheFormesRares()
+{
+    return DossierXdg("XDG_CACHE_HOME", ".cache") + QStringLiteral("/quadri/formesrares.txt");
+}
+
+FormesRares FormesRaresDuLexique(const IndexLexique &index, const QString &cheminLexique)
+{
+    const QByteArray empreinte = EmpreinteDuLexique(cheminLexique);
+    const QString chemin = CheminCacheFormesRares();
+    FormesRares formes;
+    if (!empreinte.isEmpty() && LireCache(chemin, empreinte, index, formes))
+        return formes;
+    formes = TrouverFormesRares(index);
+    if (empreinte.isEmpty() || !QDir().mkpath(QFileInfo(chemin).absolutePath()))
+        return formes;
+    QByteArray texte = empreinte + '\n';
+    for (int l = 1; l <= IndexLexique::LongueurMax; ++l) {
+        const IndexLexique::Bloc *b = index.bloc(l);
+        for (int i = 0; b && i < b->nombre; ++i)
+            if (formes.ensembles[std::size_t(l)][std::size_t(i / 64)] >> (i % 64) & 1)
+                texte += b->mot(i).toByteArray() + '\n';
+    }
+    EcrireDUnCoup(chemin, texte);
+    return formes;
+}
