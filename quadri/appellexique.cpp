@@ -8,6 +8,7 @@
 #include "noyau/preferences.h"
 #include "recherchemasque.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -53,6 +54,28 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     setTabOrder(lstLexique, btOk);
     setTabOrder(btOk, btAnnuler);
     setTabOrder(btAnnuler, txtNbMots);
+    // Le masque et le filtre dans les places libres de la fenêtre, sans rien déplacer de ce qu'elle avait :
+    // le masque entre la consigne et le compte, le filtre à gauche d'« Ok ».
+    lbMasque = new QLabel(this);
+    lbMasque->setObjectName(QStringLiteral("lbMasque"));
+    QFont gras = lbMasque->font();
+    gras.setBold(true);
+    lbMasque->setFont(gras);
+    const int xMasque = Label1->geometry().right() + 6;
+    lbMasque->setGeometry(xMasque, 4, std::max(20, txtNbMots->x() - 4 - xMasque), 17);
+    edFiltre = new QLineEdit(this);
+    edFiltre->setObjectName(QStringLiteral("edFiltre"));
+    edFiltre->setPlaceholderText(QStringLiteral("filtre"));
+    edFiltre->setAccessibleName(QStringLiteral("Filtre de la liste"));
+    edFiltre->setToolTip(QStringLiteral("Ne garder que les mots qui contiennent ces lettres (Ctrl+F)"));
+    edFiltre->setGeometry(6, 336, btOk->x() - 10, 25);
+    // Hors du tour de Tab de la fenêtre, qui reste le sien : Ctrl+F ou un clic y mènent.
+    edFiltre->setFocusPolicy(Qt::ClickFocus);
+    connect(edFiltre, &QLineEdit::textChanged, this, &TForm3::Filtrer);
+    auto *versLeFiltre = new QAction(this);
+    versLeFiltre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(versLeFiltre);
+    connect(versLeFiltre, &QAction::triggered, this, [this] { edFiltre->setFocus(); });
     lstLexique->setFocus();
 
     // Un clic comme les flèches du clavier choisissent la ligne ; la ligne courante que pose la vue
@@ -125,12 +148,40 @@ void TForm3::FormActivate()
     Rechercher();
 }
 
+void TForm3::setMasque(const QString &leMasque)
+{
+    Msk = leMasque;
+    QString montre = leMasque;
+    montre.replace(QLatin1Char(' '), QLatin1Char('?'));
+    // Un long masque se coupe à la place qu'il a ; l'infobulle et le lecteur d'écran le disent entier.
+    lbMasque->setText(lbMasque->fontMetrics().elidedText(montre, Qt::ElideRight, lbMasque->width()));
+    lbMasque->setToolTip(montre);
+    lbMasque->setAccessibleName(QStringLiteral("Masque : %1").arg(montre));
+}
+
 void TForm3::Montrer(const QStringList &trouves, bool compter)
 {
-    const QStringList ranges = SelonLesNotes(trouves, NotesEnVigueur(DossierU).notes, montrerBannis_);
-    mots_->setStringList(ranges);
-    if (compter)
-        txtNbMots->setText(QString::number(ranges.size()));
+    ranges_ = SelonLesNotes(trouves, NotesEnVigueur(DossierU).notes, montrerBannis_);
+    compte_ = compter;
+    Filtrer();
+}
+
+// Le compte dit les mots de la liste : tous ceux qui conviennent, ou ceux que le filtre garde.
+void TForm3::Filtrer()
+{
+    const QByteArray filtre = Majusculer(edFiltre->text());
+    if (filtre.isEmpty() || filtre.contains('?')) {
+        mots_->setStringList(ranges_);
+    } else {
+        QStringList gardes;
+        const QString lettres = QString::fromLatin1(filtre);
+        for (const QString &mot : ranges_)
+            if (mot.contains(lettres))
+                gardes << mot;
+        mots_->setStringList(gardes);
+    }
+    if (compte_)
+        txtNbMots->setText(QString::number(mots_->rowCount()));
 }
 
 // La note du mot courant de la liste, dans les notes de l'utilisateur ; la liste se range de nouveau.

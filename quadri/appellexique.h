@@ -18,7 +18,8 @@ class TForm3 : public QDialog {
 public:
     TForm3(QWidget *proprietaire, Dialogues &dialogues);
 
-    void setMasque(const QString &leMasque) { Msk = leMasque; }
+    // Le masque cherché ; la fenêtre le montre au-dessus de la liste (« ? » pour une case vide).
+    void setMasque(const QString &leMasque);
     void setDossierU(const QString &LeDossier) { DossierU = LeDossier; }
     // L'index du lexique, quand il est prêt, répond à la place de la lecture du fichier, à l'identique.
     void setIndex(IndexPartage *index) { index_ = index; }
@@ -31,6 +32,10 @@ public:
     QListView *lstLexique;
     QPushButton *btOk;
     QPushButton *btAnnuler;
+    // Le masque de la zone, dans la place libre de la première ligne.
+    QLabel *lbMasque;
+    // Les lettres tapées ici (Ctrl+F y mène) ne laissent dans la liste que les mots qui les contiennent.
+    QLineEdit *edFiltre;
     // Sur un mot de la liste (menu contextuel, ou ces raccourcis quand la liste a le focus) : sa note.
     QAction *actPreferer;
     QAction *actEviter;
@@ -55,9 +60,12 @@ private:
     // Les mots trouvés, rangés selon les notes : les préférés d'abord, les bannis cachés sauf demande.
     void Montrer(const QStringList &trouves, bool compter);
     void Noter(int note);
+    void Filtrer();
 
     Dialogues &dialogues_;
     QStringListModel *mots_;
+    QStringList ranges_; // les mots trouvés, rangés selon les notes, avant le filtre
+    bool compte_ = false;
     QString Msk;
     QString DossierU;
     IndexPartage *index_ = nullptr;

@@ -6,10 +6,12 @@
 
 #include "noyau/codestouches.h"
 #include "noyau/deplacements.h"
+#include "noyau/placeacote.h"
 #include "touchesqt.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUndoStack>
 
 bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
@@ -186,6 +188,14 @@ void TForm1::AideLexique()
         Masque.clear();
         f3.setDossierU(DossierCommun_);
         f3.setIndex(index_);
+        // À côté de la fenêtre, ou au moins de la grille : l'aide ne cache pas les lettres dont elle parle.
+        if (const QScreen *ecran = screen()) {
+            const QMargins bord = BordDuBureau();
+            const QSize cadre = f3.size() + QSize(bord.left() + bord.right(), bord.top() + bord.bottom());
+            const QRect grille(Panel1_->mapToGlobal(QPoint(0, 0)), Panel1_->size());
+            const QPoint coin = PlaceACote({frameGeometry(), grille}, cadre, ecran->availableGeometry());
+            f3.move(coin);
+        }
         if (dialogues_.executer(f3) == ResultatOk)
             Masque = f3.getMasque();
     }

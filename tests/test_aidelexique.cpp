@@ -3,6 +3,7 @@
 #include "grilleessai.h"
 #include "indexpartage.h"
 #include "notesmots.h"
+#include "noyau/placeacote.h"
 
 #include <QFile>
 #include <QItemSelectionModel>
@@ -85,6 +86,10 @@ private slots:
     void insertionAnnuleeNeChangeRien();
     void insertionParLesVraiesBoites();
     void selonLesNotes();
+    void masqueEtFiltre();
+    void placeACote_data();
+    void placeACote();
+    void aideACoteDeLaGrille();
 };
 
 void TestAideLexique::fenetre()
@@ -427,6 +432,94 @@ void TestAideLexique::selonLesNotes()
     a.f.actPreferer->trigger();
     QCOMPARE(a.f.MotsListes().first(2), (QStringList{"CRAN", "CYAN"}));
     QCOMPARE(a.f.lstLexique->currentIndex().data().toString(), QStringLiteral("CYAN"));
+}
+
+// Le masque se lit au-dessus de la liste ; Ctrl+F mène au filtre, dont les lettres tapées (accents compris)
+// ne laissent que les mots qui les contiennent, le compte avec eux ; le vider rend toute la liste.
+void TestAideLexique::masqueEtFiltre()
+{
+    Dossier d;
+    Aide a(QStringLiteral("C   "), d.chemin());
+    QCOMPARE(a.f.lbMasque->text(), QStringLiteral("C???"));
+    QVERIFY(!a.f.lbMasque->geometry().intersects(a.f.Label1->geometry()));
+    QVERIFY(!a.f.lbMasque->geometry().intersects(a.f.txtNbMots->geometry()));
+    QVERIFY(!a.f.edFiltre->geometry().intersects(a.f.btOk->geometry()));
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CAPE", "CHAR", "CHAT", "CIME", "CRAN", "CYAN"}));
+    QTest::keyClick(a.f.lstLexique, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), a.f.edFiltre);
+    QTest::keyClicks(a.f.edFiltre, QStringLiteral("a"));
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CAPE", "CHAR", "CHAT", "CRAN", "CYAN"}));
+    QTest::keyClicks(a.f.edFiltre, QStringLiteral("n"));
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CYAN"}));
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("2"));
+    a.f.edFiltre->clear();
+    // Une lettre accentuée arrive comme d'un clavier français : une touche sans code Qt, son texte.
+    QTest::sendKeyEvent(QTest::Press, a.f.edFiltre, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, a.f.edFiltre, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CAPE", "CIME"}));
+    a.f.edFiltre->clear();
+    QCOMPARE(a.f.MotsListes().size(), 6);
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("6"));
+}
+
+void TestAideLexique::placeACote_data()
+{
+    QTest::addColumn<QRect>("fenetre");
+    QTest::addColumn<QRect>("grille");
+    QTest::addColumn<QRect>("ecran");
+    QTest::addColumn<QPoint>("attendu");
+    QTest::newRow("grand écran : à droite de la fenêtre")
+        << QRect(256, 136, 500, 450) << QRect(336, 180, 280, 280) << QRect(0, 0, 1920, 1080)
+        << QPoint(764, 136);
+    QTest::newRow("fenêtre au bord droit : à gauche d'elle")
+        << QRect(1400, 100, 500, 450) << QRect(1480, 140, 280, 280) << QRect(0, 0, 1920, 1080)
+        << QPoint(1061, 100);
+    QTest::newRow("petit écran : à côté de la grille seule, du côté qui a la place")
+        << QRect(256, 136, 500, 450) << QRect(336, 180, 280, 280) << QRect(0, 0, 800, 600) << QPoint(0, 180);
+    QTest::newRow("écran minuscule : dans l'écran, du côté le plus large")
+        << QRect(0, 0, 600, 500) << QRect(60, 40, 420, 420) << QRect(0, 0, 640, 480) << QPoint(309, 40);
+}
+
+void TestAideLexique::placeACote()
+{
+    QFETCH(QRect, fenetre);
+    QFETCH(QRect, grille);
+    QFETCH(QRect, ecran);
+    QFETCH(QPoint, attendu);
+    const QSize aide(331, 397);
+    const QPoint coin = PlaceACote({fenetre, grille}, aide, ecran);
+    QCOMPARE(coin, attendu);
+    const QRect pose(coin, aide);
+    // Dans l'écran tant qu'il la contient, et jamais sur la grille quand un côté a la place.
+    if (ecran.width() >= aide.width() + grille.width() + 16)
+        QVERIFY(!pose.intersects(grille));
+}
+
+// L'aide ouverte sur une grille ne couvre aucune de ses cases.
+void TestAideLexique::aideACoteDeLaGrille()
+{
+    Dossier d;
+    GrilleEssai g(9, 9);
+    g.f->ChoisirDossierCommun(d.chemin());
+    g.cliquer(0);
+    QRect aide, grille;
+    g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        aide = boite.geometry();
+        grille = QRect(g.c(0).Img->mapToGlobal(QPoint(0, 0)),
+                       g.c(80).Img->mapToGlobal(QPoint(g.c(80).Img->width() - 1, g.c(80).Img->height() - 1)));
+        return int(ResultatAnnuler);
+    });
+    g.touche(Qt::Key_Insert);
+    QVERIFY(!aide.isEmpty());
+    QVERIFY2(!aide.intersects(grille), qPrintable(QStringLiteral("aide %1,%2 %3×%4, grille %5,%6 %7×%8")
+                                                      .arg(aide.x())
+                                                      .arg(aide.y())
+                                                      .arg(aide.width())
+                                                      .arg(aide.height())
+                                                      .arg(grille.x())
+                                                      .arg(grille.y())
+                                                      .arg(grille.width())
+                                                      .arg(grille.height())));
 }
 
 QTEST_MAIN(TestAideLexique)
