@@ -366,11 +366,34 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
         lbAttente_->setObjectName(QStringLiteral("lbAttente"));
         lbAttente_->setAccessibleName(QStringLiteral("Vocabulon est ouvert"));
     }
-    // Dans le vide sous la grille, sans rien changer à la fenêtre.
-    lbAttente_->adjustSize();
-    lbAttente_->move(8, height() - lbAttente_->height() - 6);
-    lbAttente_->raise();
+    AjusterAnnonce(lbAttente_);
     lbAttente_->setVisible(attente);
+    PlacerLesAnnonces();
+}
+
+// Sur une ligne quand la fenêtre est assez large ; sur une grille étroite, à la ligne plutôt que hors de la
+// fenêtre.
+void TForm1::AjusterAnnonce(QLabel *annonce) const
+{
+    annonce->setWordWrap(false);
+    const int largeur = std::min(annonce->sizeHint().width(), std::max(60, width() - 16));
+    annonce->setWordWrap(true);
+    annonce->resize(largeur, annonce->heightForWidth(largeur));
+}
+
+// Dans le vide sous la grille, sans rien changer à la fenêtre : au-dessus de la ligne des comptes quand
+// elle est là, l'attente de vocabulon en bas, l'annonce d'un export au-dessus ; jamais l'une sur l'autre.
+void TForm1::PlacerLesAnnonces()
+{
+    conteneur_->layout()->activate();
+    int bas = rangee_->mapTo(this, QPoint(0, rangee_->height())).y();
+    for (QLabel *annonce : {lbAttente_, lbEcrit_}) {
+        if (!annonce || annonce->isHidden())
+            continue;
+        annonce->move(8, bas - annonce->height() - 6);
+        annonce->raise();
+        bas = annonce->y();
+    }
 }
 
 void TForm1::LireResolutionEcran()
@@ -435,6 +458,7 @@ void TForm1::FormResize()
     // Le gestionnaire de fenêtres place une fenêtre qui change de taille quand il le veut : à chaque fois,
     // elle revient dans l'écran si elle en déborde.
     GarderALEcran();
+    PlacerLesAnnonces();
 }
 
 // Le bord et la barre de titre que le gestionnaire de fenêtres ajoute autour de la fenêtre ; tant qu'il ne

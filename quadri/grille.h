@@ -323,6 +323,8 @@ private:
     void GarderALEcran();
     double EchelleEtiquettes() const;
     void MontrerAttenteDeVocabulon(bool attente);
+    void PlacerLesAnnonces();
+    void AjusterAnnonce(QLabel *annonce) const;
     // La grille de secours : écrite à intervalles tant que la grille n'est pas enregistrée, ôtée par un
     // enregistrement, un abandon ou une fermeture ; celles d'un quadri arrêté sont proposées au lancement.
     void DemarrerSecours();

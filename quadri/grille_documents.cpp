@@ -154,14 +154,15 @@ bool TForm1::EcritureDirecteAcceptee()
     const QFileInfo document(NomFichier());
     if (!document.exists() || !document.isWritable() || QFileInfo(document.absolutePath()).isWritable())
         return false;
-    return dialogues_.question(
-               QStringLiteral("Enregistrement direct"),
-               QStringLiteral("Le dossier « %1 » n'accepte pas de nouveau fichier : la grille ne "
-                              "peut pas être écrite à part puis mise en place d'un coup. Le "
-                              "document lui-même peut être modifié.\n\nL'écrire directement "
-                              "dans le document ? Une panne pendant l'écriture le laisserait "
-                              "incomplet.")
-                   .arg(QDir::toNativeSeparators(document.absolutePath()))) == Dialogues::Reponse::Oui;
+    // Une panne pendant l'écriture abîmerait le document : « Non » par défaut.
+    return dialogues_.confirmer(
+        QStringLiteral("Enregistrement direct"),
+        QStringLiteral("Le dossier « %1 » n'accepte pas de nouveau fichier : la grille ne "
+                       "peut pas être écrite à part puis mise en place d'un coup. Le "
+                       "document lui-même peut être modifié.\n\nL'écrire directement "
+                       "dans le document ? Une panne pendant l'écriture le laisserait "
+                       "incomplet.")
+            .arg(QDir::toNativeSeparators(document.absolutePath())));
 }
 
 void TForm1::MenuEnregistrerClick()

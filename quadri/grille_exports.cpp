@@ -35,8 +35,7 @@ void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const Q
     AnnoncerEcrit(QStringLiteral("%1 est %2 : %3").arg(quoi, ecrit, QDir::toNativeSeparators(nom)));
 }
 
-// Au pied de la fenêtre, au-dessus de ce qui s'y trouve déjà, sans rien changer à sa taille ; l'annonce
-// s'efface d'elle-même.
+// Au pied de la grille, sans rien changer à la taille de la fenêtre ; l'annonce s'efface d'elle-même.
 void TForm1::AnnoncerEcrit(const QString &texte)
 {
     if (!lbEcrit_) {
@@ -52,12 +51,9 @@ void TForm1::AnnoncerEcrit(const QString &texte)
     lbEcrit_->setText(texte);
     lbEcrit_->setAccessibleName(texte);
     lbEcrit_->setToolTip(texte);
-    lbEcrit_->setMaximumWidth(std::max(60, width() - 16));
-    lbEcrit_->adjustSize();
-    const int dessous = lbAttente_ && lbAttente_->isVisible() ? lbAttente_->height() + 6 : 0;
-    lbEcrit_->move(8, height() - lbEcrit_->height() - 6 - dessous);
-    lbEcrit_->raise();
+    AjusterAnnonce(lbEcrit_);
     lbEcrit_->show();
+    PlacerLesAnnonces();
     finDeLAnnonce_->start(8000);
 }
 

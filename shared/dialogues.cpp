@@ -18,6 +18,31 @@ static QWidget *FenetreActive()
     return QApplication::activeWindow();
 }
 
+// Chaque bouton reçoit une lettre du clavier (Alt+lettre, ou la lettre seule dans une boîte) : la première
+// de son libellé que ne prend pas déjà un bouton précédent.
+static QStringList AvecLettres(const QStringList &libelles)
+{
+    QString prises;
+    QStringList resultat;
+    for (const QString &libelle : libelles) {
+        if (libelle.contains(QLatin1Char('&'))) {
+            resultat << libelle;
+            continue;
+        }
+        qsizetype place = -1;
+        for (qsizetype i = 0; i < libelle.size() && place < 0; ++i)
+            if (libelle.at(i).isLetter() && !prises.contains(libelle.at(i).toLower()))
+                place = i;
+        if (place < 0) {
+            resultat << libelle;
+            continue;
+        }
+        prises += libelle.at(place).toLower();
+        resultat << QString(libelle).insert(place, QLatin1Char('&'));
+    }
+    return resultat;
+}
+
 DialoguesReels::DialoguesReels(const QString &titreProgramme)
     : titreProgramme_(titreProgramme)
 {
@@ -32,9 +57,9 @@ void DialoguesReels::message(const QString &texte)
 Dialogues::Reponse DialoguesReels::question(const QString &titre, const QString &texte)
 {
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, FenetreActive());
-    QPushButton *oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton *non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-    QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton *annuler = boite.addButton(QStringLiteral("&Annuler"), QMessageBox::RejectRole);
     boite.setDefaultButton(oui);
     boite.setEscapeButton(annuler);
     boite.exec();
@@ -49,8 +74,9 @@ bool DialoguesReels::choisir(const QString &titre, const QString &texte, const Q
                              const QString &second, bool premierParDefaut)
 {
     QMessageBox boite(QMessageBox::Warning, titre, texte, QMessageBox::NoButton, FenetreActive());
-    QPushButton *un = boite.addButton(premier, QMessageBox::YesRole);
-    QPushButton *deux = boite.addButton(second, QMessageBox::NoRole);
+    const QStringList libelles = AvecLettres({premier, second});
+    QPushButton *un = boite.addButton(libelles.at(0), QMessageBox::YesRole);
+    QPushButton *deux = boite.addButton(libelles.at(1), QMessageBox::NoRole);
     QPushButton *sur = premierParDefaut ? un : deux;
     boite.setDefaultButton(sur);
     boite.setEscapeButton(sur);

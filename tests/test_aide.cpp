@@ -22,6 +22,8 @@ private slots:
     void vocabulonAbsent();
     void vocabulonLanceAjouteUnMot();
     void pendantVocabulonLaGrilleSePeintEtAttend();
+    void textesSousLaGrilleJamaisLUnSurLAutre_data();
+    void textesSousLaGrilleJamaisLUnSurLAutre();
 };
 
 void TestAide::modeEmploi()
@@ -154,18 +156,27 @@ struct CompteurDePeintures : QObject {
         return false;
     }
 };
+
+// Un éditeur du lexique de remplacement qui reste ouvert jusqu'à ce qu'on le ferme (le fichier « fin »).
+struct VocabulonQuiAttend {
+    QTemporaryDir programmes;
+    const QString fin = programmes.filePath("fin");
+    explicit VocabulonQuiAttend(TForm1 &grille)
+    {
+        const QString vocabulon = programmes.filePath("vocabulon");
+        Ecrire(vocabulon, "#!/bin/sh\nwhile [ ! -e \"" + fin.toUtf8() + "\" ]; do sleep 0.05; done\n");
+        QFile::setPermissions(vocabulon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        grille.ChoisirDossierApplication(programmes.path() + "/");
+    }
+    ~VocabulonQuiAttend() { Ecrire(fin, ""); }
+};
 } // namespace
 
 void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
 {
-    // Un éditeur du lexique de remplacement qui reste ouvert jusqu'à ce qu'on le ferme (le fichier « fin »).
-    QTemporaryDir programmes;
-    const QString fin = programmes.filePath("fin");
-    const QString vocabulon = programmes.filePath("vocabulon");
-    Ecrire(vocabulon, "#!/bin/sh\nwhile [ ! -e \"" + fin.toUtf8() + "\" ]; do sleep 0.05; done\n");
-    QFile::setPermissions(vocabulon, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     GrilleEssai g(3, 3);
-    g.f->ChoisirDossierApplication(programmes.path() + "/");
+    VocabulonQuiAttend vocabulon(*g.f);
+    const QString &fin = vocabulon.fin;
     g.taper("A");
     CompteurDePeintures compteur;
     auto *zone = g.f->findChild<ZoneDessin *>();
@@ -195,6 +206,52 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     QVERIFY(g.f->menuBar()->isEnabled());
     g.taper("B");
     QCOMPARE(g.contenu(0, 2), QStringLiteral("AB "));
+}
+
+void TestAide::textesSousLaGrilleJamaisLUnSurLAutre_data()
+{
+    QTest::addColumn<int>("cote");
+    QTest::addColumn<bool>("annonce");
+    // Une grille étroite met les comptes sur deux lignes.
+    QTest::newRow("3 × 3") << 3 << false;
+    QTest::newRow("9 × 9") << 9 << false;
+    QTest::newRow("9 × 9, après un export") << 9 << true;
+    QTest::newRow("15 × 15, après un export") << 15 << true;
+}
+
+void TestAide::textesSousLaGrilleJamaisLUnSurLAutre()
+{
+    QFETCH(int, cote);
+    QFETCH(bool, annonce);
+    QTemporaryDir dossier;
+    GrilleEssai g(cote, cote);
+    g.touche(Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(g.f->MenuComptes()->isChecked());
+    if (annonce) {
+        g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("grille.ipuz"));
+        g.f->MenuExporterIpuz()->trigger();
+        QVERIFY(g.f->AnnonceDEcriture()->isVisible());
+    }
+    VocabulonQuiAttend vocabulon(*g.f);
+    g.f->MenuLexique()->trigger();
+    QVERIFY(g.f->VocabulonOuvert());
+    QList<const QLabel *> textes = {g.f->LigneDesComptes(),
+                                    g.f->findChild<QLabel *>(QStringLiteral("lbAttente"))};
+    if (annonce)
+        textes << g.f->AnnonceDEcriture();
+    // Ni l'un sur l'autre, ni sur les cases de la grille.
+    const QWidget *cadre = g.f->findChild<QWidget *>(QStringLiteral("Panel1"));
+    QList<QRect> places = {QRect(cadre->mapTo(g.f.get(), QPoint(0, 0)), cadre->size())};
+    for (const QLabel *texte : textes) {
+        QVERIFY(texte && texte->isVisible() && !texte->text().isEmpty());
+        const QRect place(texte->mapTo(g.f.get(), QPoint(0, 0)), texte->size());
+        QVERIFY2(g.f->rect().contains(place), qPrintable(texte->objectName()));
+        for (const QRect &autre : std::as_const(places))
+            QVERIFY2(!place.intersects(autre), qPrintable(texte->objectName()));
+        places << place;
+    }
+    Ecrire(vocabulon.fin, "");
+    QTRY_VERIFY(!g.f->VocabulonOuvert());
 }
 
 QTEST_MAIN(TestAide)

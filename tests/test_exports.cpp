@@ -189,7 +189,7 @@ void TestExports::pdfParLesVraiesBoites()
             QMetaObject::invokeMethod(boite, "accept", Qt::DirectConnection);
         });
         for (QAbstractButton *bouton : question->buttons())
-            if (bouton->text() == QStringLiteral("Non"))
+            if (bouton->text() == QStringLiteral("&Non"))
                 bouton->click();
     });
     f.MenuExporterPdf()->trigger();

@@ -263,6 +263,14 @@ void TestIpuz::refus_data()
     QTest::newRow("case omise") << avec("puzzle",
                                         QJsonArray{QJsonArray{1, 2, QJsonValue::Null}, QJsonArray{3, 0, 4}})
                                 << "ligne 1, colonne 3 ne fait pas partie de la grille";
+    // Nos propres fichiers : la case se nomme dans la numérotation de la grille.
+    {
+        QJsonObject ipuz = GrilleDAutrui();
+        ipuz["quadri:reglages"] = QJsonObject{{"ChifLigs", 2}, {"ChifCols", 3}};
+        ipuz["puzzle"] = QJsonArray{QJsonArray{1, 2, "#"}, QJsonArray{3, QJsonValue::Null, 4}};
+        QTest::newRow("case omise, lignes en romains, colonnes en lettres")
+            << EnJson(ipuz) << "ligne II, colonne B ne fait pas partie de la grille";
+    }
     // Une lettre que le lexique n'écrit pas d'une seule capitale de A à Z ne devient pas une autre lettre.
     for (const char *lettre : {"ı", "ſ", "ß", "Œ", "1"})
         QTest::addRow("« %s »", lettre)

@@ -10,6 +10,8 @@
 #include "notesmots.h"
 #include "noyau/fusion.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -92,6 +94,9 @@ private slots:
     void effacerEtQuitter();
     void motsEnAttenteNeSePerdentPas_data();
     void motsEnAttenteNeSePerdentPas();
+    void motsEnAttenteParLaVraieBoite_data();
+    void motsEnAttenteParLaVraieBoite();
+    void reponseRefaiteApresFusionEtRetour();
     void motsFusionnesOuRetiresDuLexique();
     void fenetreAPropos();
     void raccourcis();
@@ -610,7 +615,7 @@ void TestVocabulon::motsEnAttenteNeSePerdentPas()
 {
     QFETCH(QString, geste);
     const QString question =
-        QStringLiteral("Mots en attente|Des mots attendent d'être fusionnés. Les abandonner ?");
+        QStringLiteral("Mots en attente|Des mots attendent d'être fusionnés. Les abandonner ?|Oui/Non");
     Vocabulon v;
     v.f.Memo1->setPlainText("3\tRUT");
     QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
@@ -642,6 +647,74 @@ void TestVocabulon::motsEnAttenteNeSePerdentPas()
         QVERIFY(v.f.Memo1->toPlainText().isEmpty());
     if (geste == "date")
         QCOMPARE(v.f.Memo1->toPlainText(), QStringLiteral("3\tRUT"));
+}
+
+void TestVocabulon::motsEnAttenteParLaVraieBoite_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<bool>("abandonnes");
+    QTest::newRow("Entrée : le bouton par défaut") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Échap") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    QTest::newRow("la lettre O seule") << int(Qt::Key_O) << int(Qt::NoModifier) << true;
+}
+
+void TestVocabulon::motsEnAttenteParLaVraieBoite()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(bool, abandonnes);
+    QTemporaryDir dossier;
+    DialoguesReels dialogues(QStringLiteral("Vocabulon"));
+    TForm1 f(dialogues);
+    f.DossierCommun = dossier.path() + "/";
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClicks(f.txtAjouter, "chien");
+    QTest::keyClick(f.txtAjouter, Qt::Key_Return);
+    const QString liste = f.Memo1->toPlainText();
+    QVERIFY(!liste.isEmpty());
+    QStringList boutons;
+    QString defaut, clique;
+    std::function<void()> repondre = [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite || !boite->isActiveWindow()) {
+            QTimer::singleShot(20, repondre);
+            return;
+        }
+        for (QAbstractButton *b : boite->buttons())
+            boutons << b->text();
+        defaut = boite->defaultButton() ? boite->defaultButton()->text() : QString();
+        QObject::connect(boite, &QMessageBox::buttonClicked, boite,
+                         [&](QAbstractButton *b) { clique = b->text(); });
+        QTest::keyClick(boite, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        // Une touche sans effet laisserait la boîte ouverte : le test le dirait au lieu de rester pendu.
+        QTimer::singleShot(2000, boite, [boite] { boite->done(-1); });
+    };
+    QTimer::singleShot(0, repondre);
+    f.MenuEffacer->trigger();
+    boutons.sort();
+    QCOMPARE(boutons, (QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui")}));
+    QCOMPARE(defaut, QStringLiteral("&Non"));
+    QCOMPARE(clique, abandonnes ? QStringLiteral("&Oui") : QStringLiteral("&Non"));
+    QCOMPARE(f.Memo1->toPlainText(), abandonnes ? QString() : liste);
+}
+
+void TestVocabulon::reponseRefaiteApresFusionEtRetour()
+{
+    // La réponse de « Chercher un mot » suit le lexique : une fusion y met le mot, un retour l'en ôte.
+    Vocabulon v;
+    QCOMPARE(v.chercher(QStringLiteral("chien")), QStringLiteral("Le not n'est pas dans le lexique"));
+    v.f.txtRechercher->setText(QStringLiteral("autre chose")); // la réponse reste celle du mot cherché
+    v.f.Memo1->setPlainText(QStringLiteral("5\tCHIEN"));
+    QTest::mouseClick(v.f.btFusionner, Qt::LeftButton);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Mot trouvé"));
+    v.f.MenuAnnuler->trigger();
+    DoubleCliquer(v.f.LstRevenir, 0);
+    QTest::mouseClick(v.f.btRevenir, Qt::LeftButton);
+    QCOMPARE(v.f.lbResultatRecherche->text(), QStringLiteral("Le not n'est pas dans le lexique"));
 }
 
 void TestVocabulon::motsFusionnesOuRetiresDuLexique()

@@ -265,12 +265,27 @@ void TForm1::btGoChercherClick()
 {
     if (txtRechercher->text().isEmpty())
         return;
+    Verifier(txtRechercher->text());
+}
+
+// Une fusion ou un retour en arrière change le lexique : la réponse montrée pour le dernier mot cherché
+// est refaite, pour ne pas dire « pas dans le lexique » d'un mot qui vient d'y entrer.
+void TForm1::RafraichirVerification()
+{
+    if (!motVerifie_.isEmpty() && !lbResultatRecherche->text().isEmpty())
+        Verifier(motVerifie_);
+}
+
+void TForm1::Verifier(const QString &mot)
+{
     AfficherResultat(QStringLiteral("Recherche en cours..."));
-    const ResultatVerification resultat = VerifierMot(DossierCommun, txtRechercher->text());
+    const ResultatVerification resultat = VerifierMot(DossierCommun, mot);
     if (resultat.echec()) {
+        motVerifie_.clear();
         dialogues_.rapporterErreur(CheminLexique(DossierCommun), resultat.raison);
         return;
     }
+    motVerifie_ = mot;
     if (!resultat.refus.isEmpty()) {
         AfficherResultat(resultat.refus.at(0).toUpper() + resultat.refus.mid(1));
         return;
@@ -350,6 +365,7 @@ void TForm1::btFusionnerClick()
     }
     // Tout est au lexique : la liste n'attend plus rien.
     listeEnAttente_ = false;
+    RafraichirVerification();
     dialogues_.message(QStringLiteral("Terminé !"));
 }
 
@@ -427,6 +443,7 @@ void TForm1::btRevenirClick()
     }
     if (!resultat.message.isEmpty())
         dialogues_.message(resultat.message);
+    RafraichirVerification();
     if (resultat.message == QLatin1String("MotsCroisés.log non renommé"))
         return;
     // Les mots retirés restent dans la liste, et nulle part ailleurs : ils attendent d'être refusionnés.
@@ -489,14 +506,13 @@ void TForm1::MenuEffacerClick()
 }
 
 // Des mots tapés, importés ou rendus par un retour en arrière et pas encore fusionnés ne se perdent pas
-// sans qu'on l'ait voulu.
+// sans qu'on l'ait voulu : « Non » par défaut, une touche Entrée ne les jette pas.
 bool TForm1::AbandonnerLaListe()
 {
     if (!listeEnAttente_ || Memo1->toPlainText().trimmed().isEmpty())
         return true;
-    return dialogues_.question(QStringLiteral("Mots en attente"),
-                               QStringLiteral("Des mots attendent d'être fusionnés. Les abandonner ?")) ==
-           Dialogues::Reponse::Oui;
+    return dialogues_.confirmer(QStringLiteral("Mots en attente"),
+                                QStringLiteral("Des mots attendent d'être fusionnés. Les abandonner ?"));
 }
 
 void TForm1::closeEvent(QCloseEvent *evenement)

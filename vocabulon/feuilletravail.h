@@ -87,6 +87,8 @@ private:
     void txtAjouterChange();
     void ChoisirBoutonParDefaut(QPushButton *bouton);
     void AfficherResultat(const QString &texte);
+    void Verifier(const QString &mot);
+    void RafraichirVerification();
     void MontrerLignes(const std::vector<QByteArray> &lignes);
     void FermerRetour();
     bool PrendreVerrou(VerrouEcriture &verrou);
@@ -95,4 +97,5 @@ private:
     Dialogues &dialogues_;
     QPushButton *boutonParDefaut_ = nullptr;
     bool listeEnAttente_ = false; // la liste porte des mots qui ne sont pas (ou plus) au lexique
+    QString motVerifie_;          // le mot de la dernière réponse de « Chercher un mot »
 };

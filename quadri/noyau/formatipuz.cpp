@@ -132,11 +132,6 @@ QString NumeroDeCase(const QJsonValue &valeur)
     return valeur.isString() ? valeur.toString() : QString();
 }
 
-QString OuEst(int ligne, int colonne)
-{
-    return QStringLiteral("ligne %1, colonne %2").arg(ligne + 1).arg(colonne + 1);
-}
-
 // Les réglages de quadri, quand le fichier en porte.
 QString LireReglages(const QJsonObject &champ, ReglagesGrille &r)
 {
@@ -177,8 +172,12 @@ struct CasesLues {
     std::map<QString, std::pair<int, int>> numerotees;
 };
 
-QString LireCases(const QJsonObject &racine, int hauteur, int largeur, CasesLues &lues)
+// Les cases fautives sont nommées dans la numérotation de la grille quand le fichier la porte (les nôtres),
+// sinon comme les compte le programme qui l'a écrite.
+QString LireCases(const QJsonObject &racine, int hauteur, int largeur, std::int32_t chifLigs,
+                  std::int32_t chifCols, CasesLues &lues)
 {
+    const auto ouEst = [&](int l, int c) { return PlaceDeCase(l + 1, c + 1, chifLigs, chifCols); };
     const QJsonValue noire = racine.value(QStringLiteral("block")).isString()
                                  ? racine.value(QStringLiteral("block"))
                                  : QJsonValue(QStringLiteral("#"));
@@ -213,7 +212,7 @@ QString LireCases(const QJsonObject &racine, int hauteur, int largeur, CasesLues
                 return QStringLiteral(
                            "La case %1 ne fait pas partie de la grille (case omise) : une grille de "
                            "quadri n'a que des cases blanches et des cases noires.")
-                    .arg(OuEst(l, c));
+                    .arg(ouEst(l, c));
             if (v == noire) {
                 lues.cases[k] = QLatin1Char('.');
                 continue;
@@ -242,7 +241,7 @@ QString LireCases(const QJsonObject &racine, int hauteur, int largeur, CasesLues
                 return QStringLiteral(
                            "La case %1 porte « %2 » : une grille de quadri n'a que des lettres de A "
                            "à Z et des cases noires.")
-                    .arg(OuEst(l, c), s.isString() ? s.toString() : QStringLiteral("?"));
+                    .arg(ouEst(l, c), s.isString() ? s.toString() : QStringLiteral("?"));
             lues.cases[k] = QLatin1Char(capitale.at(0));
         }
     }
@@ -415,8 +414,22 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
             .arg(hauteur)
             .arg(NbMaxLignesColonnesDocument);
 
+    ReglagesGrille reglages = ReglagesDUneGrilleNouvelle(hauteur, largeur);
+    QString raison = LireReglages(racine.value(ChampReglages).toObject(), reglages);
+    if (!raison.isEmpty())
+        return raison;
+    // Les chiffres romains s'arrêtent à XX et les lettres à Z : au-delà, une grande grille d'un autre
+    // programme se numérote en chiffres arabes d'un bout à l'autre, plutôt que de passer de XX à 21. Nos
+    // propres fichiers gardent leurs réglages tels quels.
+    if (!racine.contains(ChampReglages))
+        for (auto [style, nombre] :
+             {std::pair{&reglages.ChifLigs, hauteur}, std::pair{&reglages.ChifCols, largeur}})
+            if ((*style == EnChiffresRomains && nombre > 20) || (*style == EnLettres && nombre > 26))
+                *style = EnChiffresArabes;
     CasesLues lues;
-    QString raison = LireCases(racine, hauteur, largeur, lues);
+    const bool nosReglages = racine.contains(ChampReglages);
+    raison = LireCases(racine, hauteur, largeur, nosReglages ? reglages.ChifLigs : EnChiffresArabes,
+                       nosReglages ? reglages.ChifCols : EnChiffresArabes, lues);
     if (!raison.isEmpty())
         return raison;
     QStringList definitionsH(hauteur), definitionsV(largeur);
@@ -430,18 +443,6 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
         if (!raison.isEmpty())
             return raison;
     }
-    ReglagesGrille reglages = ReglagesDUneGrilleNouvelle(hauteur, largeur);
-    raison = LireReglages(racine.value(ChampReglages).toObject(), reglages);
-    if (!raison.isEmpty())
-        return raison;
-    // Les chiffres romains s'arrêtent à XX et les lettres à Z : au-delà, une grande grille d'un autre
-    // programme se numérote en chiffres arabes d'un bout à l'autre, plutôt que de passer de XX à 21. Nos
-    // propres fichiers gardent leurs réglages tels quels.
-    if (!racine.contains(ChampReglages))
-        for (auto [style, nombre] :
-             {std::pair{&reglages.ChifLigs, hauteur}, std::pair{&reglages.ChifCols, largeur}})
-            if ((*style == EnChiffresRomains && nombre > 20) || (*style == EnLettres && nombre > 26))
-                *style = EnChiffresArabes;
     // La taille des cases choisie pour la page à publier, dans nos seuls fichiers.
     const QJsonValue tailleCase = racine.value(ChampReglages).toObject().value(QStringLiteral("TailleCase"));
     if (!tailleCase.isUndefined()) {

@@ -35,11 +35,17 @@ QString ConversionChiffre(std::int32_t TypeNb, std::int32_t Nombre)
     return QString::number(Nombre);
 }
 
+QString PlaceDeCase(std::int32_t ligne, std::int32_t colonne, std::int32_t ChifLigs, std::int32_t ChifCols)
+{
+    return QStringLiteral("ligne %1, colonne %2")
+        .arg(ConversionChiffre(ChifLigs, ligne), ConversionChiffre(ChifCols, colonne));
+}
+
 QString DescriptionDeCase(std::int32_t ligne, std::int32_t colonne, std::int32_t ChifLigs,
                           std::int32_t ChifCols, QChar contenu, bool noire, OrienType sens)
 {
-    const QString place = QStringLiteral("Ligne %1, colonne %2")
-                              .arg(ConversionChiffre(ChifLigs, ligne), ConversionChiffre(ChifCols, colonne));
+    QString place = PlaceDeCase(ligne, colonne, ChifLigs, ChifCols);
+    place[0] = place.at(0).toUpper();
     if (noire)
         return place + QStringLiteral(" : case noire");
     static const char *const Sens[] = {"vers la gauche", "vers le haut", "vers la droite", "vers le bas"};

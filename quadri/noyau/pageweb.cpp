@@ -122,7 +122,7 @@ QString TableGrille(const Grille &g, const std::vector<RenvoisCase> &renvois)
         for (int c = 0; c < g.colonnes(); ++c) {
             const int k = l * g.colonnes() + c;
             const QString place =
-                QStringLiteral("ligne %1, colonne %2").arg(g.libelleLigne(l), g.libelleColonne(c));
+                PlaceDeCase(l + 1, c + 1, g.document.reglages.ChifLigs, g.document.reglages.ChifCols);
             if (g.noire(k)) {
                 html += QStringLiteral("<td id=\"c%1\" class=\"noire\" role=\"gridcell\"%2></td>")
                             .arg(k)
