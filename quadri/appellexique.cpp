@@ -58,6 +58,7 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     // le masque entre la consigne et le compte, le filtre à gauche d'« Ok ».
     lbMasque = new QLabel(this);
     lbMasque->setObjectName(QStringLiteral("lbMasque"));
+    lbMasque->setAccessibleName(QStringLiteral("Masque"));
     QFont gras = lbMasque->font();
     gras.setBold(true);
     lbMasque->setFont(gras);
