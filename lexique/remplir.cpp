@@ -49,6 +49,8 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
         options.notes = &notes;
     }
     const ReglagesGrille &r = document.reglages;
+    options.chifLigs = r.ChifLigs;
+    options.chifCols = r.ChifCols;
     const ResultatRemplissage resultat = Remplir(index, r.NbLigs, r.NbCols, document.cases, options);
     const QString bilan = QStringLiteral("%1 ms, %2 nœuds, %3 retours, %4 départs")
                               .arg(chrono.elapsed())

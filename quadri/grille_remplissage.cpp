@@ -54,6 +54,8 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         OptionsRemplissage options;
         options.graine = ++graineRemplissage_;
         options.delaiMs = qint64(delaiRemplissage_) * 1000;
+        options.chifLigs = ChifLigs();
+        options.chifCols = ChifCols();
         if (seuleZone) {
             options.caseDeLaZone = CaseActive();
             options.zoneHorizontale = OrienActuelle_ == flDroite || OrienActuelle_ == flGauche;

@@ -544,7 +544,7 @@ void TestOutilLexique::remplir_data()
         << QByteArray("2\tAB\r\n2\tBA\r\n") << " , , , " << QStringList{} << 1 << ""
         << "impossible, aucun remplissage n'existe avec ce lexique";
     QTest::newRow("zone sans mot") << carre << "D,D, , " << QStringList{} << 1 << ""
-                                   << "impossible, aucun mot ne convient à la zone horizontale de la ligne 1";
+                                   << "impossible, aucun mot ne convient à la zone horizontale de la ligne I, colonnes 1 à 2";
     QTest::newRow("graine illisible") << carre << " , , , " << QStringList{"--graine", "x"} << 2 << ""
                                       << "--graine attend un entier positif";
     QTest::newRow("délai nul") << carre << " , , , " << QStringList{"--delai", "0"} << 2 << ""
@@ -566,7 +566,7 @@ void TestOutilLexique::remplir_data()
     QTest::newRow("cases isolées")
         << carre << " ,.,., " << QStringList{} << 0 << " #\n# \n"
         << "zones remplies, mais 2 cases blanches restent vides, hors de toute zone de "
-           "deux cases ou plus : ligne 1, colonne 1 ; ligne 2, colonne 2";
+           "deux cases ou plus : ligne I, colonne 1 ; ligne II, colonne 2";
 }
 
 // Le remplissage en ligne de commande : la grille en lignes de texte, le document rempli écrit à part, la

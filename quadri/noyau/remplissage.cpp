@@ -1,5 +1,7 @@
 #include "remplissage.h"
 
+#include "numerotation.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <deque>
@@ -34,19 +36,19 @@ struct Zone {
     const IndexLexique::Bloc *bloc = nullptr;
 };
 
-QString NomDeZone(const Zone &z, const QString &masque)
+// Les lignes et les colonnes dans la numérotation de la grille (I, II… ; A, B… ; 1, 2…).
+QString NomDeZone(const Zone &z, const QString &masque, std::int32_t chifLigs = EnChiffresArabes,
+                  std::int32_t chifCols = EnChiffresArabes)
 {
     const std::int32_t fin = (z.horizontale ? z.colonne : z.ligne) + std::int32_t(z.cases.size());
-    return z.horizontale ? QStringLiteral("la zone horizontale de la ligne %1, colonnes %2 à %3 (%4)")
-                               .arg(z.ligne + 1)
-                               .arg(z.colonne + 1)
-                               .arg(fin)
-                               .arg(masque)
-                         : QStringLiteral("la zone verticale de la colonne %1, lignes %2 à %3 (%4)")
-                               .arg(z.colonne + 1)
-                               .arg(z.ligne + 1)
-                               .arg(fin)
-                               .arg(masque);
+    return z.horizontale
+               ? QStringLiteral("la zone horizontale de la ligne %1, colonnes %2 à %3 (%4)")
+                     .arg(ConversionChiffre(chifLigs, z.ligne + 1),
+                          ConversionChiffre(chifCols, z.colonne + 1), ConversionChiffre(chifCols, fin),
+                          masque)
+               : QStringLiteral("la zone verticale de la colonne %1, lignes %2 à %3 (%4)")
+                     .arg(ConversionChiffre(chifCols, z.colonne + 1),
+                          ConversionChiffre(chifLigs, z.ligne + 1), ConversionChiffre(chifLigs, fin), masque);
 }
 
 std::vector<Zone> ZonesDeLaGrille(std::int32_t nbLigs, std::int32_t nbCols, const QString &cases)
@@ -174,9 +176,9 @@ public:
         }
         for (std::size_t k = 0; k < zonesDeCase_.size(); ++k)
             if (zonesDeCase_[k].empty() && cases_.at(qsizetype(k)) == QLatin1Char(' '))
-                resultat.casesIsolees << QStringLiteral("ligne %1, colonne %2")
-                                             .arg(qsizetype(k) / nbCols_ + 1)
-                                             .arg(qsizetype(k) % nbCols_ + 1);
+                resultat.casesIsolees
+                    << PlaceDeCase(std::int32_t(k) / nbCols_ + 1, std::int32_t(k) % nbCols_ + 1,
+                                   options_.chifLigs, options_.chifCols);
         if (seule_ >= 0)
             aPlacer_.clear();
         for (std::size_t i = 0; i < aPlacer_.size(); ++i) {
@@ -709,7 +711,8 @@ private:
                 cases[qsizetype(zones_[z].cases[p])] = QLatin1Char(mot[qsizetype(p)]);
             ++resultat.mots;
             if (notes_ && notes_->note(int(mot.size()), e.decides[z]) == Note::Evitee)
-                resultat.evites << NomDeZone(zones_[z], QString::fromLatin1(mot.toByteArray()));
+                resultat.evites << NomDeZone(zones_[z], QString::fromLatin1(mot.toByteArray()),
+                                             options_.chifLigs, options_.chifCols);
         }
         return cases;
     }
@@ -748,7 +751,7 @@ private:
                 if (liste.size() < 3)
                     liste << QStringLiteral("« %1 »").arg(mot);
             }
-        const QString nom = NomDeZone(zone, masque);
+        const QString nom = NomDeZone(zone, masque, options_.chifLigs, options_.chifCols);
         if (!pris.isEmpty())
             return QStringLiteral("%1 irait à %2, mais sert déjà dans une autre zone, et un mot ne sert "
                                   "qu'une fois")

@@ -37,6 +37,9 @@ struct OptionsRemplissage {
     const NotesIndex *notes = nullptr;
     // Les mots à poser avant le reste, normalisés.
     std::vector<QByteArray> aPlacer;
+    // La numérotation de la grille, dans laquelle les messages nomment ses lignes et ses colonnes.
+    std::int32_t chifLigs = 1;
+    std::int32_t chifCols = 1;
 };
 
 struct ResultatRemplissage {
