@@ -368,6 +368,10 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
     }
     AjusterAnnonce(lbAttente_);
     lbAttente_->setVisible(attente);
+    // L'annonce d'un export, passagère, cède la place : deux textes sous une petite grille monteraient sur
+    // ses cases.
+    if (attente && lbEcrit_)
+        lbEcrit_->hide();
     PlacerLesAnnonces();
 }
 

@@ -237,8 +237,9 @@ void TestAide::textesSousLaGrilleJamaisLUnSurLAutre()
     QVERIFY(g.f->VocabulonOuvert());
     QList<const QLabel *> textes = {g.f->LigneDesComptes(),
                                     g.f->findChild<QLabel *>(QStringLiteral("lbAttente"))};
+    // L'annonce d'un export, passagère, cède la place à celle de vocabulon.
     if (annonce)
-        textes << g.f->AnnonceDEcriture();
+        QVERIFY(!g.f->AnnonceDEcriture()->isVisible());
     // Ni l'un sur l'autre, ni sur les cases de la grille.
     const QWidget *cadre = g.f->findChild<QWidget *>(QStringLiteral("Panel1"));
     QList<QRect> places = {QRect(cadre->mapTo(g.f.get(), QPoint(0, 0)), cadre->size())};

@@ -18,7 +18,7 @@ nouvelle_grille "$grille"
 xdotool windowfocus --sync "$grille"
 xdotool key c
 sleep 0.3
-lettre=$(sombres "$grille" 85 70 30 30)
+lettre=$(sombres_stables "$grille" 85 70 30 30)
 xdotool key Insert
 
 erreur=$(attendre_fenetre "Erreur")

@@ -24,8 +24,8 @@ QT_QPA_PLATFORM=xcb "$quadri" "$dossier/depart.qdo" "$dossier/ignore.qdo" &
 pids+=($!)
 grille=$(attendre_fenetre "Grille depart")
 attendre_taille "$grille" "459x584"   # 15 × 10 à 96 points par pouce
+avant=$(sombres_stables "$grille" 85 40 31 60)
 capturer 1-document-ouvert
-avant=$(sombres "$grille" 85 40 31 60)
 
 # Le fichier change sur le disque ; on passe dans une autre fenêtre puis on revient.
 document I > "$dossier/depart.qdo"
@@ -37,8 +37,8 @@ xdotool windowactivate --sync "$autre"
 sleep 0.3
 xdotool windowactivate --sync "$grille"
 sleep 0.5
+apres=$(sombres_stables "$grille" 85 40 31 60)
 capturer 2-apres-retour
-apres=$(sombres "$grille" 85 40 31 60)
 echo "pixels sombres de la première case : $avant à l'ouverture, $apres après le retour dans la fenêtre"
 [ "$apres" -eq "$avant" ] || { echo "le document a été rouvert au retour dans la fenêtre" >&2; exit 1; }
 [ -z "$(xdotool search --name 'Grille non sauvegardée' 2>/dev/null)" ] || { echo "question inattendue" >&2; exit 1; }

@@ -34,7 +34,7 @@ attendre_taille "$grille" "769x739"
 
 # Un mot au clavier : M, O, T dans les cases 0 à 2 (x de 85 à 177), le curseur en case 3 (x de 178 à 207).
 # Les rectangles couvrent aussi les numéros des colonnes, identiques avant et après.
-lettres_avant=$(sombres "$grille" 85 30 93 70)
+lettres_avant=$(sombres_stables "$grille" 85 30 93 70)
 curseur_avant=$(sombres "$grille" 178 30 30 70)
 xdotool windowfocus --sync "$grille"
 xdotool key --delay 80 m o t

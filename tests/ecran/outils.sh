@@ -60,6 +60,22 @@ sombres() {
         -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Les pixels sombres d'une zone une fois la fenêtre peinte : deux relevés de suite égaux, la zone pas toute
+# noire (une fenêtre tout juste montrée, pas encore peinte, l'est sur une machine chargée).
+sombres_stables() { # identifiant x y largeur hauteur
+    local avant=-1 maintenant
+    for _ in $(seq 1 40); do
+        maintenant=$(sombres "$@")
+        if [ "$maintenant" -eq "$avant" ] && [ "$maintenant" -lt $(( $4 * $5 )) ]; then
+            echo "$maintenant"
+            return 0
+        fi
+        avant=$maintenant
+        sleep 0.25
+    done
+    echo "$maintenant"
+}
+
 capturer() { [ -n "$captures" ] && import -window root "$captures/$1.png" || true; }
 
 

@@ -19,7 +19,7 @@ nouvelle_grille "$grille"
 xdotool windowfocus --sync "$grille"
 xdotool key --delay 80 m o t
 sleep 0.5
-lettres=$(sombres "$grille" 85 30 93 70)
+lettres=$(sombres_stables "$grille" 85 30 93 70)
 case3=$(sombres "$grille" 178 30 30 70)
 
 xdotool mousemove --window "$grille" 231 8 click 1     # menu "Aide"
