@@ -24,7 +24,8 @@ xdotool() {
 # l'a posé : sous charge, il y met le temps.
 cadre() { # identifiant
     local extents
-    for _ in $(seq 1 100); do
+    # Une machine chargée (toute la suite d'essais à la fois) fait attendre le gestionnaire de fenêtres.
+    for _ in $(seq 1 300); do
         extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
         [[ "$extents" == *=* ]] && { sed 's/.*= //; s/,//g' <<<"$extents"; return 0; }
         sleep 0.1
@@ -34,7 +35,7 @@ cadre() { # identifiant
 }
 
 attendre_fenetre() { # nom exact -> identifiant
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
