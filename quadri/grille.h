@@ -143,6 +143,7 @@ public:
     void CollapseMot(const QString &Mot);
     // Ce que peint la surface autour de la grille.
     void PeindreAutourDeLaGrille(QPainter &peintre);
+    void PeindreEtiquettes(QPainter &peintre, const std::vector<Etiquette> &etiquettes, QPoint decalage);
     // Les numéros des colonnes (et la flèche du coin) ou des lignes, décalés de ce que la vue a défilé.
     void PeindreEnTeteFige(QPainter &peintre, bool colonnes);
     // Les en-têtes figés posés sur la vue qui défile, à sa largeur et à sa hauteur.

@@ -108,19 +108,24 @@ void TForm1::DessinerFlecheCoin(QPainter &peintre, OrienType sens, const QColor 
     TracerFleche(peintre, TraitsFleche(sens, Geo_.RectFleche.Left, Geo_.RectFleche.Top, Geo_.tCasEcran), cl);
 }
 
-void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
+void TForm1::PeindreEtiquettes(QPainter &peintre, const std::vector<Etiquette> &etiquettes, QPoint decalage)
 {
-    if (!TableauCree())
-        return;
-    CalculerDessin();
     const QFont police = PoliceEtiquettes(EchelleEtiquettes());
     const QFontMetrics mesure(police, peintre.device());
     peintre.setFont(police);
     peintre.setPen(QColor(0, 0, 0));
     // Le texte se place par son coin haut gauche, comme les numéros ont été calculés.
-    for (const auto *liste : {&Etiquettes_.colonnes, &Etiquettes_.lignes})
-        for (const Etiquette &e : *liste)
-            peintre.drawText(e.x, e.y + mesure.ascent(), e.texte);
+    for (const Etiquette &e : etiquettes)
+        peintre.drawText(e.x + decalage.x(), e.y + decalage.y() + mesure.ascent(), e.texte);
+}
+
+void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
+{
+    if (!TableauCree())
+        return;
+    CalculerDessin();
+    PeindreEtiquettes(peintre, Etiquettes_.colonnes, {});
+    PeindreEtiquettes(peintre, Etiquettes_.lignes, {});
     DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor_);
     DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
 }
@@ -140,25 +145,19 @@ void TForm1::PlacerEnTetesFiges()
     }
 }
 
+// Les numéros déjà placés par la repeinte de la grille (CalculerDessin), décalés de ce que la vue a défilé.
 void TForm1::PeindreEnTeteFige(QPainter &peintre, bool colonnes)
 {
     if (!TableauCree() || !defilement_)
         return;
-    CalculerDessin();
-    const QFont police = PoliceEtiquettes(EchelleEtiquettes());
-    const QFontMetrics mesure(police, peintre.device());
-    peintre.setFont(police);
-    peintre.setPen(QColor(0, 0, 0));
     const int dx = defilement_->horizontalScrollBar()->value(),
               dy = defilement_->verticalScrollBar()->value();
     // En haut, les colonnes suivent le défilement de gauche à droite ; à gauche, les lignes, de haut en bas
     // (l'en-tête commence sous celui des colonnes).
     if (colonnes) {
-        for (const Etiquette &e : Etiquettes_.colonnes)
-            peintre.drawText(e.x - dx, e.y + mesure.ascent(), e.texte);
+        PeindreEtiquettes(peintre, Etiquettes_.colonnes, {-dx, 0});
         DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
     } else {
-        for (const Etiquette &e : Etiquettes_.lignes)
-            peintre.drawText(e.x, e.y - dy - Geo_.mH + mesure.ascent(), e.texte);
+        PeindreEtiquettes(peintre, Etiquettes_.lignes, {0, -dy - Geo_.mH});
     }
 }
