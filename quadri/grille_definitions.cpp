@@ -148,11 +148,11 @@ void TForm1::MontrerLesMotsDesDefinitions()
 {
     if (!TableauCree())
         return;
-    for (const bool horizontale : {true, false})
-        for (std::int32_t rang = 0; rang < (horizontale ? NbLigs() : NbCols()); ++rang) {
-            const RepereDefinition repere{horizontale, rang};
-            panneau_->montrerMots(repere, grille_.motsDesZones(repere), grille_.aRevoir(repere));
-        }
+    for (const bool horizontale : {true, false}) {
+        const std::vector<MotsDUneDefinition> mots = grille_.motsDesDefinitions(horizontale);
+        for (std::size_t rang = 0; rang < mots.size(); ++rang)
+            panneau_->montrerMots({horizontale, std::int32_t(rang)}, mots[rang].mots, mots[rang].aRevoir);
+    }
 }
 
 void TForm1::PrendreDefinitionEnCours()

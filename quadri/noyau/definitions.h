@@ -34,6 +34,12 @@ struct DefinitionVue {
     QString mots;
 };
 
+// Les mots d'une ligne ou d'une colonne, et si sa définition est à revoir.
+struct MotsDUneDefinition {
+    QString mots;
+    bool aRevoir = false;
+};
+
 // Vrai quand une définition au moins a un texte.
 bool ADesDefinitions(const QStringList &definitionsH, const QStringList &definitionsV);
 

@@ -84,11 +84,9 @@ DocumentGrille GrilleEditee::document() const
                      definitionsH_,      definitionsV_,
                      lignesInconnues_,   proprietes_.titre,
                      proprietes_.auteur, proprietes_.tailleCaseMm};
-    d.cases.reserve(qsizetype(cases_.size()));
-    for (const CaseEditee &c : cases_)
-        d.cases += c.noire ? QLatin1Char('.') : c.contenu;
-    d.revoirH = aRevoirDans(true);
-    d.revoirV = aRevoirDans(false);
+    d.cases = casesEcrites();
+    d.revoirH = aRevoirDans(true, d.cases);
+    d.revoirV = aRevoirDans(false, d.cases);
     return d;
 }
 
@@ -115,7 +113,13 @@ std::vector<EtatCase> GrilleEditee::etats() const
 
 GrilleEditee::Etat GrilleEditee::etat() const
 {
-    return {etats(), definitionsH_, definitionsV_, proprietes_, aRevoirDans(true), aRevoirDans(false)};
+    const QString cases = casesEcrites();
+    return {etats(),
+            definitionsH_,
+            definitionsV_,
+            proprietes_,
+            aRevoirDans(true, cases),
+            aRevoirDans(false, cases)};
 }
 
 bool GrilleEditee::modifiee() const
@@ -321,26 +325,50 @@ DefinitionVue GrilleEditee::definitionVue(RepereDefinition repere) const
     return {definition(repere), (repere.horizontale ? vusH_ : vusV_).value(repere.rang)};
 }
 
-QString GrilleEditee::motsDesZones(RepereDefinition repere) const
+QString GrilleEditee::casesEcrites() const
 {
     QString cases;
     cases.reserve(qsizetype(cases_.size()));
     for (const CaseEditee &c : cases_)
         cases += c.noire ? QLatin1Char('.') : c.contenu;
-    return MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, repere);
+    return cases;
+}
+
+QString GrilleEditee::motsDesZones(RepereDefinition repere) const
+{
+    return MotsDuRepere(casesEcrites(), reglages_.NbLigs, reglages_.NbCols, repere);
 }
 
 bool GrilleEditee::aRevoir(RepereDefinition repere) const
 {
-    return !definition(repere).trimmed().isEmpty() &&
-           (repere.horizontale ? vusH_ : vusV_).value(repere.rang) != motsDesZones(repere);
+    return aRevoir(repere, casesEcrites());
 }
 
-QStringList GrilleEditee::aRevoirDans(bool horizontale) const
+bool GrilleEditee::aRevoir(RepereDefinition repere, const QString &cases) const
+{
+    return !definition(repere).trimmed().isEmpty() &&
+           (repere.horizontale ? vusH_ : vusV_).value(repere.rang) !=
+               MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, repere);
+}
+
+std::vector<MotsDUneDefinition> GrilleEditee::motsDesDefinitions(bool horizontale) const
+{
+    const QString cases = casesEcrites();
+    std::vector<MotsDUneDefinition> mots;
+    const std::int32_t nombre = horizontale ? reglages_.NbLigs : reglages_.NbCols;
+    for (std::int32_t rang = 0; rang < nombre; ++rang)
+        mots.push_back({MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, {horizontale, rang}),
+                        aRevoir({horizontale, rang}, cases)});
+    return mots;
+}
+
+// Une ligne ou une colonne sans définition n'est pas lue : rien n'y est à revoir.
+QStringList GrilleEditee::aRevoirDans(bool horizontale, const QString &cases) const
 {
     QStringList revoir;
     const std::int32_t nombre = horizontale ? reglages_.NbLigs : reglages_.NbCols;
     for (std::int32_t rang = 0; rang < nombre; ++rang)
-        revoir << (aRevoir({horizontale, rang}) ? (horizontale ? vusH_ : vusV_).value(rang) : QString());
+        revoir << (aRevoir({horizontale, rang}, cases) ? (horizontale ? vusH_ : vusV_).value(rang)
+                                                       : QString());
     return revoir;
 }

@@ -76,6 +76,8 @@ public:
     QString motsDesZones(RepereDefinition repere) const;
     // Une définition dont les zones ont changé depuis qu'elle a été écrite ou confirmée.
     bool aRevoir(RepereDefinition repere) const;
+    // Pour chaque ligne (ou colonne), ses mots et si sa définition est à revoir, d'un seul parcours.
+    std::vector<MotsDUneDefinition> motsDesDefinitions(bool horizontale) const;
 
     // Avec une symétrie, une case noire posée ou ôtée par une touche l'est aussi chez sa partenaire, dans la
     // même modification.
@@ -104,8 +106,11 @@ private:
         }
     };
     Etat etat() const;
+    // Les cases telles qu'un document les écrit : une lettre, « . » noire, une espace vide.
+    QString casesEcrites() const;
+    bool aRevoir(RepereDefinition repere, const QString &cases) const;
     // Pour chaque définition à revoir, les mots qu'elle a vus ; vide pour les autres.
-    QStringList aRevoirDans(bool horizontale) const;
+    QStringList aRevoirDans(bool horizontale, const QString &cases) const;
     Modification depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const;
     void ecrire(std::int32_t n, std::uint16_t code);
     void toucheGenerale(std::uint16_t code);
