@@ -10,6 +10,14 @@
 #include <set>
 #include <vector>
 
+// Les ensembles de mots se parcourent bien plus vite avec le comptage de bits et les registres larges des
+// processeurs récents ; les autres gardent le code de base, choisi au lancement.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define RAPIDE_SI_POSSIBLE __attribute__((target_clones("avx2", "default")))
+#else
+#define RAPIDE_SI_POSSIBLE
+#endif
+
 namespace {
 using Ensemble = std::vector<std::uint64_t>;
 constexpr std::uint32_t ToutesLesLettres = (1u << IndexLexique::Lettres) - 1;
@@ -26,6 +34,25 @@ bool UneSeule(std::uint32_t lettres)
 int RangDeLettre(std::uint32_t lettre)
 {
     return int(qCountTrailingZeroBits(lettre));
+}
+
+// Les deux ensembles ont-ils un mot commun ? Par paquets sans sortie anticipée, que le compilateur fait en
+// registres larges : la plupart des lettres sans mot se voient seulement au bout de l'ensemble.
+inline bool SeCroisent(const std::uint64_t *a, const std::uint64_t *b, int n)
+{
+    constexpr int Paquet = 16;
+    int i = 0;
+    for (; i + Paquet <= n; i += Paquet) {
+        std::uint64_t commun = 0;
+        for (int j = 0; j < Paquet; ++j)
+            commun |= a[i + j] & b[i + j];
+        if (commun)
+            return true;
+    }
+    std::uint64_t commun = 0;
+    for (; i < n; ++i)
+        commun |= a[i] & b[i];
+    return commun != 0;
 }
 
 // Une zone de deux cases ou plus : ses cases dans l'ordre de lecture.
@@ -90,6 +117,9 @@ struct Etat {
     std::vector<std::uint32_t> vues;
     std::vector<qint64> comptes;
     std::vector<int> decides;
+    // Pour chaque zone, les paquets de 64 mots hors desquels elle n'a plus de mot : les mots vont dans
+    // l'ordre alphabétique, et une première lettre posée les resserre d'un coup.
+    std::vector<std::int32_t> debuts, fins;
     std::size_t places = 0; // les mots à placer déjà posés
 };
 
@@ -162,7 +192,11 @@ public:
         depart_.vues.assign(vues, ToutesLesLettres);
         depart_.comptes.assign(zones_.size(), 0);
         depart_.decides.assign(zones_.size(), -1);
+        depart_.debuts.assign(zones_.size(), 0);
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            depart_.fins.push_back(n64(int(z)));
         poids_.assign(zones_.size(), 1.0);
+        enFile_.assign(zones_.size(), false);
     }
 
     ResultatRemplissage lancer()
@@ -271,11 +305,13 @@ private:
     // Ramène les mots possibles de la zone aux lettres possibles de ses cases, puis les lettres de ses cases
     // aux lettres de ses mots ; les zones qui croisent une case changée vont dans la file. Faux quand la zone
     // n'a plus de mot.
-    bool reviser(int z, Etat &e, std::deque<int> &file)
+    RAPIDE_SI_POSSIBLE bool reviser(int z, Etat &e, std::deque<int> &file)
     {
         const Zone &zone = zones_[std::size_t(z)];
-        const int n = n64(z);
-        std::uint64_t *mots = motsDe(e, z);
+        // Les paquets de mots de la zone qui peuvent encore en avoir.
+        const int de = e.debuts[std::size_t(z)];
+        const int n = e.fins[std::size_t(z)] - de;
+        std::uint64_t *mots = motsDe(e, z) + de;
         const std::size_t longueur = zone.cases.size();
         for (std::size_t p = 0; p < longueur && n > 0; ++p) {
             const std::uint32_t lettres = e.lettres[std::size_t(zone.cases[p])];
@@ -287,7 +323,7 @@ private:
             const bool oter = qPopulationCount(perdues) < qPopulationCount(lettres);
             ou_.assign(std::size_t(n), 0);
             for (std::uint32_t reste = oter ? perdues : lettres; reste; reste &= reste - 1) {
-                const std::uint64_t *l = zone.bloc->ensemble(int(p), RangDeLettre(reste & (~reste + 1)));
+                const std::uint64_t *l = zone.bloc->ensemble(int(p), RangDeLettre(reste & (~reste + 1))) + de;
                 for (int i = 0; i < n; ++i)
                     ou_[std::size_t(i)] |= l[i];
             }
@@ -304,12 +340,21 @@ private:
             echec_ = z;
             return false;
         }
+        {
+            int premier = 0, dernier = n;
+            while (!mots[premier])
+                ++premier;
+            while (!mots[dernier - 1])
+                --dernier;
+            e.debuts[std::size_t(z)] = de + premier;
+            e.fins[std::size_t(z)] = de + dernier;
+        }
         const IndexLexique::Bloc &b = *zone.bloc;
         std::uint32_t possibles[IndexLexique::LongueurMax] = {};
         if (compte <= 256) {
             for (int i = 0; i < n; ++i)
                 for (std::uint64_t bits = mots[i]; bits; bits &= bits - 1) {
-                    const QByteArrayView mot = b.mot(i * 64 + int(qCountTrailingZeroBits(bits)));
+                    const QByteArrayView mot = b.mot((de + i) * 64 + int(qCountTrailingZeroBits(bits)));
                     for (std::size_t p = 0; p < longueur; ++p)
                         possibles[p] |= 1u << (mot[qsizetype(p)] - 'A');
                 }
@@ -317,12 +362,9 @@ private:
             for (std::size_t p = 0; p < longueur; ++p)
                 for (std::uint32_t reste = e.lettres[std::size_t(zone.cases[p])]; reste; reste &= reste - 1) {
                     const int lettre = RangDeLettre(reste & (~reste + 1));
-                    const std::uint64_t *l = b.ensemble(int(p), lettre);
-                    for (int i = 0; i < n; ++i)
-                        if (mots[i] & l[i]) {
-                            possibles[p] |= 1u << lettre;
-                            break;
-                        }
+                    const std::uint64_t *l = b.ensemble(int(p), lettre) + de;
+                    if (SeCroisent(mots, l, n))
+                        possibles[p] |= 1u << lettre;
                 }
         }
         for (std::size_t p = 0; p < longueur; ++p) {
@@ -334,14 +376,14 @@ private:
             e.vues[debutVues_[std::size_t(z)] + p] = apres; // ses mots ont déjà ces lettres
             for (const auto &[autre, place] : zonesDeCase_[std::size_t(zone.cases[p])])
                 if (autre != z)
-                    file.push_back(autre);
+                    enFiler(file, autre);
         }
         // Un seul mot possible : la zone est décidée, et son mot ne peut plus servir ailleurs.
         if (compte == 1 && e.decides[std::size_t(z)] < 0) {
             int mot = -1;
             for (int i = 0; i < n && mot < 0; ++i)
                 if (mots[i])
-                    mot = i * 64 + int(qCountTrailingZeroBits(mots[i]));
+                    mot = (de + i) * 64 + int(qCountTrailingZeroBits(mots[i]));
             e.decides[std::size_t(z)] = mot;
             for (std::size_t autre = 0; autre < zones_.size(); ++autre) {
                 if (int(autre) == z || zones_[autre].cases.size() != longueur)
@@ -350,20 +392,37 @@ private:
                 const std::uint64_t masque = std::uint64_t(1) << (mot % 64);
                 if (bit & masque) {
                     bit &= ~masque;
-                    file.push_back(int(autre));
+                    enFiler(file, int(autre));
                 }
             }
         }
         return true;
     }
 
+    // Une zone déjà dans la file n'y entre pas une seconde fois : sa révision verra tous les changements.
+    void enFiler(std::deque<int> &file, int z)
+    {
+        if (!enFile_[std::size_t(z)]) {
+            enFile_[std::size_t(z)] = true;
+            file.push_back(z);
+        }
+    }
+
     bool propager(Etat &e, std::deque<int> &file)
     {
-        while (!file.empty()) {
-            const int z = file.front();
-            file.pop_front();
-            if (!reviser(z, e, file))
+        std::deque<int> suite;
+        for (const int z : file)
+            enFiler(suite, z);
+        file.clear();
+        while (!suite.empty()) {
+            const int z = suite.front();
+            suite.pop_front();
+            enFile_[std::size_t(z)] = false;
+            if (!reviser(z, e, suite)) {
+                for (const int reste : suite)
+                    enFile_[std::size_t(reste)] = false;
                 return false;
+            }
         }
         return true;
     }
@@ -581,7 +640,7 @@ private:
         const std::uint64_t *mots = motsDe(e, z);
         const int n = n64(z);
         std::uint64_t sortes[3] = {};
-        for (int i = 0; i < n; ++i) {
+        for (int i = e.debuts[std::size_t(z)]; i < e.fins[std::size_t(z)]; ++i) {
             const std::size_t k = std::size_t(i);
             sortes[0] |= mots[i] & l->preferes[k];
             sortes[1] |= mots[i] & ~(l->preferes[k] | l->evites[k]);
@@ -608,7 +667,7 @@ private:
         return false;
     }
 
-    bool chercher(Etat &e)
+    RAPIDE_SI_POSSIBLE bool chercher(Etat &e)
     {
         if (e.places < aPlacer_.size())
             return placer(e);
@@ -661,7 +720,7 @@ private:
                 qint64 nombre = 0;
                 // Une zone qui n'a pas retrouvé ses mots évités n'en a aucun à compter à part.
                 if (!notes || ((!notes->aEvites || !relachees_[std::size_t(z)]) && !notes->aPreferes)) {
-                    for (int i = 0; i < n64(z); ++i)
+                    for (int i = e.debuts[std::size_t(z)]; i < e.fins[std::size_t(z)]; ++i)
                         nombre += qPopulationCount(mots[i] & l[i]);
                     note *= double(nombre);
                     continue;
@@ -669,7 +728,7 @@ private:
                 // Un mot évité compte à peine, un préféré beaucoup : la lettre qui ne laisse à une zone que
                 // des mots évités passe après les autres.
                 qint64 evites = 0, preferes = 0;
-                for (int i = 0; i < n64(z); ++i) {
+                for (int i = e.debuts[std::size_t(z)]; i < e.fins[std::size_t(z)]; ++i) {
                     const std::uint64_t x = mots[i] & l[i];
                     nombre += qPopulationCount(x);
                     evites += qPopulationCount(x & notes->evites[std::size_t(i)]);
@@ -777,6 +836,7 @@ private:
     std::vector<std::size_t> debutMots_, debutVues_;
     Etat depart_;
     std::vector<std::uint64_t> ou_;
+    std::vector<bool> enFile_;  // les zones qui attendent dans la file de propagation
     std::vector<double> poids_; // les échecs causés par chaque zone, plus un
     int seule_ = -1;
     QElapsedTimer chrono_;
