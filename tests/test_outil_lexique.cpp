@@ -542,7 +542,7 @@ void TestOutilLexique::remplir_data()
                                 << "rempli : ";
     QTest::newRow("chaque mot deux fois")
         << QByteArray("2\tAB\r\n2\tBA\r\n") << " , , , " << QStringList{} << 1 << ""
-        << "impossible, aucun remplissage n'existe avec ce lexique";
+        << "la grille ne se remplit qu'en prenant un mot deux fois, et un mot ne sert qu'une fois";
     QTest::newRow("zone sans mot") << carre << "D,D, , " << QStringList{} << 1 << ""
                                    << "impossible, aucun mot ne convient à la zone horizontale de la ligne I, colonnes 1 à 2";
     QTest::newRow("graine illisible") << carre << " , , , " << QStringList{"--graine", "x"} << 2 << ""

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
 #include <set>
@@ -157,13 +158,18 @@ void TestRemplissage::grillesImpossibles()
     QCOMPARE(r.cases, cases);
 }
 
-// AB et BA : la grille 2 × 2 « AB / BA » demanderait deux fois chaque mot ; la recherche le voit et le dit.
+// AB et BA : la grille 2 × 2 « AB / BA » demanderait deux fois chaque mot ; la recherche le voit, et le refus
+// le dit avec le mot et ses deux zones plutôt qu'« aucun remplissage ».
 void TestRemplissage::motJamaisDeuxFois()
 {
     const IndexLexique deux = IndexDe({"AB", "BA"});
     const ResultatRemplissage r = Remplir(deux, 2, 2, QStringLiteral("    "));
     QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
-    QCOMPARE(r.raison, QStringLiteral("aucun remplissage n'existe avec ce lexique"));
+    const QRegularExpression raison(
+        QStringLiteral("^« (AB|BA) » irait à la fois à la zone (horizontale|verticale) .* et à la zone .* : la "
+                       "grille ne se remplit qu'en prenant un mot deux fois, et un mot ne sert qu'une fois$"));
+    QVERIFY2(raison.match(r.raison).hasMatch(), qPrintable(r.raison));
+    QCOMPARE(r.cases, QStringLiteral("    "));
     // Avec AB, CD, AC et BD, un seul remplissage : « AB / CD », colonnes AC et BD.
     const IndexLexique quatre = IndexDe({"AB", "CD", "AC", "BD"});
     const ResultatRemplissage q = Remplir(quatre, 2, 2, QStringLiteral("    "));

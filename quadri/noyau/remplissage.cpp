@@ -234,6 +234,7 @@ public:
         std::deque<int> file;
         for (std::size_t z = 0; z < zones_.size(); ++z)
             file.push_back(int(z));
+        const Etat avantPropagation = depart_;
         if (!propager(depart_, file)) {
             resultat.raison = raisonDeLEchec(depart_, echec_);
             return resultat;
@@ -282,9 +283,7 @@ public:
                 continue;
             }
             if (!horsBorne_) {
-                resultat.raison = aPlacer_.empty()
-                                      ? QStringLiteral("aucun remplissage n'existe avec ce lexique")
-                                      : QStringLiteral("aucun remplissage n'existe avec ces mots placés");
+                resultat.raison = raisonDuRefus(avantPropagation);
                 break;
             }
             borne = borne * 3 / 2;
@@ -386,7 +385,7 @@ private:
                     mot = (de + i) * 64 + int(qCountTrailingZeroBits(mots[i]));
             e.decides[std::size_t(z)] = mot;
             for (std::size_t autre = 0; autre < zones_.size(); ++autre) {
-                if (int(autre) == z || zones_[autre].cases.size() != longueur)
+                if (!uneFois_ || int(autre) == z || zones_[autre].cases.size() != longueur)
                     continue;
                 std::uint64_t &bit = motsDe(e, int(autre))[mot / 64];
                 const std::uint64_t masque = std::uint64_t(1) << (mot % 64);
@@ -776,6 +775,37 @@ private:
         return cases;
     }
 
+    // Aucun remplissage, toutes les branches vues. Quand la grille se remplit en laissant un mot servir deux
+    // fois, c'est la vraie raison : on la dit avec le mot et ses deux zones.
+    QString raisonDuRefus(const Etat &debut)
+    {
+        const QString aucun = aPlacer_.empty()
+                                  ? QStringLiteral("aucun remplissage n'existe avec ce lexique")
+                                  : QStringLiteral("aucun remplissage n'existe avec ces mots placés");
+        uneFois_ = false;
+        relachees_.assign(zones_.size(), true);
+        Etat essai = debut;
+        std::deque<int> file;
+        for (std::size_t z = 0; z < zones_.size(); ++z)
+            file.push_back(int(z));
+        limite_ = noeuds_ + qMax<qint64>(2000, noeuds_);
+        horsBorne_ = false;
+        const bool rempli = propager(essai, file) && chercher(essai);
+        uneFois_ = true;
+        for (std::size_t a = 0; rempli && a < zones_.size(); ++a)
+            for (std::size_t b = a + 1; b < zones_.size(); ++b)
+                if (essai.decides[a] >= 0 && zones_[a].cases.size() == zones_[b].cases.size() &&
+                    essai.decides[a] == essai.decides[b]) {
+                    const QString mot =
+                        QString::fromLatin1(zones_[a].bloc->mot(essai.decides[a]).toByteArray());
+                    return QStringLiteral("« %1 » irait à la fois à %2 et à %3 : la grille ne se remplit "
+                                          "qu'en prenant un mot deux fois, et un mot ne sert qu'une fois")
+                        .arg(mot, NomDeZone(zones_[a], mot, options_.chifLigs, options_.chifCols),
+                             NomDeZone(zones_[b], mot, options_.chifLigs, options_.chifCols));
+                }
+        return aucun;
+    }
+
     // Pourquoi la zone n'a plus de mot au départ : aucun ne va à ses lettres, ceux qui iraient sont bannis,
     // ou ils servent déjà ailleurs.
     QString raisonDeLEchec(Etat &e, int z) const
@@ -839,6 +869,7 @@ private:
     std::vector<bool> enFile_;  // les zones qui attendent dans la file de propagation
     std::vector<double> poids_; // les échecs causés par chaque zone, plus un
     int seule_ = -1;
+    bool uneFois_ = true; // un mot ne sert qu'une fois
     QElapsedTimer chrono_;
     qint64 noeuds_ = 0, retours_ = 0, limite_ = 0;
     bool arrete_ = false, arreteParLUtilisateur_ = false, horsBorne_ = false;
