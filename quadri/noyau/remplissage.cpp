@@ -250,7 +250,7 @@ public:
             }
         // Des départs de plus en plus longs ; un départ mené jusqu'au bout sans atteindre sa borne a tout vu.
         // Les zones commencent sans leurs mots évités ; après chaque départ manqué, les zones qui ont le plus
-        // bloqué les retrouvent, quatre fois plus nombreuses à chaque fois.
+        // bloqué les retrouvent, deux fois plus nombreuses à chaque fois.
         relachees_.assign(zones_.size(), !notes_);
         qint64 borne = 200;
         std::size_t aRelacher = 1;
@@ -278,7 +278,7 @@ public:
             }
             if (strict) {
                 relacher(horsBorne_ ? aRelacher : zones_.size());
-                aRelacher *= 4;
+                aRelacher *= 2;
                 borne = borne * 3 / 2;
                 continue;
             }
