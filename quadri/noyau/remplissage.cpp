@@ -253,6 +253,7 @@ public:
         // bloqué les retrouvent, deux fois plus nombreuses à chaque fois.
         relachees_.assign(zones_.size(), !notes_);
         qint64 borne = 200;
+        poidsEvite_ = PoidsEvite;
         std::size_t aRelacher = 1;
         for (;;) {
             ++resultat.departs;
@@ -280,6 +281,15 @@ public:
                 relacher(horsBorne_ ? aRelacher : zones_.size());
                 aRelacher *= 2;
                 borne = borne * 3 / 2;
+                // Toutes les zones ont retrouvé leurs mots évités : la recherche repart de zéro en les
+                // comptant comme les autres (ses échecs d'avant, sans eux, ne disent rien de celle-ci) ; ceux
+                // qu'elle prendra se réparent ensuite. Sur les grilles ouvertes, cela coupe les recherches
+                // sans fin.
+                if (std::all_of(relachees_.begin(), relachees_.end(), [](bool r) { return r; })) {
+                    poidsEvite_ = 1.0;
+                    poids_.assign(zones_.size(), 1.0);
+                    borne = 200;
+                }
                 continue;
             }
             if (!horsBorne_) {
@@ -735,7 +745,7 @@ private:
                         preferes += qPopulationCount(x & notes->preferes[std::size_t(i)]);
                 }
                 note *=
-                    double(nombre - evites) + PoidsEvite * double(evites) + PoidsPrefere * double(preferes);
+                    double(nombre - evites) + poidsEvite_ * double(evites) + PoidsPrefere * double(preferes);
             }
             lettres.push_back({-note * bruit(hasard_), lettre});
         }
@@ -866,8 +876,9 @@ private:
     std::vector<std::size_t> debutMots_, debutVues_;
     Etat depart_;
     std::vector<std::uint64_t> ou_;
-    std::vector<bool> enFile_;  // les zones qui attendent dans la file de propagation
-    std::vector<double> poids_; // les échecs causés par chaque zone, plus un
+    std::vector<bool> enFile_;       // les zones qui attendent dans la file de propagation
+    double poidsEvite_ = PoidsEvite; // ce que pèse un mot évité dans la note d'une lettre
+    std::vector<double> poids_;      // les échecs causés par chaque zone, plus un
     int seule_ = -1;
     bool uneFois_ = true; // un mot ne sert qu'une fois
     QElapsedTimer chrono_;

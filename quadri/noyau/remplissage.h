@@ -18,11 +18,13 @@
 // écartée aussitôt) ; les lettres qui laissent le plus de mots passent d'abord, départagées au hasard, et la
 // recherche repart de zéro, avec un autre tirage, après un nombre d'essais qui grandit à chaque départ.
 //
-// Avec des notes, un mot banni ne sert jamais. Avant de choisir une lettre dans une zone dont les mots
-// possibles ont plusieurs notes, la recherche la restreint d'abord à ses mots préférés, puis aux neutres, et
-// n'en vient aux mots évités qu'une fois ces deux branches épuisées : un mot évité n'entre que là où, dans
-// ce qui est déjà posé, rien d'autre ne va. Les mots à placer sont posés d'abord, chacun dans une zone de
-// sa longueur, avec retour sur cette place si le reste ne se remplit pas.
+// Avec des notes, un mot banni ne sert jamais. Avant de choisir une lettre dans une zone qui a des mots
+// préférés parmi ses mots possibles, la recherche la restreint d'abord à ceux-ci, puis aux neutres, et n'en
+// vient aux mots évités qu'une fois ces deux branches épuisées. Les zones commencent sans leurs mots évités ;
+// celles qui bloquent les retrouvent de départ en départ, et quand toutes les ont retrouvés, la recherche
+// repart de zéro en les comptant comme les autres. Une fois la grille remplie, chaque mot évité est retenté :
+// sa zone et celles qui la croisent se refont sans mot évité. Les mots à placer sont posés d'abord, chacun
+// dans une zone de sa longueur, avec retour sur cette place si le reste ne se remplit pas.
 
 struct OptionsRemplissage {
     std::uint32_t graine = 1;
