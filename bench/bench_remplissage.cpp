@@ -3,7 +3,9 @@
 // blanches), une 10 × 10 et une 13 × 13 à la française. Six graines par grille ; médiane et pire des temps,
 // nœuds et retours, et la part des mots remplis qui ne sont que des formes verbales rares ; chaque grille
 // remplie vérifiée zone par zone. Deux passages par graine : brut (--sans-preferences, le remplissage
-// d'avant les notes) et avec les notes (les formes rares évitées par défaut), côte à côte.
+// d'avant les notes) et avec les notes (les formes rares évitées par défaut), côte à côte. Avec
+// BENCH_REMPLIR_AVANT=PROGRAMME (un `lexique` construit d'une version antérieure), un troisième passage le
+// mesure sur les mêmes graines, et la dernière colonne rapporte chaque médiane à la sienne.
 // Appel : bench_remplissage [LISTE_DE_MOTS] [DÉLAI_EN_SECONDES] [GRILLE…] (par défaut /usr/share/dict/french,
 // 30 s et toutes les grilles)
 #include "indexlexique.h"
@@ -21,6 +23,7 @@ namespace {
 const char *Grilles[] = {"ouverte5", "ouverte6",    "ouverte7",   "ouverte8",
                          "losange9", "francaise10", "francaise13"};
 constexpr int Graines = 6;
+const char *const NomsDesPassages[] = {"brut", "notes", "avant"};
 
 struct Passage {
     bool rempli = false;
@@ -108,12 +111,16 @@ int main(int argc, char *argv[])
     if (grilles.isEmpty())
         for (const char *nom : Grilles)
             grilles << QLatin1String(nom);
-    std::printf("%-20s %8s %12s %12s %12s %12s %12s\n", "grille", "remplies", "médiane (s)", "pire (s)",
-                "nœuds (méd.)", "retours (méd.)", "rares (%)");
+    const QString avant = qEnvironmentVariable("BENCH_REMPLIR_AVANT");
+    const int passes = avant.isEmpty() ? 2 : 3;
+    std::printf("%-20s %8s %12s %12s %12s %12s %12s%s\n", "grille", "remplies", "médiane (s)", "pire (s)",
+                "nœuds (méd.)", "retours (méd.)", "rares (%)", passes == 3 ? "  × avant" : "");
     const QRegularExpression bilan(QStringLiteral("(\\d+) nœuds, (\\d+) retours"));
-    qint64 totalMots[2] = {}, totalRares[2] = {};
+    qint64 totalMots[3] = {}, totalRares[3] = {};
+    double medianeAvant = 1;
     for (const QString &grilleDemandee : grilles)
-        for (int passe = 0; passe < 2; ++passe) {
+        // L'ancien programme d'abord : sa médiane sert aux deux autres.
+        for (int passe : passes == 3 ? std::vector<int>{2, 0, 1} : std::vector<int>{0, 1}) {
             const QByteArray nomGrille = grilleDemandee.toUtf8();
             const char *nom = nomGrille.constData();
             const QString grille = QStringLiteral(QUADRI_GRILLES_BENCH "/%1.qdo").arg(QLatin1String(nom));
@@ -132,7 +139,7 @@ int main(int argc, char *argv[])
                                       QStringLiteral("--delai"),   delai};
                 if (passe == 0)
                     arguments << QStringLiteral("--sans-preferences");
-                p.start(QStringLiteral(LEXIQUE_PROGRAMME), arguments);
+                p.start(passe == 2 ? avant : QStringLiteral(LEXIQUE_PROGRAMME), arguments);
                 p.waitForFinished(-1);
                 Passage passage;
                 passage.ms = double(chrono.nsecsElapsed()) / 1e6;
@@ -177,14 +184,21 @@ int main(int argc, char *argv[])
             const auto mediane = [](const auto &v) { return (double(v[2]) + double(v[3])) / 2; };
             totalMots[passe] += mots;
             totalRares[passe] += formesRares;
-            std::printf("%-20s %5d/%d %12.2f %12.2f %12.0f %12.0f %12.1f\n",
-                        qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(nom), passe ? "notes" : "brut")),
+            if (passe == 2)
+                medianeAvant = mediane(temps);
+            const QString rapport = passes == 3
+                                        ? QStringLiteral("  %1").arg(mediane(temps) / medianeAvant, 7, 'f', 2)
+                                        : QString();
+            std::printf("%-20s %5d/%d %12.2f %12.2f %12.0f %12.0f %12.1f%s\n",
+                        qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(nom), NomsDesPassages[passe])),
                         remplies, Graines, mediane(temps) / 1000, temps.back() / 1000, mediane(noeuds),
-                        mediane(retours), mots ? 100.0 * double(formesRares) / double(mots) : 0.0);
+                        mediane(retours), mots ? 100.0 * double(formesRares) / double(mots) : 0.0,
+                        qPrintable(rapport));
         }
-    for (int passe = 0; passe < 2; ++passe)
+    for (int passe = 0; passe < passes; ++passe)
         std::printf("formes rares dans les grilles remplies, %s : %lld sur %lld mots, %.1f %%\n",
-                    passe ? "avec les notes" : "brut", totalRares[passe], totalMots[passe],
+                    passe == 1 ? "avec les notes" : NomsDesPassages[passe], totalRares[passe],
+                    totalMots[passe],
                     totalMots[passe] ? 100.0 * double(totalRares[passe]) / double(totalMots[passe]) : 0.0);
     std::printf(
         "\n(temps du processus entier, lecture du lexique comprise ; une grille non remplie compte pour son "
