@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void noterEnLigneDeCommande();
     void rangeesCommeLIndex();
     void formesRares();
+    void formesRaresGardeesEnCache();
 
 private:
     QTemporaryDir dossier_;
@@ -211,6 +213,38 @@ void TestNotesMots::formesRares()
     for (const char *courant : {"CHANTAIS", "CHANTE", "CHANTER", "CHANTANT", "FINIS", "FINIT", "FINISSE",
                                 "FINISSENT", "FINISSIONS", "CHANTAIX", "ARBRE"})
         QVERIFY2(!Rare(index, rares, courant), courant);
+}
+
+// Le cache relu donne les mêmes formes que le calcul, même quand ses lignes ne suivent plus l'ordre de
+// l'index ou qu'un mot n'est plus au lexique ; un lexique changé le fait refaire.
+void TestNotesMots::formesRaresGardeesEnCache()
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dossier_.path() + QStringLiteral("/cache")));
+    const QStringList mots = FormesDe(QStringLiteral("chanter/3")) + FormesDe(QStringLiteral("finir/21"));
+    const IndexLexique index = IndexDe(mots);
+    const QString lexique = dossier_.filePath(QStringLiteral("MotsCroisés.txt"));
+    Ecrire(lexique, "le fichier dont le cache garde l'empreinte\n");
+    const FormesRares calculees = TrouverFormesRares(index);
+    QVERIFY(calculees.nombre > 0);
+    const FormesRares premiere = FormesRaresDuLexique(index, lexique);
+    QCOMPARE(premiere.ensembles, calculees.ensembles);
+    QFile cache(CheminCacheFormesRares());
+    QVERIFY(cache.open(QIODevice::ReadOnly));
+    QList<QByteArray> lignes = cache.readAll().split('\n');
+    cache.close();
+    QCOMPARE(lignes.size(), calculees.nombre + 2); // l'empreinte, les mots, la fin de la dernière ligne
+    std::reverse(lignes.begin() + 1, lignes.end());
+    lignes.insert(2, "ZZZZZ");
+    Ecrire(CheminCacheFormesRares(), lignes.join('\n'));
+    const FormesRares relue = FormesRaresDuLexique(index, lexique);
+    QCOMPARE(relue.ensembles, calculees.ensembles);
+    QCOMPARE(relue.nombre, calculees.nombre);
+    // Un lexique récrit : l'empreinte ne va plus, les formes sont refaites et le cache avec.
+    Ecrire(CheminCacheFormesRares(), lignes.first() + "\nCHANTER\n");
+    Ecrire(lexique, "un autre contenu, d'une autre taille\n");
+    QCOMPARE(FormesRaresDuLexique(index, lexique).ensembles, calculees.ensembles);
+    QVERIFY(cache.open(QIODevice::ReadOnly));
+    QVERIFY(!cache.readLine().startsWith(lignes.first()));
 }
 
 QTEST_GUILESS_MAIN(TestNotesMots)

@@ -199,8 +199,18 @@ bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLe
     for (int l = 1; l <= IndexLexique::LongueurMax; ++l)
         if (const IndexLexique::Bloc *b = index.bloc(l))
             formes.ensembles[std::size_t(l)].assign(std::size_t(b->mots64), 0);
+    // Le cache suit l'ordre de l'index, longueur après longueur : on avance dans le bloc plutôt que de
+    // chercher chaque mot ; un mot hors de cet ordre passe par la recherche ordinaire.
+    std::vector<int> curseurs(IndexLexique::LongueurMax + 1, 0);
     while (lecteur.suivante(ligne)) {
-        const int rang = RangDuMot(index, ligne);
+        const IndexLexique::Bloc *b = index.bloc(int(ligne.size()));
+        if (!b)
+            continue;
+        int &curseur = curseurs[std::size_t(ligne.size())];
+        while (curseur < b->nombre && b->mot(curseur).compare(ligne) < 0)
+            ++curseur;
+        const int rang =
+            curseur < b->nombre && b->mot(curseur) == ligne ? curseur++ : RangDuMot(index, ligne);
         if (rang < 0)
             continue;
         Poser(formes.ensembles, int(ligne.size()), rang);
