@@ -330,14 +330,29 @@ private:
             // Ôter les mots des lettres perdues, ou garder ceux des lettres restantes : le moins de lettres.
             const std::uint32_t perdues = vues & ~lettres;
             const bool oter = qPopulationCount(perdues) < qPopulationCount(lettres);
-            ou_.assign(std::size_t(n), 0);
-            for (std::uint32_t reste = oter ? perdues : lettres; reste; reste &= reste - 1) {
-                const std::uint64_t *l = zone.bloc->ensemble(int(p), RangDeLettre(reste & (~reste + 1))) + de;
+            const std::uint32_t choisies = oter ? perdues : lettres;
+            const auto ensemble = [&](std::uint32_t lettre) {
+                return zone.bloc->ensemble(int(p), RangDeLettre(lettre)) + de;
+            };
+            if (choisies == 0) {
+                if (!oter)
+                    std::fill(mots, mots + n, 0);
+            } else if (UneSeule(choisies)) {
+                // Le cas courant, une lettre posée ou ôtée : sans ensemble de travail.
+                const std::uint64_t *l = ensemble(choisies);
                 for (int i = 0; i < n; ++i)
-                    ou_[std::size_t(i)] |= l[i];
+                    mots[i] &= oter ? ~l[i] : l[i];
+            } else {
+                const std::uint64_t *premiere = ensemble(choisies & (~choisies + 1));
+                ou_.assign(premiere, premiere + n);
+                for (std::uint32_t reste = choisies & (choisies - 1); reste; reste &= reste - 1) {
+                    const std::uint64_t *l = ensemble(reste & (~reste + 1));
+                    for (int i = 0; i < n; ++i)
+                        ou_[std::size_t(i)] |= l[i];
+                }
+                for (int i = 0; i < n; ++i)
+                    mots[i] &= oter ? ~ou_[std::size_t(i)] : ou_[std::size_t(i)];
             }
-            for (int i = 0; i < n; ++i)
-                mots[i] &= oter ? ~ou_[std::size_t(i)] : ou_[std::size_t(i)];
             vues = lettres;
         }
         qint64 compte = 0;
@@ -507,7 +522,15 @@ private:
     // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent se vident et se
     // remplissent à nouveau sans mot évité, le reste de la grille ne bougeant pas ; quand cela réussit en peu
     // d'essais, la grille a un mot évité de moins.
+    // Deux tours : le second reprend les mots que le premier n'a pas pu ôter, avec plus d'essais (la borne
+    // d'une réparation suit ce que la recherche a déjà coûté) ; sur les grilles ouvertes, il ôte encore près
+    // de la moitié des mots évités restés.
     void ameliorer(Etat &rempli)
+    {
+        for (int tour = 0; tour < 2 && !arrete_; ++tour)
+            ameliorerUnTour(rempli);
+    }
+    void ameliorerUnTour(Etat &rempli)
     {
         std::vector<bool> essayee(zones_.size(), false);
         for (std::size_t z = 0; z < zones_.size(); ++z) {

@@ -23,8 +23,8 @@
 // vient aux mots évités qu'une fois ces deux branches épuisées. Les zones commencent sans leurs mots évités ;
 // celles qui bloquent les retrouvent de départ en départ, et quand toutes les ont retrouvés, la recherche
 // repart de zéro en les comptant comme les autres. Une fois la grille remplie, chaque mot évité est retenté :
-// sa zone et celles qui la croisent se refont sans mot évité. Les mots à placer sont posés d'abord, chacun
-// dans une zone de sa longueur, avec retour sur cette place si le reste ne se remplit pas.
+// sa zone et celles qui la croisent se refont sans mot évité, en deux tours. Les mots à placer sont posés
+// d'abord, chacun dans une zone de sa longueur, avec retour sur cette place si le reste ne se remplit pas.
 
 struct OptionsRemplissage {
     std::uint32_t graine = 1;
