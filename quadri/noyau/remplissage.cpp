@@ -432,19 +432,21 @@ private:
         }
     }
 
+    // Une zone donnée plusieurs fois au départ n'est revue qu'à sa première place dans la file.
     bool propager(Etat &e, std::deque<int> &file)
     {
-        std::deque<int> suite;
         for (const int z : file)
-            enFiler(suite, z);
-        file.clear();
-        while (!suite.empty()) {
-            const int z = suite.front();
-            suite.pop_front();
+            enFile_[std::size_t(z)] = true;
+        while (!file.empty()) {
+            const int z = file.front();
+            file.pop_front();
+            if (!enFile_[std::size_t(z)])
+                continue;
             enFile_[std::size_t(z)] = false;
-            if (!reviser(z, e, suite)) {
-                for (const int reste : suite)
+            if (!reviser(z, e, file)) {
+                for (const int reste : file)
                     enFile_[std::size_t(reste)] = false;
+                file.clear();
                 return false;
             }
         }
@@ -519,9 +521,6 @@ private:
         return e.decides[z] >= 0 && notes_->note(int(zones_[z].cases.size()), e.decides[z]) == Note::Evitee;
     }
 
-    // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent se vident et se
-    // remplissent à nouveau sans mot évité, le reste de la grille ne bougeant pas ; quand cela réussit en peu
-    // d'essais, la grille a un mot évité de moins.
     // Deux tours : le second reprend les mots que le premier n'a pas pu ôter, avec plus d'essais (la borne
     // d'une réparation suit ce que la recherche a déjà coûté) ; sur les grilles ouvertes, il ôte encore près
     // de la moitié des mots évités restés.
@@ -530,6 +529,10 @@ private:
         for (int tour = 0; tour < 2 && !arrete_; ++tour)
             ameliorerUnTour(rempli);
     }
+
+    // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent se vident et se
+    // remplissent à nouveau sans mot évité, le reste de la grille ne bougeant pas ; quand cela réussit en peu
+    // d'essais, la grille a un mot évité de moins.
     void ameliorerUnTour(Etat &rempli)
     {
         std::vector<bool> essayee(zones_.size(), false);
