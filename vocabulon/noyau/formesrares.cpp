@@ -79,6 +79,67 @@ std::vector<Terminaisons> TerminaisonsDesModeles()
     return toutes;
 }
 
+// Le rang de chaque mot de l'index, par adressage ouvert : la recherche des formes essaie des millions de
+// mots, et la dichotomie sur 329 000 mots y passait plus de la moitié du temps. Chaque case garde, avec le
+// rang, le haut de l'empreinte du mot : un mot absent ne se compare presque jamais lettre à lettre.
+class TableDesRangs {
+public:
+    explicit TableDesRangs(const IndexLexique &index)
+        : index_(index)
+        , cases_(IndexLexique::LongueurMax + 1)
+    {
+        for (int l = 1; l <= IndexLexique::LongueurMax; ++l) {
+            const IndexLexique::Bloc *b = index.bloc(l);
+            if (!b || b->nombre == 0)
+                continue;
+            std::size_t taille = 16;
+            while (taille < 2 * std::size_t(b->nombre))
+                taille *= 2;
+            std::vector<std::uint64_t> &cases = cases_[std::size_t(l)];
+            cases.assign(taille, Vide);
+            for (int rang = 0; rang < b->nombre; ++rang) {
+                const std::uint64_t h = Hacher(b->mot(rang));
+                std::size_t k = std::size_t(h) & (taille - 1);
+                while (cases[k] != Vide)
+                    k = (k + 1) & (taille - 1);
+                cases[k] = (h & ~std::uint64_t(0xffffffff)) | std::uint32_t(rang);
+            }
+        }
+    }
+
+    int rang(QByteArrayView mot) const
+    {
+        if (mot.size() < 1 || mot.size() > IndexLexique::LongueurMax)
+            return -1;
+        const std::vector<std::uint64_t> &cases = cases_[std::size_t(mot.size())];
+        if (cases.empty())
+            return -1;
+        const IndexLexique::Bloc *b = index_.bloc(int(mot.size()));
+        const std::uint64_t h = Hacher(mot);
+        for (std::size_t k = std::size_t(h) & (cases.size() - 1);; k = (k + 1) & (cases.size() - 1)) {
+            if (cases[k] == Vide)
+                return -1;
+            const int rang = int(std::uint32_t(cases[k]));
+            if ((cases[k] ^ h) >> 32 == 0 && b->mot(rang) == mot)
+                return rang;
+        }
+    }
+
+private:
+    static constexpr std::uint64_t Vide = ~std::uint64_t(0);
+
+    static std::uint64_t Hacher(QByteArrayView mot)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : mot)
+            h = (h ^ std::uint8_t(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    const IndexLexique &index_;
+    std::vector<std::vector<std::uint64_t>> cases_;
+};
+
 void Poser(EnsemblesParLongueur &ensembles, int longueur, int rang)
 {
     ensembles[std::size_t(longueur)][std::size_t(rang / 64)] |= std::uint64_t(1) << (rang % 64);
@@ -88,6 +149,7 @@ void Poser(EnsemblesParLongueur &ensembles, int longueur, int rang)
 FormesRares TrouverFormesRares(const IndexLexique &index)
 {
     static const std::vector<Terminaisons> modeles = TerminaisonsDesModeles();
+    const TableDesRangs rangs(index);
     FormesRares resultat;
     EnsemblesParLongueur rares(IndexLexique::LongueurMax + 1), autres(IndexLexique::LongueurMax + 1);
     for (int l = 1; l <= IndexLexique::LongueurMax; ++l)
@@ -104,7 +166,7 @@ FormesRares TrouverFormesRares(const IndexLexique &index)
             return -1;
         std::memcpy(forme, radical.data(), std::size_t(radical.size()));
         std::memcpy(forme + radical.size(), fin.constData(), std::size_t(fin.size()));
-        return RangDuMot(index, QByteArrayView(forme, longueurForme));
+        return rangs.rang(QByteArrayView(forme, longueurForme));
     };
     std::vector<const Terminaisons *> meilleurs;
     for (int l = 2; l <= IndexLexique::LongueurMax; ++l) {
