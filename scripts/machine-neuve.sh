@@ -148,7 +148,7 @@ fi
 # les joint par la socket abstraite du serveur.
 export LC_ALL=C.UTF-8
 ecran=:$((90 + RANDOM % 400))
-Xvfb "$ecran" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$travail/xvfb.txt" 2>&1 &
+Xvfb "$ecran" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$travail/xvfb.txt" 2>&1 &
 xvfb=$!
 export DISPLAY="$ecran"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
