@@ -281,14 +281,14 @@ public:
                 relacher(horsBorne_ ? aRelacher : zones_.size());
                 aRelacher *= 2;
                 borne = borne * 3 / 2;
-                // Toutes les zones ont retrouvé leurs mots évités : la recherche repart de zéro en les
-                // comptant comme les autres (ses échecs d'avant, sans eux, ne disent rien de celle-ci) ; ceux
-                // qu'elle prendra se réparent ensuite. Sur les grilles ouvertes, cela coupe les recherches
-                // sans fin.
+                // Toutes les zones ont retrouvé leurs mots évités : la recherche repart en les comptant comme
+                // les autres (ses échecs d'avant, sans eux, ne disent rien de celle-ci) ; ceux qu'elle
+                // prendra se réparent ensuite. Sur les grilles ouvertes, cela coupe les recherches sans fin.
+                // La borne continue de croître : repartir de petits départs y coûtait autant que la recherche
+                // elle-même.
                 if (std::all_of(relachees_.begin(), relachees_.end(), [](bool r) { return r; })) {
                     poidsEvite_ = 1.0;
                     poids_.assign(zones_.size(), 1.0);
-                    borne = 200;
                 }
                 continue;
             }
@@ -521,19 +521,24 @@ private:
         return e.decides[z] >= 0 && notes_->note(int(zones_[z].cases.size()), e.decides[z]) == Note::Evitee;
     }
 
-    // Deux tours : le second reprend les mots que le premier n'a pas pu ôter, avec plus d'essais (la borne
-    // d'une réparation suit ce que la recherche a déjà coûté) ; sur les grilles ouvertes, il ôte encore près
-    // de la moitié des mots évités restés.
+    // Deux tours : le second reprend les mots que le premier n'a pas pu ôter, sur un voisinage plus large et
+    // avec plus d'essais. Chaque réparation coûte au plus ce qu'a coûté la recherche (une fois et demie au
+    // second tour) : une borne prise sur le total, réparations comprises, croissait d'une réparation à
+    // l'autre.
     void ameliorer(Etat &rempli)
     {
-        for (int tour = 0; tour < 2 && !arrete_; ++tour)
-            ameliorerUnTour(rempli);
+        const qint64 recherche = noeuds_;
+        ameliorerUnTour(rempli, qMax<qint64>(200, recherche), false);
+        if (!arrete_)
+            ameliorerUnTour(rempli, qMax<qint64>(200, recherche * 3 / 2), true);
     }
 
-    // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent se vident et se
-    // remplissent à nouveau sans mot évité, le reste de la grille ne bougeant pas ; quand cela réussit en peu
-    // d'essais, la grille a un mot évité de moins.
-    void ameliorerUnTour(Etat &rempli)
+    // Chaque mot évité de la grille remplie, tour à tour : sa zone et celles qui la croisent (« large » :
+    // aussi celles qui croisent ces dernières) se vident et se remplissent à nouveau sans mot évité, le reste
+    // de la grille ne bougeant pas ; quand cela réussit en peu d'essais, la grille a un mot évité de moins.
+    // Le voisinage large sert aux mots longs : les treize lettres d'un mot que croisent treize zones ne se
+    // refont pas quand tout ce qui les entoure reste en place.
+    void ameliorerUnTour(Etat &rempli, qint64 borne, bool large)
     {
         std::vector<bool> essayee(zones_.size(), false);
         for (std::size_t z = 0; z < zones_.size(); ++z) {
@@ -543,9 +548,18 @@ private:
             std::vector<bool> libre(zonesDeCase_.size(), false);
             std::vector<bool> voisine(zones_.size(), false);
             voisine[z] = true;
-            for (const std::int32_t k : zones_[z].cases)
-                for (const auto &[autre, place] : zonesDeCase_[std::size_t(k)])
-                    voisine[std::size_t(autre)] = true;
+            const auto ajouterCellesQuiCroisent = [&](std::size_t v) {
+                for (const std::int32_t k : zones_[v].cases)
+                    for (const auto &[autre, place] : zonesDeCase_[std::size_t(k)])
+                        voisine[std::size_t(autre)] = true;
+            };
+            ajouterCellesQuiCroisent(z);
+            if (large) {
+                const std::vector<bool> proches = voisine;
+                for (std::size_t v = 0; v < zones_.size(); ++v)
+                    if (proches[v])
+                        ajouterCellesQuiCroisent(v);
+            }
             // Les mots à placer restent où ils sont.
             for (std::size_t v = 0; v < zones_.size(); ++v)
                 for (std::size_t i = 0; voisine[v] && i < aPlacer_.size(); ++i)
@@ -570,11 +584,11 @@ private:
                 relachees_[v] = !touchee || (!voisine[v] && evite(rempli, v));
                 file.push_back(int(v));
             }
+            // Les mots évités s'ôtent avant la propagation : une zone qu'elle déciderait garderait le sien.
             bool strict = false;
-            if (!propager(essai, file) || !sansEvites(essai, strict))
+            if (!sansEvites(essai, strict) || !propager(essai, file))
                 continue;
-            // Une réparation coûte au plus le tiers de ce que la recherche a déjà coûté.
-            limite_ = noeuds_ + qMax<qint64>(200, noeuds_ / 3);
+            limite_ = noeuds_ + borne;
             horsBorne_ = false;
             if (chercher(essai)) {
                 qint64 avant = 0, apres = 0;
