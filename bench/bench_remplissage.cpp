@@ -1,6 +1,7 @@
 // Le remplissage automatique, processus entier (`lexique remplir`, lecture du lexique comprise), sur les
 // grilles fixes de bench/grilles : ouvertes 5 × 5 à 8 × 8, le losange de 9 × 9 (3-5-7-9-9-9-7-5-3 cases
-// blanches), une 10 × 10 et une 13 × 13 à la française. Six graines par grille ; médiane et pire des temps,
+// blanches), une 10 × 10 et une 13 × 13 à la française. Douze graines par grille (six donnaient des médianes
+// qui tenaient au hasard de deux ou trois graines) ; médiane et pire des temps,
 // nœuds et retours, et la part des mots remplis qui ne sont que des formes verbales rares ; chaque grille
 // remplie vérifiée zone par zone. Deux passages par graine : brut (--sans-preferences, le remplissage
 // d'avant les notes) et avec les notes (les formes rares évitées par défaut), côte à côte. Avec
@@ -22,7 +23,7 @@
 namespace {
 const char *Grilles[] = {"ouverte5", "ouverte6",    "ouverte7",   "ouverte8",
                          "losange9", "francaise10", "francaise13"};
-constexpr int Graines = 6;
+constexpr int Graines = 12;
 const char *const NomsDesPassages[] = {"brut", "notes", "avant"};
 
 struct Passage {
