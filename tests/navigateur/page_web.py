@@ -27,6 +27,7 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 echecs = []
 
@@ -106,7 +107,22 @@ try:
     navigateur.execute_cdp_cmd("Network.enable", {})
     adresse = "file://" + page
     navigateur.get_log("performance")
-    navigateur.get(adresse)
+
+    # Sous charge, « get » ou « refresh » rend parfois la main avant que le script de la nouvelle page ait
+    # tourné (ses cases, écrites dans la page, y sont encore vides) : on attend la nouvelle page entière,
+    # reconnue à ce qu'elle n'a pas la marque posée sur l'ancienne.
+    def charger(naviguer, *arguments):
+        navigateur.execute_script("window.pageDAvant = true")
+        naviguer(*arguments)
+        for _ in range(100):
+            try:
+                if navigateur.execute_script("return !window.pageDAvant && document.readyState === 'complete'"):
+                    return
+            except WebDriverException:
+                pass
+            time.sleep(0.1)
+
+    charger(navigateur.get, adresse)
 
     def case(k):
         return navigateur.find_element(By.ID, "c%d" % k)
@@ -171,7 +187,7 @@ try:
     taper("z")
 
     # Les lettres restent après un rechargement.
-    navigateur.refresh()
+    charger(navigateur.refresh)
     verifier(lettres(range(5)) == "ECOLE" and case(9).text == "T" and case(22).text == "Z",
              "après rechargement : « %s », « %s », « %s »" % (lettres(range(5)), case(9).text, case(22).text))
 
@@ -225,14 +241,14 @@ try:
                                    {"width": largeur, "height": hauteur, "deviceScaleFactor": 1,
                                     "mobile": largeur < 600})
         for chemin, taille in ((page, 9), (page30, 30), (page3, 3)):
-            navigateur.get("file://" + chemin)
+            charger(navigateur.get, "file://" + chemin)
             hors, debord = hors_de_la_vue()
             verifier(hors == 0 and debord <= 0,
                      "%d × %d à %d px : %d cases hors de la vue, %d px de trop" % (taille, taille, largeur, hors,
                                                                                   debord))
             navigateur.save_screenshot(os.path.join(images, "page-%s-%d.png" % (nom, taille)))
         # Sur un téléphone, les définitions passent sous la grille.
-        navigateur.get("file://" + page)
+        charger(navigateur.get, "file://" + page)
         sous = navigateur.execute_script(
             "return document.querySelector('.definitions').getBoundingClientRect().top >= "
             "document.querySelector('.grille').getBoundingClientRect().bottom")
