@@ -25,6 +25,8 @@ constexpr std::uint32_t ToutesLesLettres = (1u << IndexLexique::Lettres) - 1;
 // laisse.
 constexpr double PoidsEvite = 0.01;
 constexpr double PoidsPrefere = 20;
+// Jusqu'à tant de mots préférés aux longueurs des zones, chacun s'essaie à part, là où il va encore.
+constexpr qint64 PreferesAPart = 64;
 
 bool UneSeule(std::uint32_t lettres)
 {
@@ -141,6 +143,8 @@ public:
         zones_ = ZonesDeLaGrille(nbLigs, nbCols, cases);
         zonesDeCase_.assign(std::size_t(nbLigs) * std::size_t(nbCols), {});
         std::size_t mots = 0, vues = 0;
+        qint64 preferes = 0; // les mots préférés aux longueurs des zones
+        std::vector<bool> longueurVue(IndexLexique::LongueurMax + 1, false);
         for (std::size_t z = 0; z < zones_.size(); ++z) {
             Zone &zone = zones_[z];
             zone.bloc = index.bloc(std::int32_t(zone.cases.size()));
@@ -150,10 +154,17 @@ public:
             debutVues_.push_back(vues);
             mots += zone.bloc ? std::size_t(zone.bloc->mots64) : 0;
             vues += zone.cases.size();
+            if (const NotesIndex::Longueur *l = notes_ ? notes_->de(int(zone.cases.size())) : nullptr;
+                l && l->aPreferes && zone.bloc && !longueurVue[zone.cases.size()]) {
+                longueurVue[zone.cases.size()] = true;
+                for (const std::uint64_t paquet : l->preferes)
+                    preferes += qPopulationCount(paquet);
+            }
             if (options.caseDeLaZone >= 0 && zone.horizontale == options.zoneHorizontale &&
                 std::find(zone.cases.begin(), zone.cases.end(), options.caseDeLaZone) != zone.cases.end())
                 seule_ = int(z);
         }
+        preferesAPart_ = preferes > 0 && preferes <= PreferesAPart;
         depart_.lettres.assign(zonesDeCase_.size(), ToutesLesLettres);
         for (std::size_t k = 0; k < zonesDeCase_.size(); ++k) {
             const QChar c = cases_.at(qsizetype(k));
@@ -560,12 +571,17 @@ private:
                     if (proches[v])
                         ajouterCellesQuiCroisent(v);
             }
-            // Les mots à placer restent où ils sont.
-            for (std::size_t v = 0; v < zones_.size(); ++v)
+            // Les mots à placer et les mots préférés restent où ils sont : ôter un mot évité ne vaut pas
+            // d'en perdre un que le verbicruciste a demandé.
+            for (std::size_t v = 0; v < zones_.size(); ++v) {
                 for (std::size_t i = 0; voisine[v] && i < aPlacer_.size(); ++i)
                     if (rempli.decides[v] == aPlacer_[i].second &&
                         int(zones_[v].cases.size()) == aPlacer_[i].first)
                         voisine[v] = false;
+                if (voisine[v] && notes_ && rempli.decides[v] >= 0 &&
+                    notes_->note(int(zones_[v].cases.size()), rempli.decides[v]) == Note::Preferee)
+                    voisine[v] = false;
+            }
             if (!voisine[z])
                 continue;
             for (std::size_t v = 0; v < zones_.size(); ++v)
@@ -678,7 +694,9 @@ private:
     }
 
     // Les mots de la zone, préférés, neutres puis évités, une sorte à la fois ; faux sans rien faire quand
-    // la zone n'a qu'une sorte de mots (« scindee » le dit).
+    // la zone n'a qu'une sorte de mots (« scindee » le dit). Au-delà de « PreferesAPart » mots préférés,
+    // ils vont avec les neutres : essayer chacun à part, dans chaque zone où il va, menait la 7 × 7 ouverte
+    // de 0,2 à plus de 10 s pour 2 000 mots préférés ; la note des lettres les fait alors passer d'abord.
     bool parSortes(Etat &e, int z, bool &scindee)
     {
         scindee = false;
@@ -691,8 +709,9 @@ private:
         std::uint64_t sortes[3] = {};
         for (int i = e.debuts[std::size_t(z)]; i < e.fins[std::size_t(z)]; ++i) {
             const std::size_t k = std::size_t(i);
-            sortes[0] |= mots[i] & l->preferes[k];
-            sortes[1] |= mots[i] & ~(l->preferes[k] | l->evites[k]);
+            const std::uint64_t preferes = preferesAPart_ ? l->preferes[k] : 0;
+            sortes[0] |= mots[i] & preferes;
+            sortes[1] |= mots[i] & ~(preferes | l->evites[k]);
             sortes[2] |= mots[i] & l->evites[k];
         }
         if ((sortes[0] != 0) + (sortes[1] != 0) + (sortes[2] != 0) < 2)
@@ -701,14 +720,16 @@ private:
         for (const Sorte sorte : {Sorte::Preferes, Sorte::Neutres, Sorte::Evites}) {
             if (!sortes[int(sorte)])
                 continue;
-            if (essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
-                    for (int i = 0; i < n; ++i) {
-                        const std::size_t k = std::size_t(i);
-                        m[i] &= sorte == Sorte::Preferes ? l->preferes[k]
-                                : sorte == Sorte::Evites ? l->evites[k]
-                                                         : ~(l->preferes[k] | l->evites[k]);
-                    }
-                }))
+            const bool trouve = essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
+                for (int i = 0; i < n; ++i) {
+                    const std::size_t k = std::size_t(i);
+                    const std::uint64_t preferes = preferesAPart_ ? l->preferes[k] : 0;
+                    m[i] &= sorte == Sorte::Preferes ? preferes
+                            : sorte == Sorte::Evites ? l->evites[k]
+                                                     : ~(preferes | l->evites[k]);
+                }
+            });
+            if (trouve)
                 return true;
             if (arrete_ || horsBorne_)
                 return false;
@@ -905,6 +926,7 @@ private:
     QString cases_;
     OptionsRemplissage options_;
     const NotesIndex *notes_ = nullptr;
+    bool preferesAPart_ = false; // peu de mots préférés : chacun s'essaie à part (voir « parSortes »)
     std::vector<std::pair<int, int>> aPlacer_; // longueur, rang dans le bloc (-1 : hors du lexique)
     std::vector<std::uint64_t> lisibles_;      // les mots de lettres A à Z de chaque zone, bannis compris
     std::int32_t nbCols_ = 1;
