@@ -2,6 +2,7 @@
 // mot, aucun deux fois, lettres et cases noires posées gardées), les grilles impossibles refusées avec leur
 // zone, l'arrêt et le délai, le remplissage d'une seule zone.
 #include "indexessai.h"
+#include "noyau/formesrares.h"
 #include "noyau/importation.h"
 #include "noyau/remplissage.h"
 
@@ -89,6 +90,7 @@ private slots:
     void bannisJamais();
     void motsAPlacer_data();
     void motsAPlacer();
+    void motsAPlacerApresLaReparation();
     void motDejaPris();
     void caseIsolee();
 };
@@ -165,9 +167,9 @@ void TestRemplissage::motJamaisDeuxFois()
     const IndexLexique deux = IndexDe({"AB", "BA"});
     const ResultatRemplissage r = Remplir(deux, 2, 2, QStringLiteral("    "));
     QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
-    const QRegularExpression raison(
-        QStringLiteral("^« (AB|BA) » irait à la fois à la zone (horizontale|verticale) .* et à la zone .* : la "
-                       "grille ne se remplit qu'en prenant un mot deux fois, et un mot ne sert qu'une fois$"));
+    const QRegularExpression raison(QStringLiteral(
+        "^« (AB|BA) » irait à la fois à la zone (horizontale|verticale) .* et à la zone .* : la "
+        "grille ne se remplit qu'en prenant un mot deux fois, et un mot ne sert qu'une fois$"));
     QVERIFY2(raison.match(r.raison).hasMatch(), qPrintable(r.raison));
     QCOMPARE(r.cases, QStringLiteral("    "));
     // Avec AB, CD, AC et BD, un seul remplissage : « AB / CD », colonnes AC et BD.
@@ -369,6 +371,27 @@ void TestRemplissage::motsAPlacer()
     place.aPlacer = {"AB", "EF"};
     QCOMPARE(Remplir(carre, 2, 2, QStringLiteral("    "), place).raison,
              QStringLiteral("aucun remplissage n'existe avec ces mots placés"));
+}
+
+// Avec les formes rares évitées, comme par défaut, la réparation refait des zones après le remplissage : une
+// zone qui croise un mot à placer ne libère pas ses cases (sur ces graines, le mot disparaissait).
+void TestRemplissage::motsAPlacerApresLaReparation()
+{
+    const IndexLexique *index = IndexFrancais();
+    if (!index)
+        QSKIP("la liste de mots de Debian (wfrench) manque");
+    const NotesIndex notes = RangerLesNotes(*index, {}, TrouverFormesRares(*index).ensembles);
+    for (std::uint32_t graine = 1; graine <= 3; ++graine) {
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.notes = &notes;
+        options.delaiMs = 60000;
+        options.aPlacer = {"RENETTE"};
+        const ResultatRemplissage r = Remplir(*index, 7, 7, Cases(Ouverte(7)), options);
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+        const QStringList mots = MotsDe(r.cases, 7, 7);
+        QVERIFY2(mots.contains(QStringLiteral("RENETTE")), qPrintable(mots.join(' ')));
+    }
 }
 
 // « AB » posé deux fois : le refus dit que le mot sert déjà, non qu'aucun mot ne va.

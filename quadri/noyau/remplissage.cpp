@@ -27,6 +27,8 @@ constexpr double PoidsEvite = 0.01;
 constexpr double PoidsPrefere = 20;
 // Jusqu'à tant de mots préférés aux longueurs des zones, chacun s'essaie à part, là où il va encore.
 constexpr qint64 PreferesAPart = 64;
+// Les départs sans privation où un mot préféré qui manque d'essais fait recommencer plutôt que d'être laissé.
+constexpr int DepartsPourUnPrefere = 3;
 
 bool UneSeule(std::uint32_t lettres)
 {
@@ -126,7 +128,7 @@ struct Etat {
 };
 
 // Les trois sortes de mots, dans l'ordre où la recherche les essaie.
-enum class Sorte { Preferes, Neutres, Evites };
+enum class Sorte { Neutres, Evites };
 
 class Recherche {
 public:
@@ -259,6 +261,7 @@ public:
                         .arg(aPlacer_[i].first);
                 return resultat;
             }
+        ajouterLesPreferes();
         // Des départs de plus en plus longs ; un départ mené jusqu'au bout sans atteindre sa borne a tout vu.
         // Les zones commencent sans leurs mots évités ; après chaque départ manqué, les zones qui ont le plus
         // bloqué les retrouvent, deux fois plus nombreuses à chaque fois.
@@ -269,13 +272,15 @@ public:
         for (;;) {
             ++resultat.departs;
             limite_ = noeuds_ + borne;
-            horsBorne_ = false;
+            horsBorne_ = coupee_ = false;
             Etat etat = depart_;
             bool strict = false;
             while (!sansEvites(etat, strict)) {
                 relachees_[std::size_t(echec_)] = true;
                 etat = depart_;
             }
+            strict_ = strict;
+            departsSansPrivation_ += !strict;
             if (chercher(etat)) {
                 if (notes_ && seule_ < 0)
                     ameliorer(etat);
@@ -288,6 +293,7 @@ public:
                                                         : ResultatRemplissage::Issue::TempsEcoule;
                 break;
             }
+            horsBorne_ = horsBorne_ || coupee_;
             if (strict) {
                 relacher(horsBorne_ ? aRelacher : zones_.size());
                 aRelacher *= 2;
@@ -552,6 +558,15 @@ private:
     void ameliorerUnTour(Etat &rempli, qint64 borne, bool large)
     {
         std::vector<bool> essayee(zones_.size(), false);
+        std::vector<bool> garde(zones_.size(), false);
+        for (std::size_t v = 0; v < zones_.size(); ++v) {
+            for (std::size_t i = 0; i < aPlacer_.size(); ++i)
+                garde[v] = garde[v] || (rempli.decides[v] == aPlacer_[i].second &&
+                                        int(zones_[v].cases.size()) == aPlacer_[i].first);
+            garde[v] =
+                garde[v] || (notes_ && rempli.decides[v] >= 0 &&
+                             notes_->note(int(zones_[v].cases.size()), rempli.decides[v]) == Note::Preferee);
+        }
         for (std::size_t z = 0; z < zones_.size(); ++z) {
             if (essayee[z] || !evite(rempli, z))
                 continue;
@@ -571,22 +586,20 @@ private:
                     if (proches[v])
                         ajouterCellesQuiCroisent(v);
             }
-            // Les mots à placer et les mots préférés restent où ils sont : ôter un mot évité ne vaut pas
-            // d'en perdre un que le verbicruciste a demandé.
-            for (std::size_t v = 0; v < zones_.size(); ++v) {
-                for (std::size_t i = 0; voisine[v] && i < aPlacer_.size(); ++i)
-                    if (rempli.decides[v] == aPlacer_[i].second &&
-                        int(zones_[v].cases.size()) == aPlacer_[i].first)
-                        voisine[v] = false;
-                if (voisine[v] && notes_ && rempli.decides[v] >= 0 &&
-                    notes_->note(int(zones_[v].cases.size()), rempli.decides[v]) == Note::Preferee)
+            // Les mots à placer et les mots préférés restent où ils sont, lettre à lettre (une zone qui les
+            // croise ne libère pas leurs cases) : ôter un mot évité ne vaut pas d'en perdre un que le
+            // verbicruciste a demandé.
+            for (std::size_t v = 0; v < zones_.size(); ++v)
+                if (garde[v])
                     voisine[v] = false;
-            }
             if (!voisine[z])
                 continue;
             for (std::size_t v = 0; v < zones_.size(); ++v)
                 for (const std::int32_t k : zones_[v].cases)
                     libre[std::size_t(k)] = libre[std::size_t(k)] || voisine[v];
+            for (std::size_t v = 0; v < zones_.size(); ++v)
+                for (const std::int32_t k : zones_[v].cases)
+                    libre[std::size_t(k)] = libre[std::size_t(k)] && !garde[v];
             Etat essai = depart_;
             for (std::size_t k = 0; k < libre.size(); ++k)
                 if (!libre[k])
@@ -656,9 +669,38 @@ private:
         return options_.aPlacer.front();
     }
 
+    // Les mots préférés, quand ils sont peu, suivent les mots à placer : chacun s'essaie d'abord dans les
+    // zones qui peuvent le prendre, puis la recherche se passe de lui. Essayés une fois, en tête de la
+    // recherche, plutôt qu'à chaque zone choisie (où les lettres posées autour les avaient souvent déjà
+    // ôtés).
+    void ajouterLesPreferes()
+    {
+        nombreImposes_ = aPlacer_.size();
+        if (!preferesAPart_ || seule_ >= 0)
+            return;
+        for (int longueur = 1; longueur <= IndexLexique::LongueurMax; ++longueur) {
+            const NotesIndex::Longueur *l = notes_->de(longueur);
+            const IndexLexique::Bloc *b = index_.bloc(longueur);
+            if (!l || !l->aPreferes || !b)
+                continue;
+            for (int rang = 0; rang < b->nombre; ++rang) {
+                if (!(l->preferes[std::size_t(rang / 64)] >> (rang % 64) & 1) ||
+                    std::find(aPlacer_.begin(), aPlacer_.end(), std::pair{longueur, rang}) != aPlacer_.end())
+                    continue;
+                aPlacer_.push_back({longueur, rang});
+                if (!aUnePlace(depart_, aPlacer_.size() - 1))
+                    aPlacer_.pop_back();
+            }
+        }
+        std::shuffle(aPlacer_.begin() + qsizetype(nombreImposes_), aPlacer_.end(), hasard_);
+    }
+
     // Le prochain mot à placer, essayé dans chaque zone qui peut le prendre, dans un ordre tiré au hasard.
+    // Un mot préféré a au plus la moitié des essais qui restent, puis la recherche continue sans lui
+    // (« coupee_ » dit qu'elle n'a pas tout vu).
     bool placer(Etat &e)
     {
+        const bool prefere = e.places >= nombreImposes_;
         const int rang = aPlacer_[e.places].second;
         for (std::size_t z = 0; z < zones_.size(); ++z)
             if (e.decides[z] == rang && aLeMot(e, z, e.places)) {
@@ -670,17 +712,43 @@ private:
             if (aLeMot(e, z, e.places))
                 places.push_back(int(z));
         std::shuffle(places.begin(), places.end(), hasard_);
+        const qint64 limite = limite_;
+        if (prefere)
+            limite_ = qMin(limite, noeuds_ + qMax<qint64>(1, (limite - noeuds_) / 2));
         for (const int z : places) {
             if (essayerRestreinte(e, z, [&](Etat &suite, std::uint64_t *mots) {
                     std::fill(mots, mots + n64(z), 0);
                     mots[rang / 64] = std::uint64_t(1) << (rang % 64);
                     ++suite.places;
-                }))
+                })) {
+                limite_ = limite;
                 return true;
+            }
             if (arrete_ || horsBorne_)
-                return false;
+                break;
         }
-        return false;
+        limite_ = limite;
+        if (!prefere || arrete_)
+            return false;
+        // Tant que des zones sont privées de leurs mots évités, un mot préféré qui n'entre pas ne dit rien :
+        // il entrera peut-être quand elles les auront retrouvés, et il compte plus qu'un mot évité de moins.
+        if (strict_) {
+            coupee_ = true;
+            return false;
+        }
+        if (horsBorne_) {
+            coupee_ = true;
+            // Les premiers départs sans privation lui laissent sa chance ; ensuite, il a trop coûté.
+            if (noeuds_ >= limite || departsSansPrivation_ < DepartsPourUnPrefere)
+                return false;
+            horsBorne_ = false;
+        }
+        Etat sans = e;
+        ++sans.places;
+        if (!chercher(sans))
+            return false;
+        e = std::move(sans);
+        return true;
     }
 
     // Essaie « e » restreint par « restreindre » (la copie, les mots de la zone « z » dans la copie) : vrai
@@ -693,10 +761,10 @@ private:
         return essayer(e, suite, file);
     }
 
-    // Les mots de la zone, préférés, neutres puis évités, une sorte à la fois ; faux sans rien faire quand
-    // la zone n'a qu'une sorte de mots (« scindee » le dit). Au-delà de « PreferesAPart » mots préférés,
-    // ils vont avec les neutres : essayer chacun à part, dans chaque zone où il va, menait la 7 × 7 ouverte
-    // de 0,2 à plus de 10 s pour 2 000 mots préférés ; la note des lettres les fait alors passer d'abord.
+    // Les mots de la zone, neutres puis évités, une sorte à la fois ; faux sans rien faire quand la zone n'a
+    // qu'une sorte de mots (« scindee » le dit). Les préférés ne s'essaient pas ici, à chaque zone choisie :
+    // quelques-uns qui n'allaient nulle part menaient la 7 × 7 ouverte de 0,2 à 12 s. Peu nombreux, ils se
+    // placent en tête de la recherche (« ajouterLesPreferes ») ; la note des lettres les fait passer d'abord.
     bool parSortes(Etat &e, int z, bool &scindee)
     {
         scindee = false;
@@ -706,30 +774,20 @@ private:
             return false;
         const std::uint64_t *mots = motsDe(e, z);
         const int n = n64(z);
-        std::uint64_t sortes[3] = {};
+        std::uint64_t sortes[2] = {};
         for (int i = e.debuts[std::size_t(z)]; i < e.fins[std::size_t(z)]; ++i) {
-            const std::size_t k = std::size_t(i);
-            const std::uint64_t preferes = preferesAPart_ ? l->preferes[k] : 0;
-            sortes[0] |= mots[i] & preferes;
-            sortes[1] |= mots[i] & ~(preferes | l->evites[k]);
-            sortes[2] |= mots[i] & l->evites[k];
+            sortes[int(Sorte::Neutres)] |= mots[i] & ~l->evites[std::size_t(i)];
+            sortes[int(Sorte::Evites)] |= mots[i] & l->evites[std::size_t(i)];
         }
-        if ((sortes[0] != 0) + (sortes[1] != 0) + (sortes[2] != 0) < 2)
+        if (!sortes[int(Sorte::Neutres)] || !sortes[int(Sorte::Evites)])
             return false;
         scindee = true;
-        for (const Sorte sorte : {Sorte::Preferes, Sorte::Neutres, Sorte::Evites}) {
-            if (!sortes[int(sorte)])
-                continue;
-            const bool trouve = essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
-                for (int i = 0; i < n; ++i) {
-                    const std::size_t k = std::size_t(i);
-                    const std::uint64_t preferes = preferesAPart_ ? l->preferes[k] : 0;
-                    m[i] &= sorte == Sorte::Preferes ? preferes
-                            : sorte == Sorte::Evites ? l->evites[k]
-                                                     : ~(preferes | l->evites[k]);
-                }
-            });
-            if (trouve)
+        for (const Sorte sorte : {Sorte::Neutres, Sorte::Evites}) {
+            if (essayerRestreinte(e, z, [&](Etat &, std::uint64_t *m) {
+                    for (int i = 0; i < n; ++i)
+                        m[i] &=
+                            sorte == Sorte::Evites ? l->evites[std::size_t(i)] : ~l->evites[std::size_t(i)];
+                }))
                 return true;
             if (arrete_ || horsBorne_)
                 return false;
@@ -926,7 +984,11 @@ private:
     QString cases_;
     OptionsRemplissage options_;
     const NotesIndex *notes_ = nullptr;
-    bool preferesAPart_ = false; // peu de mots préférés : chacun s'essaie à part (voir « parSortes »)
+    bool preferesAPart_ = false;   // peu de mots préférés : chacun s'essaie à part (voir « parSortes »)
+    int departsSansPrivation_ = 0; // les départs où aucune zone n'est privée de ses mots évités
+    bool strict_ = false;          // le départ en cours prive des zones de leurs mots évités
+    bool coupee_ = false;          // un mot préféré a manqué d'essais : le départ n'a pas tout vu
+    std::size_t nombreImposes_ = 0; // les premiers de « aPlacer_ », ceux du verbicruciste ; puis les préférés
     std::vector<std::pair<int, int>> aPlacer_; // longueur, rang dans le bloc (-1 : hors du lexique)
     std::vector<std::uint64_t> lisibles_;      // les mots de lettres A à Z de chaque zone, bannis compris
     std::int32_t nbCols_ = 1;
