@@ -25,7 +25,7 @@ constexpr std::uint32_t ToutesLesLettres = (1u << IndexLexique::Lettres) - 1;
 // laisse.
 constexpr double PoidsEvite = 0.01;
 constexpr double PoidsPrefere = 20;
-// Jusqu'à tant de mots préférés aux longueurs des zones, chacun s'essaie à part, là où il va encore.
+// Jusqu'à tant de mots préférés aux longueurs des zones, chacun se pose en tête de la recherche.
 constexpr qint64 PreferesAPart = 64;
 // Les départs sans privation où un mot préféré qui manque d'essais fait recommencer plutôt que d'être laissé.
 constexpr int DepartsPourUnPrefere = 3;
@@ -683,14 +683,15 @@ private:
             const IndexLexique::Bloc *b = index_.bloc(longueur);
             if (!l || !l->aPreferes || !b)
                 continue;
-            for (int rang = 0; rang < b->nombre; ++rang) {
-                if (!(l->preferes[std::size_t(rang / 64)] >> (rang % 64) & 1) ||
-                    std::find(aPlacer_.begin(), aPlacer_.end(), std::pair{longueur, rang}) != aPlacer_.end())
-                    continue;
-                aPlacer_.push_back({longueur, rang});
-                if (!aUnePlace(depart_, aPlacer_.size() - 1))
-                    aPlacer_.pop_back();
-            }
+            for (int paquet = 0; paquet < b->mots64; ++paquet)
+                for (std::uint64_t bits = l->preferes[std::size_t(paquet)]; bits; bits &= bits - 1) {
+                    const std::pair<int, int> mot{longueur, paquet * 64 + int(qCountTrailingZeroBits(bits))};
+                    if (std::find(aPlacer_.begin(), aPlacer_.end(), mot) != aPlacer_.end())
+                        continue;
+                    aPlacer_.push_back(mot);
+                    if (!aUnePlace(depart_, aPlacer_.size() - 1))
+                        aPlacer_.pop_back();
+                }
         }
         std::shuffle(aPlacer_.begin() + qsizetype(nombreImposes_), aPlacer_.end(), hasard_);
     }
@@ -908,7 +909,8 @@ private:
     // fois, c'est la vraie raison : on la dit avec le mot et ses deux zones.
     QString raisonDuRefus(const Etat &debut)
     {
-        const QString aucun = aPlacer_.empty()
+        // Les mots préférés ajoutés aux mots à placer ne comptent pas : la recherche a pu se passer d'eux.
+        const QString aucun = nombreImposes_ == 0
                                   ? QStringLiteral("aucun remplissage n'existe avec ce lexique")
                                   : QStringLiteral("aucun remplissage n'existe avec ces mots placés");
         uneFois_ = false;
@@ -984,7 +986,7 @@ private:
     QString cases_;
     OptionsRemplissage options_;
     const NotesIndex *notes_ = nullptr;
-    bool preferesAPart_ = false;   // peu de mots préférés : chacun s'essaie à part (voir « parSortes »)
+    bool preferesAPart_ = false; // peu de mots préférés : chacun se pose d'abord (« ajouterLesPreferes »)
     int departsSansPrivation_ = 0; // les départs où aucune zone n'est privée de ses mots évités
     bool strict_ = false;          // le départ en cours prive des zones de leurs mots évités
     bool coupee_ = false;          // un mot préféré a manqué d'essais : le départ n'a pas tout vu

@@ -19,12 +19,15 @@
 // recherche repart de zéro, avec un autre tirage, après un nombre d'essais qui grandit à chaque départ.
 //
 // Avec des notes, un mot banni ne sert jamais. Avant de choisir une lettre dans une zone qui a des mots
-// préférés parmi ses mots possibles, la recherche la restreint d'abord à ceux-ci, puis aux neutres, et n'en
-// vient aux mots évités qu'une fois ces deux branches épuisées. Les zones commencent sans leurs mots évités ;
-// celles qui bloquent les retrouvent de départ en départ, et quand toutes les ont retrouvés, la recherche
-// repart de zéro en les comptant comme les autres. Une fois la grille remplie, chaque mot évité est retenté :
-// sa zone et celles qui la croisent se refont sans mot évité, en deux tours. Les mots à placer sont posés
-// d'abord, chacun dans une zone de sa longueur, avec retour sur cette place si le reste ne se remplit pas.
+// évités parmi ses mots possibles, la recherche la restreint d'abord aux autres, et n'en vient aux évités
+// qu'une fois cette branche épuisée. Les zones commencent sans leurs mots évités ; celles qui bloquent les
+// retrouvent de départ en départ, et quand toutes les ont retrouvés, la recherche repart en les comptant
+// comme les autres. Une fois la grille remplie, chaque mot évité est retenté : sa zone et celles qui la
+// croisent se refont sans mot évité, en deux tours, sans toucher aux cases des mots placés ni des mots
+// préférés. Les mots à placer sont posés d'abord, chacun dans une zone de sa longueur, avec retour sur cette
+// place si le reste ne se remplit pas. Les mots préférés pèsent plus lourd dans le choix des lettres ; quand
+// ils sont au plus 64 aux longueurs de la grille, chacun se pose ensuite de même, et la recherche ne se passe
+// de lui que s'il n'entre pas ou coûte trop.
 
 struct OptionsRemplissage {
     std::uint32_t graine = 1;
