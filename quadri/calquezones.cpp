@@ -10,6 +10,17 @@ void RendreTransparent(QWidget &calque)
     calque.setAttribute(Qt::WA_NoSystemBackground);
     calque.setFocusPolicy(Qt::NoFocus);
 }
+
+// Seules les cases qui changent d'aspect se repeignent : sur une grande grille, tout repeindre à chaque
+// touche se verrait.
+void RepeindreLesCases(QWidget &calque, const std::vector<QRect> &avant, const std::vector<QRect> &apres)
+{
+    QRegion region;
+    for (const std::vector<QRect> *cases : {&avant, &apres})
+        for (const QRect &c : *cases)
+            region += c;
+    calque.update(region);
+}
 } // namespace
 
 CalqueZonesSansMot::CalqueZonesSansMot(QWidget *parent)
@@ -23,8 +34,8 @@ void CalqueZonesSansMot::marquer(std::vector<QRect> cases)
 {
     if (cases == cases_)
         return;
+    RepeindreLesCases(*this, cases_, cases);
     cases_ = std::move(cases);
-    update();
 }
 
 void CalqueZonesSansMot::paintEvent(QPaintEvent *)
@@ -49,9 +60,11 @@ void CalqueCaseActive::montrer(std::vector<QRect> zone, QRect active)
 {
     if (zone == zone_ && active == active_)
         return;
+    RepeindreLesCases(*this, zone_, zone);
+    update(active_);
+    update(active);
     zone_ = std::move(zone);
     active_ = active;
-    update();
 }
 
 void CalqueCaseActive::paintEvent(QPaintEvent *)

@@ -5,51 +5,29 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
-#include <QTimer>
-#include <QWidget>
 #include <cstdint>
 
+class GrilleEditee;
 class QPainter;
+class VueGrille;
 
 // Trace les trois traits d'une flèche, au crayon de 2 pixels, dans la couleur donnée.
 void TracerFleche(QPainter &peintre, const std::array<Segment, 3> &traits, const QColor &couleur);
 
-// Le carré d'une case à l'écran : garde ce qu'on y a dessiné et se repeint tout seul.
-class ImageCase : public QWidget {
-    Q_OBJECT
-public:
-    ImageCase(QWidget *parent, int cote);
-    QImage &image() { return image_; }
-    const QImage &image() const { return image_; }
-
-signals:
-    void sourisEnfoncee(ImageCase *image, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x,
-                        int y);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *evenement) override;
-
-private:
-    QImage image_;
-};
-
-// Une case de la grille : son contenu, son sens d'écriture, sa police, et ce qu'elle montre.
-class TCase : public QObject {
-    Q_OBJECT
+// Une case de la grille : ce qu'elle tient, c'est la grille en cours d'édition qui le dit ; ce qu'elle
+// montre, c'est la vue qui le peint. La case ne garde rien d'elle-même que son numéro.
+class TCase {
 public:
     static constexpr bool TCursorOn = true;
     static constexpr bool TCursorOff = false;
     static constexpr std::int16_t tpsTimer = 1500; // durée d'affichage d'une flèche, en ms
 
-    TCase(QWidget *TheOwner, std::int32_t X, std::int32_t Y, std::int32_t NumCase, std::int32_t dimCase);
-    ~TCase() override;
+    TCase(GrilleEditee &grille, VueGrille &vue, std::int32_t NumCase);
 
+    // Une touche reçue par la case : son contenu change dans la grille, une flèche s'y montre un instant.
     void AddChar(std::uint16_t Key);
-    // Montre ce que la grille dit de la case : son contenu (une capitale, « . », une espace), noire ou non,
-    // son sens. Pendant la flèche de 1,5 s, la case se repeindra de ce contenu à la fin de la flèche.
-    void Montrer(QChar contenu, bool noire, OrienType sens);
     void Set_Cursor(bool OnOff);
     void FillBlack();
     void FillWhite();
@@ -59,44 +37,31 @@ public:
     void DessinerFlecheDroite();
     void Set_Coordonnees(std::int32_t X, std::int32_t Y);
 
-    QString GetAfficher() const { return Afficher; }
-    bool GetFixe() const { return Noir; }
-    OrienType GetOrientation() const { return Oriented; }
-    void SetOrientation(OrienType ort) { Oriented = ort; }
-    void SetPolice(const QString &Nom) { PoliceGrandCaractere = Nom; }
-    void SetTaillePolice(std::int32_t Taille) { TailPoliceGrand = Taille; }
+    QString GetAfficher() const;
+    bool GetFixe() const;
+    OrienType GetOrientation() const;
+    void SetOrientation(OrienType ort);
     std::int32_t NumeroDeCase() const { return fnCase; }
     std::int32_t GetCoordX() const { return CoordX; }
     std::int32_t GetCoordY() const { return CoordY; }
-    bool FlecheAffichee() const { return tt1.isActive(); }
-    int TempsRestantFleche() const { return tt1.remainingTime(); }
-
-    QPointer<ImageCase> Img;
+    bool FlecheAffichee() const;
+    int TempsRestantFleche() const;
+    // La place de la case dans le cadre de la grille, et ce qu'elle y montre.
+    QRect Geometrie() const;
+    QImage Image() const;
+    QString Description() const;
 
     // Partagés par toutes les cases, comme le veut le curseur unique de la grille.
     static std::int32_t cX;
     static std::int32_t CY;
     static std::int32_t HauteurCurseur;
 
-private slots:
-    void Fin_Timer();
-
 private:
-    QFont PoliceLettre() const;
-    void Remplir(const QColor &couleur);
     void DessinerFleche(OrienType sens);
-    void Redessiner();
 
+    GrilleEditee &grille_;
+    QPointer<VueGrille> vue_;
     std::int32_t fnCase = 0;
     std::int32_t CoordX = 0;
     std::int32_t CoordY = 0;
-    QString Afficher;
-    OrienType Oriented = flGauche;
-    std::int32_t DimensionCase = 0;
-    bool Noir = false;
-    std::int32_t CentreXCurseur = 0;
-    std::int32_t TopCurseur = 0;
-    QString PoliceGrandCaractere;
-    std::int32_t TailPoliceGrand = 0;
-    QTimer tt1;
 };

@@ -64,15 +64,15 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
     connect(panneau_, &PanneauDefinitions::definitionConfirmee, this, &TForm1::ConfirmerDefinition);
     connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
-    Panel1_ = new QWidget(zone_);
+    Panel1_ = new VueGrille(zone_, grille_);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     Panel1_->setAccessibleName(QStringLiteral("Grille"));
-    // Le cadre montre la couleur du bureau entre les cases : elle fait les traits de la grille.
-    Panel1_->setAutoFillBackground(true);
-    QPalette palette = Panel1_->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 0));
-    Panel1_->setPalette(palette);
     Panel1_->setGeometry(PlaceDuCadreSansGrille);
+    connect(Panel1_, &VueGrille::caseEnfoncee, this,
+            [this](std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
+                if (std::size_t(n) < tabCase_.size())
+                    CaseMouseDown(tabCase_[std::size_t(n)].get(), bouton, touches, x, y);
+            });
     calque_ = new CalqueZonesSansMot(Panel1_);
     calque_->hide();
     calqueActive_ = new CalqueCaseActive(Panel1_);
@@ -547,20 +547,13 @@ void TForm1::PoserLesCases()
     Geo_ = GeometrieVoulue();
     Defiler(Geo_.LargeurFrame > PlaceDeLaGrille().width() || Geo_.HauteurFrame > PlaceDeLaGrille().height());
     tabCase_.clear();
-    tabCase_.resize(static_cast<std::size_t>(NbLigs()) * static_cast<std::size_t>(NbCols()));
     Panel1_->setGeometry(Geo_.mG, Geo_.mH, Geo_.tLig, Geo_.tCol);
-    for (std::int32_t Lig = 0; Lig < NbLigs(); ++Lig) {
-        const std::int32_t y = Geo_.yCase(Lig);
-        for (std::int32_t Col = 0; Col < NbCols(); ++Col) {
-            const std::int32_t n = Lig * NbCols() + Col;
-            auto cellule = std::make_unique<TCase>(Panel1_, Geo_.xCase(Col), y, n, Geo_.tCasEcran);
-            connect(cellule->Img, &ImageCase::sourisEnfoncee, this, &TForm1::CaseMouseDown);
-            cellule->SetOrientation(flDroite);
-            cellule->SetPolice(NomPolice());
-            cellule->SetTaillePolice(TaillePoliceALEcran());
-            tabCase_[static_cast<std::size_t>(n)] = std::move(cellule);
-        }
-    }
+    Panel1_->poser(NbLigs(), NbCols(), Geo_.tCasEcran, Geo_.tLG, Geo_.tLF);
+    Panel1_->choisirPolice(NomPolice(), TaillePoliceALEcran());
+    const std::int32_t nombre = grille_.nombreDeCases();
+    tabCase_.reserve(std::size_t(nombre));
+    for (std::int32_t n = 0; n < nombre; ++n)
+        tabCase_.push_back(std::make_unique<TCase>(grille_, *Panel1_, n));
 }
 
 // Les cases à l'écran, faites pour la grille qui vient de commencer, et qui la montrent.

@@ -16,6 +16,7 @@
 #include "noyau/typesgrille.h"
 #include "noyau/zone.h"
 #include "panneaudefinitions.h"
+#include "vuegrille.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -136,7 +137,7 @@ public:
     void NommerFichier();
     bool NommerFichierOuvrir();
     void FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift);
-    void CaseMouseDown(ImageCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void CaseMouseDown(TCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
     void FormPaint();
     QString RechercherMasque(std::int32_t Axe, std::int32_t Sens);
@@ -192,7 +193,7 @@ public:
     QAction *MenuApropos() const { return MenuApropos_; }
     QAction *MenuParamClavier() const { return MenuParamClavier_; }
     QAction *MenuLexique() const { return MenuLexique_; }
-    QWidget *Panel1() const { return Panel1_; }
+    VueGrille *Panel1() const { return Panel1_; }
 
     // Ce que la fenêtre montre, lu dans la grille en cours d'édition : rien ne s'y écrit d'ici.
     const GrilleEditee &Grille() const { return grille_; }
@@ -413,7 +414,7 @@ private:
     QAction *MenuApropos_ = nullptr;
     QAction *MenuParamClavier_ = nullptr;
     QAction *MenuLexique_ = nullptr;
-    QWidget *Panel1_ = nullptr;
+    VueGrille *Panel1_ = nullptr; // le cadre de la grille, qui peint ses cases
 
     // La grille en cours d'édition : toute commande passe par elle ; les cases et le panneau la montrent.
     GrilleEditee grille_;

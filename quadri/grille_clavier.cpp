@@ -209,7 +209,8 @@ void TForm1::CasGeneral(std::uint16_t Key)
 {
     const std::int32_t touchee = CaseActive();
     const Modification m = grille_.toucher(Key);
-    tabCase_[std::size_t(touchee)]->AddChar(Key);
+    if (EstUneFleche(Key))
+        Panel1_->flecher(touchee, SensDeLaFleche(Key));
     MontrerModification(m);
     if (CaseActive() != touchee)
         Active().Set_Cursor(TCase::TCursorOn);
@@ -217,15 +218,14 @@ void TForm1::CasGeneral(std::uint16_t Key)
     NoterSaisie(m);
 }
 
-void TForm1::CaseMouseDown(ImageCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (!TableauCree() || !Sender || VocabulonOuvert())
         return;
     // Une case ne prend pas le clavier : la définition en cours est gardée et la grille le reprend.
     ValiderDefinitionEnCours();
-    bool lu = false;
-    const int numero = Sender->objectName().mid(8).toInt(&lu);
-    if (!lu || numero < 0 || numero >= static_cast<int>(tabCase_.size()))
+    const std::int32_t numero = Sender->NumeroDeCase();
+    if (numero < 0 || numero >= static_cast<std::int32_t>(tabCase_.size()))
         return;
     Active().Set_Cursor(TCase::TCursorOff);
     grille_.choisirCase(numero);

@@ -90,7 +90,7 @@ void TForm1::ActualiserComptes()
         std::vector<QRect> cases;
         for (std::size_t k = 0; k < mortes.size(); ++k)
             if (mortes[k])
-                cases.push_back(tabCase_[k]->Img->geometry());
+                cases.push_back(Panel1_->rectCase(std::int32_t(k)));
         calque_->setGeometry(Panel1_->rect());
         calque_->raise();
         calque_->marquer(std::move(cases));

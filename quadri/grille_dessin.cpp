@@ -81,10 +81,10 @@ void TForm1::MontrerCaseActive()
     }
     std::vector<QRect> zone;
     for (const std::int32_t n : CasesDeLaZone(grille_.contenu(), CaseActive(), grille_.sensActif()))
-        zone.push_back(tabCase_[std::size_t(n)]->Img->geometry());
+        zone.push_back(Panel1_->rectCase(n));
     calqueActive_->setGeometry(Panel1_->rect());
     calqueActive_->raise();
-    calqueActive_->montrer(std::move(zone), Active().Img->geometry());
+    calqueActive_->montrer(std::move(zone), Panel1_->rectCase(CaseActive()));
 }
 
 void TForm1::FormPaint()
@@ -98,7 +98,10 @@ void TForm1::FormPaint()
     ActualiserComptes();
     // Une grille qui défile montre toujours la case active, hors des numéros figés.
     if (defilement_ && TableauCree()) {
-        defilement_->ensureWidgetVisible(Active().Img, Geo_.mG + Geo_.tCasEcran, Geo_.mH + Geo_.tCasEcran);
+        const QRect active = Panel1_->rectCase(CaseActive()).translated(Panel1_->pos());
+        defilement_->ensureVisible(active.center().x(), active.center().y(),
+                                   Geo_.mG + Geo_.tCasEcran + active.width() / 2,
+                                   Geo_.mH + Geo_.tCasEcran + active.height() / 2);
         PlacerEnTetesFiges();
     }
 }

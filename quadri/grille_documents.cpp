@@ -64,6 +64,7 @@ void TForm1::AbandonnerGrille()
     panneau_->vider();
     EffacerSecours();
     tabCase_.clear();
+    Panel1_->vider();
     grille_.abandonner();
     // Sans grille, la fenêtre redevient celle du lancement : la place de l'ancienne grille prend la couleur
     // de la fenêtre, pas celle du cadre.
@@ -313,6 +314,7 @@ void TForm1::FormCloseQuery(bool &CanClose)
         return;
     EffacerSecours();
     tabCase_.clear();
+    Panel1_->vider();
     grille_.abandonner();
 }
 

@@ -56,10 +56,7 @@ void TForm1::Appliquer(const Modification &modification, bool refaire)
 
 void TForm1::MontrerCase(std::int32_t n)
 {
-    const CaseEditee &e = grille_.cellule(n);
-    tabCase_[std::size_t(n)]->Montrer(e.contenu, e.noire, e.sens);
-    tabCase_[std::size_t(n)]->Img->setAccessibleName(DescriptionDeCase(
-        n / NbCols() + 1, n % NbCols() + 1, ChifLigs(), ChifCols(), e.contenu, e.noire, e.sens));
+    Panel1_->repeindreCase(n);
 }
 
 void TForm1::MontrerToutesLesCases()

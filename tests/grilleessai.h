@@ -54,7 +54,7 @@ struct GrilleEssai {
     }
     void cliquer(int n, Qt::MouseButton bouton = Qt::LeftButton)
     {
-        QTest::mouseClick(c(n).Img, bouton, Qt::NoModifier, QPoint(4, 6));
+        QTest::mouseClick(f->Panel1(), bouton, Qt::NoModifier, c(n).Geometrie().topLeft() + QPoint(4, 6));
     }
     QString contenu(int de, int a)
     {
@@ -66,7 +66,7 @@ struct GrilleEssai {
     // Le curseur d'une case vide est son trait noir au milieu.
     bool curseurAuMilieu(int n)
     {
-        const QImage &image = c(n).Img->image();
+        const QImage &image = c(n).Image();
         const int x = image.width() / 2;
         for (int y = 2; y < image.height() - 1; ++y)
             if (image.pixel(x, y) != qRgb(0, 0, 0))

@@ -335,7 +335,7 @@ void TestAideLexique::insertionDansLaGrille()
     QCOMPARE(g.f->CaseActive(), 1);
     // Le curseur reste effacé jusqu'à la touche suivante.
     QVERIFY(!g.curseurAuMilieu(1));
-    const QImage &h = g.c(1).Img->image();
+    const QImage &h = g.c(1).Image();
     bool traitNoirADroite = true;
     for (int y = 2; y < 29; ++y)
         traitNoirADroite &= h.pixel(h.width() - 2, y) == qRgb(0, 0, 0);
@@ -380,7 +380,7 @@ void TestAideLexique::insertionParLesVraiesBoites()
     QVERIFY(f.TableauCree());
     for (Qt::Key k : {Qt::Key_C, Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Delete})
         QTest::keyClick(&f, k);
-    QTest::mouseClick(f.tabCase()[0]->Img, Qt::LeftButton);
+    QTest::mouseClick(f.Panel1(), Qt::LeftButton, {}, f.tabCase()[0]->Geometrie().center());
 
     QStringList vus;
     QTimer::singleShot(0, [&] {
@@ -505,8 +505,8 @@ void TestAideLexique::aideACoteDeLaGrille()
     QRect aide, grille;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
         aide = boite.geometry();
-        grille = QRect(g.c(0).Img->mapToGlobal(QPoint(0, 0)),
-                       g.c(80).Img->mapToGlobal(QPoint(g.c(80).Img->width() - 1, g.c(80).Img->height() - 1)));
+        grille = QRect(g.f->Panel1()->mapToGlobal(g.c(0).Geometrie().topLeft()),
+                       g.f->Panel1()->mapToGlobal(g.c(80).Geometrie().bottomRight()));
         return int(ResultatAnnuler);
     });
     g.touche(Qt::Key_Insert);

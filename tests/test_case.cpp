@@ -1,4 +1,6 @@
 #include "classetcase.h"
+#include "noyau/grilleeditee.h"
+#include "vuegrille.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -50,7 +52,8 @@ int LargeurTexte(const TCase &c, const QString &texte)
 {
     QFont police(QStringLiteral("Arial"));
     police.setPointSize(22);
-    return QFontMetrics(police, &c.Img->image()).horizontalAdvance(texte);
+    const QImage image = c.Image();
+    return QFontMetrics(police, &image).horizontalAdvance(texte);
 }
 } // namespace
 
@@ -75,47 +78,55 @@ private slots:
     void caseDetruiteNeRecoitPasDeTic();
 
 private:
-    std::unique_ptr<QWidget> cadre;
+    // Une petite grille et sa vue : la case tient son contenu de l'une, son aspect de l'autre.
+    GrilleEditee grille;
+    std::unique_ptr<VueGrille> vue;
     std::unique_ptr<TCase> NouvelleCase(int numero = 7)
     {
-        auto c = std::make_unique<TCase>(cadre.get(), 36, 5, numero, 30);
-        c->SetPolice(QStringLiteral("Arial"));
-        c->SetTaillePolice(22);
+        auto c = std::make_unique<TCase>(grille, *vue, numero);
+        c->FillWhite();
+        c->Set_Cursor(TCase::TCursorOff);
         return c;
     }
 };
 
 void TestCase::init()
 {
-    cadre = std::make_unique<QWidget>();
-    cadre->resize(200, 100);
+    grille.commencer(
+        {{2, 10, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 1, 1}, QString(20, QLatin1Char(' ')), {}, {}},
+        {}, true);
+    vue = std::make_unique<VueGrille>(nullptr, grille);
+    vue->resize(400, 100);
+    vue->poser(2, 10, 30, 5, 6);
+    vue->choisirPolice(QStringLiteral("Arial"), 22);
 }
 
 void TestCase::cleanup()
 {
-    cadre.reset();
+    vue.reset();
 }
 
 void TestCase::nouvelleCaseBlancheEtVide()
 {
     auto c = NouvelleCase(7);
-    QCOMPARE(c->Img->objectName(), QStringLiteral("MyImage_7"));
-    QCOMPARE(c->Img->parentWidget(), cadre.get());
-    QCOMPARE(c->Img->geometry(), QRect(36, 5, 30, 30));
+    // La vue seule la peint, à sa place dans le cadre ; un clic y revient à elle.
+    QCOMPARE(c->Geometrie(), QRect(5 + 7 * 36, 5, 30, 30));
+    QCOMPARE(vue->caseEn(c->Geometrie().center()), std::optional<std::int32_t>(7));
     QCOMPARE(c->NumeroDeCase(), 7);
     QCOMPARE(c->GetAfficher(), QStringLiteral(" "));
     QVERIFY(!c->GetFixe());
-    QCOMPARE(c->GetOrientation(), flGauche);
+    // Le sens est celui de la grille, qui met toute case neuve vers la droite.
+    QCOMPARE(c->GetOrientation(), flDroite);
     QVERIFY(!c->FlecheAffichee());
-    QCOMPARE(c->Img->image().size(), QSize(30, 30));
-    QVERIFY(ToutDeLaCouleur(c->Img->image(), Blanc));
+    QCOMPARE(c->Image().size(), QSize(30, 30));
+    QVERIFY(ToutDeLaCouleur(c->Image(), Blanc));
 }
 
 void TestCase::curseurAuCentre()
 {
     auto c = NouvelleCase();
     c->Set_Cursor(TCase::TCursorOn);
-    const QImage &image = c->Img->image();
+    const QImage &image = c->Image();
     QVERIFY(ColonneNoire(image, 15, 2, 29));
     QCOMPARE(image.pixel(15, 1), Blanc);
     QVERIFY(ColonneSans(image, 14, Noir));
@@ -124,7 +135,7 @@ void TestCase::curseurAuCentre()
     QCOMPARE(TCase::CY, 2);
 
     c->Set_Cursor(TCase::TCursorOff);
-    QVERIFY(ToutDeLaCouleur(c->Img->image(), Blanc));
+    QVERIFY(ToutDeLaCouleur(c->Image(), Blanc));
 }
 
 void TestCase::curseurADroiteDeLaLettre_data()
@@ -145,7 +156,7 @@ void TestCase::curseurADroiteDeLaLettre()
     const int gauche = (30 - w) / 2;
 
     // La lettre tient dans sa boîte centrée, en haut de la case.
-    const QImage &image = c->Img->image();
+    const QImage &image = c->Image();
     int premiereColonne = -1, derniereColonne = -1, premiereLigne = -1;
     for (int x = 0; x < 30; ++x)
         for (int y = 0; y < 30; ++y)
@@ -163,11 +174,11 @@ void TestCase::curseurADroiteDeLaLettre()
     c->Set_Cursor(TCase::TCursorOn);
     const int attendu = 15 + w / 2 + 1;
     QCOMPARE(TCase::cX, attendu);
-    QVERIFY(ColonneNoire(c->Img->image(), attendu, 2, 29));
+    QVERIFY(ColonneNoire(c->Image(), attendu, 2, 29));
 
     // Effacer le curseur rend la lettre telle qu'elle était.
     c->Set_Cursor(TCase::TCursorOff);
-    QVERIFY(ColonneSans(c->Img->image(), attendu, Noir));
+    QVERIFY(ColonneSans(c->Image(), attendu, Noir));
 }
 
 void TestCase::contenuSelonLeCode_data()
@@ -198,8 +209,8 @@ void TestCase::contenuSelonLeCode()
         c->AddChar(static_cast<std::uint16_t>(code));
         QCOMPARE(c->GetAfficher(), afficher);
         QCOMPARE(c->GetFixe(), noir);
-        QCOMPARE(c->Img->image().pixel(0, 0), coin);
-        QCOMPARE(c->Img->image().pixel(29, 29), coin);
+        QCOMPARE(c->Image().pixel(0, 0), coin);
+        QCOMPARE(c->Image().pixel(29, 29), coin);
         QVERIFY(!c->FlecheAffichee());
     }
 }
@@ -218,7 +229,7 @@ void TestCase::codeSansEffetSurCaseNoire()
     auto c = NouvelleCase();
     c->AddChar(46);
     c->AddChar(static_cast<std::uint16_t>(code));
-    QVERIFY(ToutDeLaCouleur(c->Img->image(), Noir));
+    QVERIFY(ToutDeLaCouleur(c->Image(), Noir));
     QCOMPARE(c->GetAfficher(), QStringLiteral("."));
     QVERIFY(!c->GetFixe());
 
@@ -226,7 +237,7 @@ void TestCase::codeSansEffetSurCaseNoire()
     auto vide = NouvelleCase();
     vide->AddChar(static_cast<std::uint16_t>(code));
     QCOMPARE(vide->GetAfficher(), QStringLiteral(" "));
-    QVERIFY(ToutDeLaCouleur(vide->Img->image(), Blanc));
+    QVERIFY(ToutDeLaCouleur(vide->Image(), Blanc));
 }
 
 void TestCase::traitsDesFleches_data()
@@ -256,7 +267,7 @@ void TestCase::traitsDesFleches()
     auto c = NouvelleCase();
     c->AddChar(65);
     c->AddChar(static_cast<std::uint16_t>(code));
-    const QImage &image = c->Img->image();
+    const QImage &image = c->Image();
     for (const QPoint &p : traits)
         QVERIFY2(CouleurPres(image, p.x(), p.y(), Rouge),
                  qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
@@ -289,17 +300,17 @@ void TestCase::retourApresLaFleche()
 
     c->AddChar(40);
     QVERIFY(c->FlecheAffichee());
-    QVERIFY(CouleurPres(c->Img->image(), 15, 15, Rouge));
+    QVERIFY(CouleurPres(c->Image(), 15, 15, Rouge));
     QTRY_VERIFY_WITH_TIMEOUT(!c->FlecheAffichee(), 4000);
 
     QCOMPARE(c->GetAfficher(), afficher);
     QCOMPARE(c->GetOrientation(), flBas);
     QCOMPARE(c->GetFixe(), contenu == 46);
     if (contenu == 32) {
-        QVERIFY(ColonneNoire(c->Img->image(), 15, 2, 29));
+        QVERIFY(ColonneNoire(c->Image(), 15, 2, 29));
         temoin->Set_Cursor(TCase::TCursorOn);
     }
-    QCOMPARE(c->Img->image(), temoin->Img->image());
+    QCOMPARE(c->Image(), temoin->Image());
 }
 
 void TestCase::secondeFlecheNeRelancePasLaMinuterie()
@@ -310,11 +321,11 @@ void TestCase::secondeFlecheNeRelancePasLaMinuterie()
     c->AddChar(38);
     // Relancée, il lui resterait 1500 ms ; elle garde l'échéance de la première flèche.
     QVERIFY2(c->TempsRestantFleche() <= 1000, qPrintable(QString::number(c->TempsRestantFleche())));
-    QVERIFY(CouleurPres(c->Img->image(), 10, 10, Rouge));
-    QVERIFY(CouleurPres(c->Img->image(), 20, 10, Rouge));
+    QVERIFY(CouleurPres(c->Image(), 10, 10, Rouge));
+    QVERIFY(CouleurPres(c->Image(), 20, 10, Rouge));
     QCOMPARE(c->GetOrientation(), flHaut);
     QTRY_VERIFY_WITH_TIMEOUT(!c->FlecheAffichee(), 4000);
-    QVERIFY(ColonneNoire(c->Img->image(), 15, 2, 29));
+    QVERIFY(ColonneNoire(c->Image(), 15, 2, 29));
 }
 
 void TestCase::caseDetruiteNeRecoitPasDeTic()
@@ -322,10 +333,11 @@ void TestCase::caseDetruiteNeRecoitPasDeTic()
     auto c = NouvelleCase(12);
     c->AddChar(39);
     QVERIFY(c->FlecheAffichee());
-    c.reset();
-    QVERIFY(!cadre->findChild<QWidget *>(QStringLiteral("MyImage_12")));
-    // Un tic sur une case détruite serait un accès à de la mémoire libérée.
+    // La vue part avec sa minuterie : un tic sur une vue détruite serait un accès à de la mémoire libérée.
+    vue.reset();
+    QVERIFY(!c->FlecheAffichee());
     QTest::qWait(1800);
+    c.reset();
 }
 
 QTEST_MAIN(TestCase)

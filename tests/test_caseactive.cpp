@@ -73,7 +73,7 @@ void TestCaseActive::caseEtZoneVisibles()
 
     const QImage ecran = g.f->Panel1()->grab().toImage();
     const QColor cadre = CalqueCaseActive::couleurCadre();
-    const QRect place = g.c(active).Img->geometry();
+    const QRect place = g.c(active).Geometrie();
     QCOMPARE(ecran.pixelColor(SurLeCadre(place)), cadre);
     // Le cadre se voit aussi au bord gauche et en bas, sur le blanc comme sur le noir.
     QCOMPARE(ecran.pixelColor(QPoint(place.left(), place.center().y())), cadre);
@@ -81,7 +81,7 @@ void TestCaseActive::caseEtZoneVisibles()
     for (int n = 0; n < 81; ++n) {
         if (n == active || !g.c(n).GetAfficher().trimmed().isEmpty())
             continue;
-        const QColor vu = ecran.pixelColor(DansLeBlanc(g.c(n).Img->geometry()));
+        const QColor vu = ecran.pixelColor(DansLeBlanc(g.c(n).Geometrie()));
         const bool teinte = vu != QColor(255, 255, 255);
         QVERIFY2(teinte == zone.contains(n),
                  qPrintable(QStringLiteral("case %1 : %2").arg(n).arg(vu.name())));
@@ -89,7 +89,7 @@ void TestCaseActive::caseEtZoneVisibles()
             QVERIFY(vu.blue() > vu.red());
     }
     // Les images des cases, elles, ne portent ni cadre ni teinte.
-    const QImage &image = g.c(zone.isEmpty() ? 0 : zone.last()).Img->image();
+    const QImage &image = g.c(zone.isEmpty() ? 0 : zone.last()).Image();
     QVERIFY(image.pixelColor(QPoint(2, 2)) == QColor(255, 255, 255) ||
             image.pixelColor(QPoint(2, 2)) == QColor(0, 0, 0));
 }
@@ -99,16 +99,16 @@ void TestCaseActive::suitAnnulerEtClic()
     GrilleEssai g(9, 9);
     g.taper("AB");
     g.cliquer(40);
-    QCOMPARE(g.f->CalqueActive()->active(), g.c(40).Img->geometry());
+    QCOMPARE(g.f->CalqueActive()->active(), g.c(40).Geometrie());
     QCOMPARE(int(g.f->CalqueActive()->zone().size()), 9);
-    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(36).Img->geometry());
+    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(36).Geometrie());
     g.touche(Qt::Key_Delete);
-    QCOMPARE(g.f->CalqueActive()->active(), g.c(41).Img->geometry());
-    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(41).Img->geometry());
+    QCOMPARE(g.f->CalqueActive()->active(), g.c(41).Geometrie());
+    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(41).Geometrie());
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(g.f->CaseActive(), 40);
-    QCOMPARE(g.f->CalqueActive()->active(), g.c(40).Img->geometry());
-    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(36).Img->geometry());
+    QCOMPARE(g.f->CalqueActive()->active(), g.c(40).Geometrie());
+    QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(36).Geometrie());
 }
 
 void TestCaseActive::rienSansGrille()
@@ -132,7 +132,7 @@ void TestCaseActive::lecteurDEcran()
 {
     GrilleEssai g(9, 9, 1, 2); // lignes en chiffres romains, colonnes en lettres
     const auto dit = [&](int n) {
-        return QAccessible::queryAccessibleInterface(g.c(n).Img)->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(g.f->Panel1())->child(n)->text(QAccessible::Name);
     };
     QCOMPARE(dit(0), QStringLiteral("Ligne I, colonne A : vide, vers la droite"));
     g.taper("M");

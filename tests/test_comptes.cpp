@@ -192,7 +192,7 @@ void TestComptes::zonesSansMotEnRouge()
     g.taper("QH");
     std::vector<QRect> attendues;
     for (const int n : {0, 1, 2, 3, 4, 8})
-        attendues.push_back(g.c(n).Img->geometry());
+        attendues.push_back(g.c(n).Geometrie());
     QCOMPARE(g.f->Calque()->marquees(), attendues);
     QCOMPARE(g.f->Calque()->geometry(), g.f->Panel1()->rect());
     // Le calque laisse les clics aux cases.

@@ -235,7 +235,7 @@ void TestDocuments::reglagesExtremesTenusALEcran()
     g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
-    QCOMPARE(g.c(0).Img->width(), TCasEcranLisible);
+    QCOMPARE(g.c(0).Geometrie().width(), TCasEcranLisible);
     QVERIFY(g.f->Geo().mG >= TCasEcranLisible);
     QVERIFY(g.f->Geo().RectFleche.Left >= 0);
     g.taper("Z");
@@ -609,7 +609,7 @@ void TestDocuments::documentsDeToutesTailles()
     QVERIFY2(g.f->width() <= ecran.width() && g.f->height() <= ecran.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(g.f->width()).arg(g.f->height())));
     QVERIFY(g.f->Geo().tCasEcran >= TCasEcranLisible);
-    QCOMPARE(g.c(0).Img->image().width(), g.f->Geo().tCasEcran);
+    QCOMPARE(g.c(0).Image().width(), g.f->Geo().tCasEcran);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("A"));
     QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     // Les réglages du document restent les siens : enregistré, il est récrit tel quel.
@@ -650,7 +650,8 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
         QVERIFY2(encre > 20, nom);
     }
     auto *lignes = defilement->findChild<QWidget *>(QStringLiteral("numerosDesLignes"));
-    const QRect active(g.c(99 * 100).Img->mapTo(defilement, QPoint(0, 0)), g.c(99 * 100).Img->size());
+    const QRect active(g.f->Panel1()->mapTo(defilement, g.c(99 * 100).Geometrie().topLeft()),
+                       g.c(99 * 100).Geometrie().size());
     QVERIFY(active.left() >= lignes->geometry().right());
     QVERIFY(active.top() >=
             defilement->findChild<QWidget *>(QStringLiteral("numerosDesColonnes"))->geometry().bottom());

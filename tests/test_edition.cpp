@@ -241,7 +241,8 @@ void TestEdition::chaqueControleAUnNom()
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
     QCOMPARE(ControlesSansNom(*g.f), QStringList());
-    QCOMPARE(g.c(4).Img->accessibleName(), QStringLiteral("Ligne 2, colonne 2 : vide, vers la droite"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(g.f->Panel1())->child(4)->text(QAccessible::Name),
+             QStringLiteral("Ligne 2, colonne 2 : vide, vers la droite"));
     TForm2 preferences(g.f.get(), g.f->Preferences(), g.dialogues);
     QCOMPARE(ControlesSansNom(preferences), QStringList());
     QCOMPARE(QAccessible::queryAccessibleInterface(preferences.txtNbLigs)->text(QAccessible::Name).trimmed(),

@@ -150,8 +150,9 @@ void TestEnduranceGrille::milliersDEvenements()
                 QStringLiteral("clic %1 sur la case %2")
                     .arg(bouton == Qt::LeftButton ? QStringLiteral("gauche") : QStringLiteral("droit"))
                     .arg(n);
-            QTest::mouseClick(g.c(n).Img, bouton, Qt::NoModifier,
-                              QPoint(int(hasard.bounded(20)) + 1, int(hasard.bounded(20)) + 1));
+            QTest::mouseClick(g.f->Panel1(), bouton, Qt::NoModifier,
+                              g.c(n).Geometrie().topLeft() +
+                                  QPoint(int(hasard.bounded(20)) + 1, int(hasard.bounded(20)) + 1));
             ++clics;
         } else {
             Touche t = jeu.at(int(hasard.bounded(jeu.size())));

@@ -180,16 +180,16 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche()
     for (int n = 0; n < 400; ++n) {
         const TCase &c = *f.tabCase()[n];
         QCOMPARE(c.NumeroDeCase(), n);
-        QCOMPARE(c.Img->objectName(), QStringLiteral("MyImage_%1").arg(n));
-        QCOMPARE(c.Img->parentWidget(), f.Panel1());
-        QCOMPARE(c.Img->geometry(), QRect(g.xCase(n % 20), g.yCase(n / 20), g.tCasEcran, g.tCasEcran));
+        // Le cadre seul peint ses cases : un clic en son point se rapporte à la case.
+        QCOMPARE(f.Panel1()->caseEn(c.Geometrie().center()), std::optional<std::int32_t>(n));
+        QCOMPARE(c.Geometrie(), QRect(g.xCase(n % 20), g.yCase(n / 20), g.tCasEcran, g.tCasEcran));
         QCOMPARE(c.GetAfficher(), QStringLiteral(" "));
         QCOMPARE(c.GetOrientation(), flDroite);
         if (n > 0)
-            QCOMPARE(c.Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
+            QCOMPARE(c.Image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(255, 255, 255));
     }
     // Le curseur attend dans la première case.
-    QCOMPARE(f.tabCase()[0]->Img->image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
+    QCOMPARE(f.tabCase()[0]->Image().pixel(g.tCasEcran / 2, g.tCasEcran / 2), qRgb(0, 0, 0));
 
     QCOMPARE(f.Panel1()->geometry(), QRect(g.mG, g.mH, g.tLig, g.tCol));
     QCOMPARE(f.size(), QSize(g.LargeurFrame, g.HauteurFrame));
@@ -197,7 +197,7 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche()
         QSKIP("écran de test à une autre résolution que 96 ppp : chiffres vérifiés par la géométrie seule");
     QCOMPARE(f.Panel1()->geometry(), QRect(80, 40, 629, 629));
     QCOMPARE(f.size(), QSize(769, 739));
-    QCOMPARE(f.tabCase()[21]->Img->geometry(), QRect(36, 36, 30, 30));
+    QCOMPARE(f.tabCase()[21]->Geometrie(), QRect(36, 36, 30, 30));
 }
 
 void TestGrille::tailleTenueTantQueLaGrilleExiste()
@@ -228,7 +228,11 @@ void TestGrille::nouveauRemplaceLaGrille()
     TForm1 f(dialogues, {});
     f.show();
     Nouveau(f, dialogues, "20", "20");
+    // Une lettre dans la case 5 : la grille est à enregistrer, et l'on renonce à l'enregistrer.
     f.tabCase()[5]->AddChar(65);
+    QCOMPARE(f.tabCase()[5]->GetAfficher(), QStringLiteral("A"));
+    QVERIFY(f.Modifications());
+    dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     dialogues.actionsModales.enqueue([](QDialog &boite) {
         auto &f2 = dynamic_cast<TForm2 &>(boite);
         // La boîte rouvre toujours avec son contenu d'origine.
@@ -250,7 +254,7 @@ void TestGrille::nouveauRemplaceLaGrille()
     QCOMPARE(f.ChifLigs(), EnChiffresRomains);
     QCOMPARE(f.ChifCols(), EnLettres);
     QCOMPARE(f.tabCase()[5]->GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(f.Panel1()->findChildren<ImageCase *>().size(), 150);
+    QCOMPARE(f.Panel1()->nombreDeCases(), 150);
     QCOMPARE(f.size(), QSize(f.Geo().LargeurFrame, f.Geo().HauteurFrame));
 }
 
@@ -265,7 +269,7 @@ void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
     QVERIFY(!f.TableauCree());
     QVERIFY(!f.Validation());
     QVERIFY(f.tabCase().empty());
-    QVERIFY(f.Panel1()->findChildren<ImageCase *>().isEmpty());
+    QCOMPARE(f.Panel1()->nombreDeCases(), 0);
     f.resize(600, 500);
     QCOMPARE(f.size(), QSize(600, 500));
 }

@@ -77,7 +77,7 @@ void TestSaisie::arretEnDerniereColonneSansCurseur()
     QCOMPARE(g.contenu(18, 19), QStringLiteral("LA"));
     QCOMPARE(g.f->CaseActive(), 19);
     // La lettre est là, seule : aucun trait de curseur à sa droite.
-    const QImage &image = g.c(19).Img->image();
+    const QImage &image = g.c(19).Image();
     for (int y = 0; y < image.height(); ++y)
         QCOMPARE(image.pixel(image.width() - 3, y), qRgb(255, 255, 255));
 }
@@ -153,7 +153,7 @@ void TestSaisie::casesNoires()
     g.touche(cle, Qt::KeyboardModifiers(modificateurs));
     QVERIFY(g.c(0).GetFixe());
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
-    QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(g.c(0).Image().pixel(3, 3), qRgb(0, 0, 0));
     QCOMPARE(g.f->CaseActive(), 1);
     QVERIFY(g.curseurAuMilieu(1));
 }
@@ -222,7 +222,7 @@ void TestSaisie::chiffreSurUneCaseNoire()
     g.cliquer(0);
     g.touche(Qt::Key_7);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
-    QCOMPARE(g.c(0).Img->image().pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(g.c(0).Image().pixel(3, 3), qRgb(0, 0, 0));
     QVERIFY(!g.c(0).GetFixe());
     QCOMPARE(g.f->CaseActive(), 1);
     // Elle ne compte plus comme noire : le retour arrière y va et la vide.

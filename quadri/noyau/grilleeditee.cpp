@@ -2,23 +2,6 @@
 
 #include "deplacements.h"
 
-namespace {
-bool EstUneFleche(std::uint16_t code)
-{
-    return code >= 37 && code <= 40;
-}
-
-OrienType SensDeLaFleche(std::uint16_t code)
-{
-    switch (code) {
-    case 37: return flGauche;
-    case 38: return flHaut;
-    case 39: return flDroite;
-    default: return flBas;
-    }
-}
-} // namespace
-
 void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
 {
     existe_ = true;
@@ -242,6 +225,15 @@ Modification GrilleEditee::choisirCase(std::int32_t n)
     caseActive_ = n;
     m.caseActiveApres = n;
     return m;
+}
+
+Modification GrilleEditee::ecrireCase(std::int32_t n, std::uint16_t code)
+{
+    if (!existe_ || n < 0 || n >= nombreDeCases())
+        return {};
+    const std::vector<EtatCase> avant = etats();
+    ecrire(n, code);
+    return depuis(avant, caseActive_);
 }
 
 Modification GrilleEditee::placerMot(const QString &mot, const BornesZone &zone)

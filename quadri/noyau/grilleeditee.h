@@ -58,6 +58,9 @@ public:
     // noircit, 32 vide, 37 à 40 tournent le sens, 9 tabule, 8 recule ; toute autre avance d'une case.
     Modification toucher(std::uint16_t code);
     Modification choisirCase(std::int32_t n);
+    // Une touche reçue par une seule case, comme la case la prend : son contenu ou son sens, sans que la
+    // case active bouge ni que la symétrie suive.
+    Modification ecrireCase(std::int32_t n, std::uint16_t code);
     // Le mot de l'aide du lexique dans la zone trouvée pour la case active.
     Modification placerMot(const QString &mot, const BornesZone &zone);
     // Un remplissage : une lettre par case, « . » et les cases noires laissées telles quelles.

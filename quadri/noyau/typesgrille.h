@@ -5,6 +5,20 @@
 // Sens d'écriture propre à chaque case.
 enum OrienType : int { flGauche = 0, flHaut = 1, flDroite = 2, flBas = 3 };
 
+// Les touches 37 à 40 (gauche, haut, droite, bas) tournent le sens d'écriture.
+constexpr bool EstUneFleche(std::uint16_t code)
+{
+    return code >= 37 && code <= 40;
+}
+constexpr OrienType SensDeLaFleche(std::uint16_t code)
+{
+    return code == 37 ? flGauche : code == 38 ? flHaut : code == 39 ? flDroite : flBas;
+}
+constexpr std::uint16_t CodeDeLaFleche(OrienType sens)
+{
+    return sens == flGauche ? 37 : sens == flHaut ? 38 : sens == flDroite ? 39 : 40;
+}
+
 // Axe et sens de la recherche le long de la grille.
 constexpr std::int8_t Horiz = 1;
 constexpr std::int8_t Verti = 2;
