@@ -1,78 +1,83 @@
 #include "calquezones.h"
 
 #include <QPainter>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
-// Un calque laisse voir les cases et leur laisse la souris et le clavier.
-void RendreTransparent(QWidget &calque)
+// Seules les cases qui changent d'aspect se repeignent, celles qui entrent et celles qui sortent : sur une
+// grande grille, tout repeindre à chaque touche se verrait.
+void RepeindreLesCases(QWidget &vue, const std::vector<QRect> &avant, const std::vector<QRect> &apres)
 {
-    calque.setAttribute(Qt::WA_TransparentForMouseEvents);
-    calque.setAttribute(Qt::WA_NoSystemBackground);
-    calque.setFocusPolicy(Qt::NoFocus);
-}
-
-// Seules les cases qui changent d'aspect se repeignent : sur une grande grille, tout repeindre à chaque
-// touche se verrait.
-void RepeindreLesCases(QWidget &calque, const std::vector<QRect> &avant, const std::vector<QRect> &apres)
-{
+    if (avant == apres)
+        return;
     QRegion region;
-    for (const std::vector<QRect> *cases : {&avant, &apres})
+    for (const auto &[cases, autres] : {std::pair(&avant, &apres), std::pair(&apres, &avant)})
         for (const QRect &c : *cases)
-            region += c;
-    calque.update(region);
+            if (std::find(autres->begin(), autres->end(), c) == autres->end())
+                region += c;
+    vue.update(region);
 }
 } // namespace
 
-CalqueZonesSansMot::CalqueZonesSansMot(QWidget *parent)
-    : QWidget(parent)
+CalqueZonesSansMot::CalqueZonesSansMot(QWidget &vue)
+    : vue_(vue)
 {
-    setObjectName(QStringLiteral("zonesSansMot"));
-    RendreTransparent(*this);
 }
 
 void CalqueZonesSansMot::marquer(std::vector<QRect> cases)
 {
     if (cases == cases_)
         return;
-    RepeindreLesCases(*this, cases_, cases);
+    if (visible_)
+        RepeindreLesCases(vue_, cases_, cases);
     cases_ = std::move(cases);
 }
 
-void CalqueZonesSansMot::paintEvent(QPaintEvent *)
+void CalqueZonesSansMot::setVisible(bool visible)
 {
-    QPainter peintre(this);
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    RepeindreLesCases(vue_, {}, cases_);
+}
+
+void CalqueZonesSansMot::peindre(QPainter &peintre, const QRect &zone) const
+{
+    if (!visible_)
+        return;
     // Un voile rouge laisse lire la lettre ; le bord dit la case même sur une case pâle.
     for (const QRect &c : cases_) {
+        if (!c.intersects(zone))
+            continue;
         peintre.fillRect(c, QColor(230, 0, 0, 70));
         peintre.setPen(QPen(QColor(210, 0, 0), 2));
         peintre.drawRect(c.adjusted(1, 1, -1, -1));
     }
 }
 
-CalqueCaseActive::CalqueCaseActive(QWidget *parent)
-    : QWidget(parent)
+CalqueCaseActive::CalqueCaseActive(QWidget &vue)
+    : vue_(vue)
 {
-    setObjectName(QStringLiteral("caseActive"));
-    RendreTransparent(*this);
 }
 
 void CalqueCaseActive::montrer(std::vector<QRect> zone, QRect active)
 {
     if (zone == zone_ && active == active_)
         return;
-    RepeindreLesCases(*this, zone_, zone);
-    update(active_);
-    update(active);
+    RepeindreLesCases(vue_, zone_, zone);
+    vue_.update(active_);
+    vue_.update(active);
     zone_ = std::move(zone);
     active_ = active;
 }
 
-void CalqueCaseActive::paintEvent(QPaintEvent *)
+void CalqueCaseActive::peindre(QPainter &peintre, const QRect &zone) const
 {
-    QPainter peintre(this);
     for (const QRect &c : zone_)
-        peintre.fillRect(c, couleurZone());
-    if (active_.isEmpty())
+        if (c.intersects(zone))
+            peintre.fillRect(c, couleurZone());
+    if (active_.isEmpty() || !active_.intersects(zone))
         return;
     // Un cadre épais dans la case : il ne cache pas la lettre et tranche sur le blanc comme sur le noir.
     const int e = std::max(2, active_.width() / 10);

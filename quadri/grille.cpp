@@ -73,9 +73,8 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
                 if (std::size_t(n) < tabCase_.size())
                     CaseMouseDown(tabCase_[std::size_t(n)].get(), bouton, touches, x, y);
             });
-    calque_ = new CalqueZonesSansMot(Panel1_);
-    calque_->hide();
-    calqueActive_ = new CalqueCaseActive(Panel1_);
+    calque_ = &Panel1_->zonesSansMot();
+    calqueActive_ = &Panel1_->caseActive();
     CreerMenus();
     setFocusPolicy(Qt::StrongFocus);
     resize(863, 541);

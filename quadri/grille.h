@@ -342,7 +342,7 @@ private:
     ZoneDessin *zone_ = nullptr;
     QWidget *rangee_ = nullptr; // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
-    CalqueZonesSansMot *calque_ = nullptr;
+    CalqueZonesSansMot *calque_ = nullptr;      // peints par la vue de la grille, par-dessus les cases
     CalqueCaseActive *calqueActive_ = nullptr;
     // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
     struct DepartRemplissage {

@@ -91,8 +91,6 @@ void TForm1::ActualiserComptes()
         for (std::size_t k = 0; k < mortes.size(); ++k)
             if (mortes[k])
                 cases.push_back(Panel1_->rectCase(std::int32_t(k)));
-        calque_->setGeometry(Panel1_->rect());
-        calque_->raise();
         calque_->marquer(std::move(cases));
     }
     if (!comptes)

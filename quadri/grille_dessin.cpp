@@ -82,8 +82,6 @@ void TForm1::MontrerCaseActive()
     std::vector<QRect> zone;
     for (const std::int32_t n : CasesDeLaZone(grille_.contenu(), CaseActive(), grille_.sensActif()))
         zone.push_back(Panel1_->rectCase(n));
-    calqueActive_->setGeometry(Panel1_->rect());
-    calqueActive_->raise();
     calqueActive_->montrer(std::move(zone), Panel1_->rectCase(CaseActive()));
 }
 

@@ -215,6 +215,8 @@ void VueGrille::paintEvent(QPaintEvent *evenement)
             peindreCase(peintre, n, carre.topLeft());
             ++casesPeintes_;
         }
+    zonesSansMot_.peindre(peintre, r);
+    caseActive_.peindre(peintre, r);
 }
 
 QImage VueGrille::imageCase(std::int32_t n) const

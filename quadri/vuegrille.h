@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calquezones.h"
 #include "noyau/etatvue.h"
 #include "noyau/typesgrille.h"
 
@@ -50,6 +51,9 @@ public:
     QImage imageCase(std::int32_t n) const;
     // Ce qu'un lecteur d'écran dit d'une case.
     QString descriptionCase(std::int32_t n) const;
+    // Par-dessus les cases : le rouge des zones sans mot, puis la case active et sa zone.
+    CalqueZonesSansMot &zonesSansMot() { return zonesSansMot_; }
+    CalqueCaseActive &caseActive() { return caseActive_; }
     // Combien de cases les dernières repeintes ont peintes (pour les mesures).
     std::int64_t casesPeintes() const { return casesPeintes_; }
 
@@ -82,4 +86,6 @@ private:
     // Une lettre ne se dessine qu'une fois par police et par taille de case : les cases la recopient.
     mutable QHash<QChar, Lettre> lettres_;
     std::int64_t casesPeintes_ = 0;
+    CalqueZonesSansMot zonesSansMot_{*this};
+    CalqueCaseActive caseActive_{*this};
 };

@@ -194,7 +194,6 @@ void TestComptes::zonesSansMotEnRouge()
     for (const int n : {0, 1, 2, 3, 4, 8})
         attendues.push_back(g.c(n).Geometrie());
     QCOMPARE(g.f->Calque()->marquees(), attendues);
-    QCOMPARE(g.f->Calque()->geometry(), g.f->Panel1()->rect());
     // Le calque laisse les clics aux cases.
     g.cliquer(5);
     QCOMPARE(g.f->CaseActive(), 5);

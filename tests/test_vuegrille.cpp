@@ -1,0 +1,77 @@
+// La vue de la grille : une touche ne repeint que ce qu'elle change, et la flèche d'un instant suit une
+// horloge que l'essai avance lui-même.
+#include "grilleessai.h"
+#include "vuegrille.h"
+
+#include <QTest>
+
+class TestVueGrille : public QObject {
+    Q_OBJECT
+private slots:
+    void uneToucheNeRepeintQueSesCases_data();
+    void uneToucheNeRepeintQueSesCases();
+    void laFlecheSuitLHorloge();
+};
+
+namespace {
+void Peindre()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+} // namespace
+
+void TestVueGrille::uneToucheNeRepeintQueSesCases_data()
+{
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<int>("auPlus"); // cases repeintes, la case 5 de la ligne 5 étant active
+    // Une lettre : sa case et la suivante, qui prend le curseur ; la zone ne change pas.
+    QTest::newRow("lettre") << int(Qt::Key_A) << 2;
+    // Le sens tourne : la zone de la ligne (20 cases) cède la place à celle de la colonne (20 cases).
+    QTest::newRow("flèche bas") << int(Qt::Key_Down) << 40;
+    // Une case noire coupe la zone : les cases qui la quittent se repeignent, sans plus.
+    QTest::newRow("case noire") << int(Qt::Key_Delete) << 2 + 5;
+}
+
+void TestVueGrille::uneToucheNeRepeintQueSesCases()
+{
+    QFETCH(int, cle);
+    QFETCH(int, auPlus);
+    GrilleEssai g(20, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(g.f.get()));
+    g.cliquer(5 * 20 + 5);
+    Peindre();
+    const std::int64_t avant = g.f->Panel1()->casesPeintes();
+    g.touche(Qt::Key(cle));
+    Peindre();
+    const std::int64_t peintes = g.f->Panel1()->casesPeintes() - avant;
+    QVERIFY2(peintes >= 1 && peintes <= auPlus, qPrintable(QString::number(peintes)));
+}
+
+void TestVueGrille::laFlecheSuitLHorloge()
+{
+    GrilleEssai g(5, 5);
+    VueGrille &vue = *g.f->Panel1();
+    std::int64_t t = 1000;
+    vue.etat().choisirHorloge([&] { return t; });
+    g.touche(Qt::Key_Down);
+    QVERIFY(vue.etat().fleche(0).has_value());
+    QVERIFY(!vue.etat().curseurMontre(0));
+    // Une seconde flèche à mi-chemin garde l'échéance de la première.
+    t += 700;
+    g.touche(Qt::Key_Left);
+    QCOMPARE(vue.etat().tempsRestant(0), std::int64_t(800));
+    QCOMPARE(*vue.etat().fleche(0), flGauche);
+    t += 799;
+    vue.echoirFleches();
+    QVERIFY(vue.etat().fleche(0).has_value());
+    t += 1;
+    vue.echoirFleches();
+    // La case vide revient avec son curseur.
+    QVERIFY(!vue.etat().fleche(0).has_value());
+    QVERIFY(vue.etat().curseurMontre(0));
+    QVERIFY(g.curseurAuMilieu(0));
+}
+
+QTEST_MAIN(TestVueGrille)
+#include "test_vuegrille.moc"
