@@ -8,6 +8,7 @@
 #include "noyau/geometrie.h"
 #include "noyau/grilleeditee.h"
 #include "noyau/historique.h"
+#include "noyau/interpretetouches.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
 #include "noyau/reglagesposte.h"
@@ -286,7 +287,7 @@ private:
     void FinDeVocabulon();
     void Appliquer(const Modification &modification, bool refaire);
     bool EstUnRaccourci(const QKeyEvent &touche) const;
-    void LacherModificateurEnAttente();
+    void Executer(const CommandeClavier &commande, QKeyEvent *evenement);
     // Une saisie faite entre dans l'historique, d'un seul pas.
     void NoterSaisie(Modification modification);
     void PreparerImprimante(QPrinter &imprimante) const;
@@ -362,9 +363,9 @@ private:
     QSize placeDeLaFenetre_;        // la plus grande taille que l'écran laisse à la fenêtre
     QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     QUndoStack *historique_ = nullptr;
-    IndexPartage *index_ = nullptr;           // le lexique en mémoire, construit à part dès le lancement
-    std::uint16_t modificateurEnAttente_ = 0; // Ctrl ou Alt enfoncée seule, pas encore prise en compte
-    Qt::KeyboardModifiers modificateursEnAttente_;
+    IndexPartage *index_ = nullptr;    // le lexique en mémoire, construit à part dès le lancement
+    InterpreteTouches clavier_;        // garde Ctrl ou Alt enfoncée seule, pas encore prise en compte
+    bool renvoiALaDefinition_ = false; // une touche venue à la fenêtre repart à la définition en cours
     QLabel *lbAttente_ = nullptr;
     QLabel *lbEcrit_ = nullptr;
     QTimer *finDeLAnnonce_ = nullptr;

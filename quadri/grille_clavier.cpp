@@ -4,11 +4,11 @@
 #include "appellexique.h"
 #include "dialogues.h"
 
-#include "noyau/codestouches.h"
 #include "noyau/deplacements.h"
 #include "noyau/placeacote.h"
 #include "touchesqt.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,7 +39,7 @@ bool TForm1::event(QEvent *evenement)
         FormActivate();
     // Ctrl ou Alt qui ouvre un raccourci n'est pas la touche Ctrl ou Alt seule : elle n'avance pas.
     if (evenement->type() == QEvent::ShortcutOverride && EstUnRaccourci(*static_cast<QKeyEvent *>(evenement)))
-        modificateurEnAttente_ = 0;
+        clavier_.raccourciOuvert();
     // Aucune case ne prend le focus : Tab va à la grille, pas au contrôle suivant.
     if (evenement->type() == QEvent::KeyPress) {
         auto *touche = static_cast<QKeyEvent *>(evenement);
@@ -51,49 +51,50 @@ bool TForm1::event(QEvent *evenement)
     return QMainWindow::event(evenement);
 }
 
-namespace {
-bool EstUnModificateur(int touche)
-{
-    return touche == Qt::Key_Shift || touche == Qt::Key_Control || touche == Qt::Key_Alt ||
-           touche == Qt::Key_Meta || touche == Qt::Key_AltGr;
-}
-} // namespace
-
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
-    // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
-    if (VocabulonOuvert()) {
-        evenement->accept();
-        return;
-    }
     evenement->accept();
-    // Ctrl et Alt seules avancent d'une case, comme toute touche sans rôle, mais pas quand elles
-    // commencent un raccourci : leur appui attend la touche qui suit, ou leur relâchement.
-    if (evenement->key() == Qt::Key_Control || evenement->key() == Qt::Key_Alt) {
-        modificateurEnAttente_ = CodeDeTouche(*evenement);
-        modificateursEnAttente_ = evenement->modifiers();
+    // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
+    if (VocabulonOuvert())
         return;
+    Executer(
+        clavier_.appui(DecrireTouche(*evenement, EstUnRaccourci(*evenement)), Carte_, panneau_->enEdition()),
+        evenement);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *evenement)
+{
+    if (!VocabulonOuvert())
+        Executer(clavier_.relache(DecrireTouche(*evenement), panneau_->enEdition()), evenement);
+    QMainWindow::keyReleaseEvent(evenement);
+}
+
+void TForm1::Executer(const CommandeClavier &commande, QKeyEvent *evenement)
+{
+    if (commande.modificateurLache) {
+        std::uint16_t Key = commande.modificateurLache->code;
+        FormKeyDown(Key, commande.modificateurLache->modificateurs);
     }
-    // Un raccourci d'une commande éteinte (rien à annuler) n'écrit rien dans la grille.
-    if (EstUnRaccourci(*evenement)) {
-        modificateurEnAttente_ = 0;
-        return;
+    switch (commande.genre) {
+    case CommandeClavier::Genre::Ecrire: EcrireLettres(commande.capitales); break;
+    case CommandeClavier::Genre::Toucher: {
+        std::uint16_t Key = commande.frappe.code;
+        FormKeyDown(Key, commande.frappe.modificateurs);
+        break;
     }
-    if (!EstUnModificateur(evenement->key()))
-        LacherModificateurEnAttente();
-    std::uint16_t Key = CodeDeTouche(*evenement);
-    Qt::KeyboardModifiers Shift = evenement->modifiers();
-    // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
-    if (evenement->key() == Qt::Key_Shift)
-        Shift |= Qt::ShiftModifier;
-    // Une lettre accentuée d'un clavier français s'écrit comme sa capitale sans accent (É → E), œ et æ en
-    // deux cases ; une touche que la carte a prise pour une commande garde son rôle.
-    const QByteArray capitales = CapitalesDuTexte(evenement->text());
-    if (!capitales.isEmpty() && TraduireTouche(Key, Carte_) == Key && !Shift.testFlag(Qt::ShiftModifier)) {
-        EcrireLettres(capitales);
-        return;
+    case CommandeClavier::Genre::PourLaDefinition:
+        // Le clavier avait quitté la zone d'écriture (un menu fermé) : il y revient avec la touche. Une
+        // touche qu'elle laisse remonter jusqu'ici ne lui est pas rendue.
+        if (evenement->type() == QEvent::KeyPress && !renvoiALaDefinition_) {
+            renvoiALaDefinition_ = true;
+            panneau_->editeur()->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(panneau_->editeur(), evenement);
+            renvoiALaDefinition_ = false;
+        }
+        break;
+    case CommandeClavier::Genre::Rien:
+    case CommandeClavier::Genre::PourLeRaccourci: break;
     }
-    FormKeyDown(Key, Shift);
 }
 
 // Chaque capitale comme sa touche, le tout d'un seul pas d'Annuler ; les lettres ne passent pas par la carte
@@ -111,23 +112,6 @@ void TForm1::EcrireLettres(const QByteArray &capitales)
     if (capitales.size() > 1)
         historique_->endMacro();
     ActualiserComptes();
-}
-
-void TForm1::keyReleaseEvent(QKeyEvent *evenement)
-{
-    if (evenement->key() == Qt::Key_Control || evenement->key() == Qt::Key_Alt)
-        LacherModificateurEnAttente();
-    QMainWindow::keyReleaseEvent(evenement);
-}
-
-// L'appui de Ctrl ou d'Alt, seule, prend effet maintenant.
-void TForm1::LacherModificateurEnAttente()
-{
-    if (modificateurEnAttente_ == 0 || VocabulonOuvert())
-        return;
-    std::uint16_t Key = modificateurEnAttente_;
-    modificateurEnAttente_ = 0;
-    FormKeyDown(Key, modificateursEnAttente_);
 }
 
 void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)

@@ -2,6 +2,7 @@
 
 #include "noyau/numerotation.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -76,8 +77,14 @@ void EditeurDefinition::keyPressEvent(QKeyEvent *evenement)
 void EditeurDefinition::focusOutEvent(QFocusEvent *evenement)
 {
     QPlainTextEdit::focusOutEvent(evenement);
-    // Une boîte ou un menu qui s'ouvre laisse la définition en cours ; un clic ailleurs la garde.
-    if (evenement->reason() != Qt::ActiveWindowFocusReason && evenement->reason() != Qt::PopupFocusReason)
+    // Une boîte ou un menu qui s'ouvre laisse la définition en cours, de même que la barre des menus qui
+    // prend le clavier (Échap dans un menu, Alt seule) ou un clic dans la fenêtre sur ce qui ne le prend pas
+    // (la barre des menus, le fond du panneau) : la fenêtre rend alors chaque touche à la définition. Entrée,
+    // Échap, Tab, un clic sur une case ou sur une autre définition la terminent.
+    const Qt::FocusReason raison = evenement->reason();
+    const bool resteALaFenetre = raison == Qt::MenuBarFocusReason ||
+                                 (raison == Qt::MouseFocusReason && QApplication::focusWidget() == window());
+    if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason && !resteALaFenetre)
         emit garder();
 }
 

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -64,6 +65,8 @@ private slots:
     void toucheDeLaGrillePendantLEcriture();
     void clicSurUneLigneEtSurLaGrille();
     void enregistrerPendantLEcriture();
+    void menuOuvertEtFermePendantLEcriture_data();
+    void menuOuvertEtFermePendantLEcriture();
     void documentAvecDefinitionsLesMontre();
     void definitionDemesureeDansLePanneau();
     void grilleQuiNeTientPlusACoteDuPanneau();
@@ -242,6 +245,53 @@ void TestDefinitions::enregistrerPendantLEcriture()
     QVERIFY(g.f->Panneau()->enEdition());
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("  bord, et = XYZ"));
     QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
+}
+
+void TestDefinitions::menuOuvertEtFermePendantLEcriture_data()
+{
+    QTest::addColumn<bool>("parLaSouris");
+    QTest::newRow("Alt+F, Échap, Échap") << false;
+    QTest::newRow("clic sur « Fichier », Échap, Échap") << true;
+}
+
+// Chaque touche va à la définition jusqu'à Entrée ou Échap dans la zone d'écriture : un menu ouvert puis
+// refermé au clavier ne la termine pas, et les lettres suivantes ne vont pas aux cases.
+void TestDefinitions::menuOuvertEtFermePendantLEcriture()
+{
+    QFETCH(bool, parLaSouris);
+    GrilleEssai g(1, 4);
+    g.taper("LENT");
+    g.cliquer(1);
+    g.f->MenuDefinitionLigne()->trigger();
+    Ecrire(g, QStringLiteral("Lent"));
+    // Les touches suivantes arrivent par la fenêtre, comme du système : au menu ouvert, à ce qui a le
+    // clavier.
+    QWindow *fenetre = g.f->windowHandle();
+    if (parLaSouris) {
+        QMenuBar *barre = g.f->menuBar();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier,
+                          barre->actionGeometry(g.f->MenuFichier()->menuAction()).center());
+    } else {
+        QTest::keyClick(fenetre, Qt::Key_F, Qt::AltModifier);
+    }
+    QTRY_COMPARE(QApplication::activePopupWidget(), g.f->MenuFichier());
+    QTest::keyClick(fenetre, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(g.f->Panneau()->enEdition());
+    QTest::keyClick(fenetre, Qt::Key_Escape);
+    QVERIFY(g.f->Panneau()->enEdition());
+    for (const char c : {'e', 'u', 'r'})
+        QTest::keyClick(fenetre, c);
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("LENT"));
+    QCOMPARE(g.f->CaseActive(), 1);
+    QVERIFY(g.f->Panneau()->enEdition());
+    QCOMPARE(g.f->Panneau()->texteEnCours(), QStringLiteral("Lenteur"));
+    QTest::keyClick(fenetre, Qt::Key_Return);
+    QVERIFY(!g.f->Panneau()->enEdition());
+    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("Lenteur"));
+    // La grille a repris le clavier.
+    QTest::keyClick(fenetre, Qt::Key_X);
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("LXNT"));
 }
 
 void TestDefinitions::documentAvecDefinitionsLesMontre()

@@ -26,8 +26,24 @@ void Frapper(QWidget *fenetre, QChar c)
     QTest::sendKeyEvent(QTest::Press, fenetre, cle, QString(c), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, fenetre, cle, QString(c), Qt::NoModifier);
 }
+
+// Un appui ou un relâchement comme le serveur X le donne avec un clavier français (relevé sous Xvfb avec
+// « setxkbmap fr ») : une touche morte n'a pas de texte, AltGr arrive comme Qt::Key_AltGr.
+struct Geste {
+    QTest::KeyAction action;
+    Qt::Key cle;
+    QString texte;
+    Qt::KeyboardModifiers mod;
+};
+using Gestes = QList<Geste>;
+
+Gestes Clic(Qt::Key cle, const QString &texte = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    return {{QTest::Press, cle, texte, mod}, {QTest::Release, cle, texte, mod}};
+}
 } // namespace
 Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Gestes)
 
 class TestSaisie : public QObject {
     Q_OBJECT
@@ -56,6 +72,8 @@ private slots:
     void sansGrilleLesTouchesNeFontRien();
     void lettresDUnClavierFrancais_data();
     void lettresDUnClavierFrancais();
+    void demiTouchesDUnClavierFrancais_data();
+    void demiTouchesDUnClavierFrancais();
 };
 
 void TestSaisie::lettresQuiAvancent()
@@ -375,6 +393,81 @@ void TestSaisie::lettresDUnClavierFrancais()
         QCOMPARE(g.contenu(0, 9), QStringLiteral("C         "));
         QCOMPARE(g.f->CaseActive(), 1);
     }
+}
+
+void TestSaisie::demiTouchesDUnClavierFrancais_data()
+{
+    const Qt::KeyboardModifiers altGr = Qt::GroupSwitchModifier;
+    const Qt::KeyboardModifiers maj = Qt::ShiftModifier;
+    QTest::addColumn<Gestes>("gestes");
+    QTest::addColumn<QString>("cases");
+    QTest::addColumn<int>("pas"); // les pas d'Annuler de ces gestes
+    QTest::newRow("^ puis e") << Clic(Qt::Key_Dead_Circumflex) + Clic(Qt::Key_E, "e") << "E" << 1;
+    QTest::newRow("^ puis ê composé par le système")
+        << Clic(Qt::Key_Dead_Circumflex) + Clic(Qt::Key_E, QStringLiteral("ê")) << "E" << 1;
+    QTest::newRow("¨ (Maj+^) puis i")
+        << Gestes{{QTest::Press, Qt::Key_Shift, {}, maj},
+                  {QTest::Press, Qt::Key_Dead_Diaeresis, {}, maj},
+                  {QTest::Release, Qt::Key_Shift, {}, Qt::NoModifier},
+                  {QTest::Release, Qt::Key_Dead_Circumflex, {}, Qt::NoModifier}} +
+               Clic(Qt::Key_I, "i")
+        << "I" << 1;
+    QTest::newRow("AltGr+o d'une disposition à œ")
+        << Gestes{{QTest::Press, Qt::Key_AltGr, {}, altGr},
+                  {QTest::Press, Qt::Key_unknown, QStringLiteral("œ"), altGr},
+                  {QTest::Release, Qt::Key_unknown, QStringLiteral("œ"), altGr},
+                  {QTest::Release, Qt::Key_AltGr, {}, Qt::NoModifier}}
+        << "OE" << 1;
+    QTest::newRow("AltGr+o du clavier de base : ø")
+        << Gestes{{QTest::Press, Qt::Key_AltGr, {}, altGr},
+                  {QTest::Press, Qt::Key_Ooblique, QStringLiteral("ø"), altGr},
+                  {QTest::Release, Qt::Key_Ooblique, QStringLiteral("ø"), altGr},
+                  {QTest::Release, Qt::Key_AltGr, {}, Qt::NoModifier}}
+        << "O" << 1;
+    QTest::newRow("AltGr+o sous Windows : Ctrl puis Alt")
+        << Gestes{{QTest::Press, Qt::Key_Control, {}, Qt::ControlModifier},
+                  {QTest::Press, Qt::Key_Alt, {}, Qt::ControlModifier | Qt::AltModifier},
+                  {QTest::Press, Qt::Key_O, QStringLiteral("œ"), Qt::ControlModifier | Qt::AltModifier},
+                  {QTest::Release, Qt::Key_O, QStringLiteral("œ"), Qt::ControlModifier | Qt::AltModifier},
+                  {QTest::Release, Qt::Key_Alt, {}, Qt::ControlModifier},
+                  {QTest::Release, Qt::Key_Control, {}, Qt::NoModifier}}
+        << "OE" << 1;
+    QTest::newRow("une touche morte seule") << Clic(Qt::Key_Dead_Circumflex) << "" << 0;
+    QTest::newRow("AltGr seule") << Clic(Qt::Key_AltGr, {}, altGr) << "" << 0;
+    // Les touches qui gardent leur sens : Ctrl et Verr Maj avancent d'une case sans rien écrire, Maj rien.
+    QTest::newRow("Ctrl seule") << Clic(Qt::Key_Control, {}, Qt::ControlModifier) << " " << 0;
+    QTest::newRow("Verr Maj") << Clic(Qt::Key_CapsLock) << " " << 0;
+    QTest::newRow("Maj seule") << Clic(Qt::Key_Shift, {}, maj) << "" << 0;
+}
+
+// Entre A B et C : une demi-touche ne bouge ni ne marque rien, le caractère qu'elle commence s'écrit d'un
+// pas.
+void TestSaisie::demiTouchesDUnClavierFrancais()
+{
+    QFETCH(Gestes, gestes);
+    QFETCH(QString, cases);
+    QFETCH(int, pas);
+    // Sur une grille neuve : rien de marqué tant que rien n'est écrit.
+    GrilleEssai neuve(1, 10);
+    for (const Geste &geste : gestes)
+        QTest::sendKeyEvent(geste.action, neuve.f.get(), geste.cle, geste.texte, geste.mod);
+    QCOMPARE(neuve.f->CaseActive(), int(cases.size()));
+    QCOMPARE(neuve.f->Modifications(), !cases.trimmed().isEmpty());
+
+    GrilleEssai g(1, 10);
+    g.taper("AB");
+    const int avant = g.f->Historique()->count();
+    for (const Geste &geste : gestes)
+        QTest::sendKeyEvent(geste.action, g.f.get(), geste.cle, geste.texte, geste.mod);
+    QCOMPARE(g.f->CaseActive(), 2 + int(cases.size()));
+    QCOMPARE(g.f->Historique()->count(), avant + pas);
+    g.taper("C");
+    const QString attendu = QStringLiteral("AB") + cases + QStringLiteral("C");
+    QCOMPARE(g.contenu(0, 9), attendu.leftJustified(10));
+    // Un seul Annuler ôte le caractère de deux cases.
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 9), (pas ? QStringLiteral("AB") : QStringLiteral("A")).leftJustified(10));
 }
 
 QTEST_MAIN(TestSaisie)

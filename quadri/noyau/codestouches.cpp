@@ -99,6 +99,9 @@ QByteArray CapitalesDuTexte(const QString &texte)
     const QString lettre = texte.normalized(QString::NormalizationForm_C);
     if (lettre.size() != 1 || lettre.at(0).unicode() < 0x80)
         return {};
+    // L'o barré est l'AltGr+o du clavier français de base, là où d'autres dispositions mettent œ : un O.
+    if (lettre.at(0) == QChar(0xF8) || lettre.at(0) == QChar(0xD8))
+        return QByteArrayLiteral("O");
     const QByteArray capitales = Majusculer(lettre);
     if (capitales.isEmpty() || capitales.size() > 2 || capitales.contains('?'))
         return {};

@@ -11,6 +11,6 @@
 std::uint16_t CodeVirtuel(int cleQt, Qt::KeyboardModifiers modificateurs);
 
 // Les capitales qu'écrit dans la grille la lettre d'un clavier français : « é » donne « E », « Ç » « C »,
-// « œ » et « æ » deux capitales. Vide pour tout autre texte (une lettre de A à Z passe par son code, un signe
-// ou un caractère sans place dans un mot n'écrit rien).
+// « œ » et « æ » deux capitales, « ø » (AltGr+o) « O ». Vide pour tout autre texte (une lettre de A à Z passe
+// par son code, un signe ou un caractère sans place dans un mot n'écrit rien).
 QByteArray CapitalesDuTexte(const QString &texte);
