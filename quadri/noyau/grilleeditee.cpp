@@ -114,7 +114,7 @@ std::vector<EtatCase> GrilleEditee::etats() const
 GrilleEditee::Etat GrilleEditee::etat() const
 {
     const QString cases = casesEcrites();
-    return {etats(),
+    return {cases,
             definitionsH_,
             definitionsV_,
             proprietes_,

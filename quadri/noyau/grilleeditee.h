@@ -84,15 +84,15 @@ public:
     void choisirSymetrie(Symetrie symetrie) { symetrie_ = symetrie; }
     Symetrie symetrie() const { return symetrie_; }
 
-    // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou
-    // pas encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
-    // enregistrée sans l'être.
+    // Modifiée : différente de ce que le document porte (cases, définitions, réglages), ou pas encore dans un
+    // document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour enregistrée sans
+    // l'être. Les sens d'écriture, qu'aucun document ne garde, ne comptent pas : ils aident la saisie.
     bool modifiee() const;
     void marquerEnregistree();
 
 private:
     struct Etat {
-        std::vector<EtatCase> cases;
+        QString cases; // telles que le document les écrit
         QStringList definitionsH;
         QStringList definitionsV;
         ProprietesGrille proprietes;
