@@ -238,8 +238,9 @@ void TestGrilleEditee::enregistreeOuNon()
     QCOMPARE(g.document().cases, QStringLiteral("AB.C"));
     QVERIFY(g.modifiee());
     // Enregistrée, puis éloignée et ramenée.
-    g.nommer(QStringLiteral("/g.qdo"));
-    g.marquerEnregistree();
+    // Le nom vient avec l'enregistrement, pas avant.
+    QVERIFY(g.nomDocument().isEmpty());
+    g.marquerEnregistree(QStringLiteral("/g.qdo"));
     QVERIFY(!g.modifiee());
     const Modification n = g.toucher('Y');
     QVERIFY(g.modifiee());

@@ -127,10 +127,12 @@ bool GrilleEditee::modifiee() const
     return existe_ && (!enregistre_ || !(*enregistre_ == etat()));
 }
 
-void GrilleEditee::marquerEnregistree()
+void GrilleEditee::marquerEnregistree(const QString &nomDocument)
 {
-    if (existe_)
-        enregistre_ = etat();
+    if (!existe_)
+        return;
+    nomDocument_ = nomDocument;
+    enregistre_ = etat();
 }
 
 Modification GrilleEditee::depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const
