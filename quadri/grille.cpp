@@ -412,6 +412,8 @@ void TForm1::FormActivate()
 {
     LireResolutionEcran();
     MyColor_ = palette().color(QPalette::Window);
+    // La flèche dessinée seulement, refaite à la prochaine repeinte : le sens actif est celui de la grille,
+    // que toute commande lit là (une activation n'a jamais changé le sens d'écriture).
     OrienActuelle_ = flDroite;
     PremiereActivation();
 }

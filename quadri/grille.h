@@ -135,8 +135,9 @@ public:
     // Vrai pendant que l'éditeur du lexique lancé depuis le menu est ouvert.
     bool VocabulonOuvert() const;
     void FormCloseQuery(bool &CanClose);
-    void NommerFichier();
-    bool NommerFichierOuvrir();
+    // Le nom choisi dans la boîte d'enregistrement ou d'ouverture, vide quand l'utilisateur renonce.
+    QString NommerFichier();
+    QString NommerFichierOuvrir();
     void FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift);
     void CaseMouseDown(TCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
@@ -261,8 +262,9 @@ private:
     void ChoisirSymetrie(Symetrie symetrie);
     enum class Sauvegarde { Faite, SansGrille, Abandonnee };
     Sauvegarde Enregistrer();
-    bool EcritureDirecteAcceptee();
-    bool EcrireEnPlace(const QByteArray &contenu, int &numero);
+    Sauvegarde EcrireLeDocument(const QString &nom);
+    bool EcritureDirecteAcceptee(const QString &nom);
+    bool EcrireEnPlace(const QString &nom, const QByteArray &contenu, int &numero);
     bool DemanderSauvegardeSiModifiee();
     void AbandonnerGrille();
     void NommerLaFenetre();
@@ -435,7 +437,6 @@ private:
     QString DossierCommun_;
     QString DossierApplication_;
     QString NomFichierTemporaire_;
-    bool NomOk_ = false;
     bool Validation_ = false;
     EtatPreferences Preferences_;
 };

@@ -96,7 +96,7 @@ void TForm1::MontrerLesDefinitions()
     MontrerLesMotsDesDefinitions();
     if (TableauCree() && NbCols() > 0)
         panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
-                         OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
+                         grille_.sensActif() == flDroite || grille_.sensActif() == flGauche);
 }
 
 void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)

@@ -92,7 +92,7 @@ void TForm1::FormPaint()
     zone_->update();
     if (TableauCree() && NbCols() > 0)
         panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
-                         OrienActuelle_ == flDroite || OrienActuelle_ == flGauche);
+                         grille_.sensActif() == flDroite || grille_.sensActif() == flGauche);
     ActualiserComptes();
     // Une grille qui défile montre toujours la case active, hors des numéros figés.
     if (defilement_ && TableauCree()) {
@@ -157,7 +157,7 @@ void TForm1::PeindreEnTeteFige(QPainter &peintre, bool colonnes)
     // (l'en-tête commence sous celui des colonnes).
     if (colonnes) {
         PeindreEtiquettes(peintre, Etiquettes_.colonnes, {-dx, 0});
-        DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
+        DessinerFlecheCoin(peintre, grille_.sensActif(), QColor(255, 0, 0));
     } else {
         PeindreEtiquettes(peintre, Etiquettes_.lignes, {0, -dy - Geo_.mH});
     }

@@ -5,6 +5,7 @@
 #include "dossierpartage.h"
 #include "ecriturefichier.h"
 #include "erreurs.h"
+#include "fichierordinaire.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,37 +21,36 @@ const QString ExtensionQuadrillo = QStringLiteral(".qdo");
 constexpr int TailleLibre = QWIDGETSIZE_MAX;
 } // namespace
 
+// Le nom que l'utilisateur choisit, vide s'il renonce ; la grille ne le prend qu'une fois le document écrit.
 // Un nom déjà pris est celui d'un autre document, ou d'une version qu'on veut garder : remplacer se demande,
-// « Non » rouvre la boîte pour un autre nom.
-void TForm1::NommerFichier()
+// « Non » rouvre la boîte. Ce qui n'est pas un fichier ordinaire (dossier, tube nommé, appareil) est refusé
+// sans rien y ouvrir, avec la raison, et la boîte se rouvre.
+QString TForm1::NommerFichier()
 {
-    NomOk_ = false;
     for (;;) {
         const QString nom = dialogues_.nomPourEnregistrer(QStringLiteral("Enregistrer sous"),
                                                           ExtensionQuadrillo, FiltreQuadrillo);
         if (nom.isEmpty())
-            return;
+            return {};
+        if (const QString refus = RefusNonOrdinaire(nom); !refus.isEmpty()) {
+            dialogues_.rapporterErreur(nom, QStringLiteral("La grille ne peut pas être enregistrée sous ce "
+                                                           "nom : %1\nChoisissez-en un autre.")
+                                                .arg(refus));
+            continue;
+        }
         if (QFileInfo::exists(nom) &&
             !dialogues_.confirmer(QStringLiteral("Enregistrer sous"),
                                   QStringLiteral("Le document « %1 » existe déjà.\nLe remplacer ? Ce qu'il "
                                                  "contient serait perdu.")
                                       .arg(QFileInfo(nom).fileName())))
             continue;
-        grille_.nommer(nom);
-        NomOk_ = true;
-        return;
+        return nom;
     }
 }
 
-bool TForm1::NommerFichierOuvrir()
+QString TForm1::NommerFichierOuvrir()
 {
-    const QString nom =
-        dialogues_.nomPourOuvrir(QStringLiteral("Ouvrir Mot croisé"), ExtensionQuadrillo, FiltreQuadrillo);
-    if (nom.isEmpty())
-        return false;
-    grille_.nommer(nom);
-    NomOk_ = true;
-    return true;
+    return dialogues_.nomPourOuvrir(QStringLiteral("Ouvrir Mot croisé"), ExtensionQuadrillo, FiltreQuadrillo);
 }
 
 void TForm1::NommerLaFenetre()
@@ -99,11 +99,26 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     if (!TableauCree())
         return Sauvegarde::SansGrille;
     PrendreDefinitionEnCours();
-    if (NomFichier().isEmpty()) {
-        NommerFichier();
-        if (!NomOk_)
+    QString nom = NomFichier();
+    if (nom.isEmpty()) {
+        nom = NommerFichier();
+        if (nom.isEmpty())
             return Sauvegarde::Abandonnee;
-        NommerLaFenetre();
+    }
+    return EcrireLeDocument(nom);
+}
+
+// La grille ne prend le nom « nom », et la légende avec elle, qu'une fois le document entier sur le disque :
+// un échec lui laisse le nom qu'elle avait, et elle reste à enregistrer.
+TForm1::Sauvegarde TForm1::EcrireLeDocument(const QString &nom)
+{
+    PrendreDefinitionEnCours();
+    // Le document a pu devenir un tube ou un appareil depuis son ouverture : l'écrire attendrait un lecteur.
+    if (const QString refus = RefusNonOrdinaire(nom); !refus.isEmpty()) {
+        dialogues_.rapporterErreur(nom, QStringLiteral("La grille n'a pas pu être enregistrée : %1\nLa "
+                                                       "grille affichée n'est pas perdue.")
+                                            .arg(refus));
+        return Sauvegarde::Abandonnee;
     }
     // Le nouveau contenu est écrit à part puis mis en place d'un coup : l'ancien document reste entier
     // tant que le nouveau n'est pas complet. Chaque octet doit être écrit, vidé sur le disque et sans erreur
@@ -112,34 +127,33 @@ TForm1::Sauvegarde TForm1::Enregistrer()
     // Un document que la lecture refuserait n'est pas écrit : rien ne se perd à la réouverture.
     const QString tropGrand = RefusDeLaTaille(contenu.size());
     if (!tropGrand.isEmpty()) {
-        dialogues_.rapporterErreur(NomFichier(),
-                                   QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
-                                                  "Raccourcissez la définition en cause ; la "
-                                                  "grille affichée n'est pas perdue.")
-                                       .arg(tropGrand));
+        dialogues_.rapporterErreur(nom, QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
+                                                       "Raccourcissez la définition en cause ; la "
+                                                       "grille affichée n'est pas perdue.")
+                                            .arg(tropGrand));
         return Sauvegarde::Abandonnee;
     }
-    BilanEcriture bilan = EcrireDUnCoup(NomFichier(), contenu);
-    if (!bilan.ouvert && EcritureDirecteAcceptee())
-        bilan.faite = EcrireEnPlace(contenu, bilan.numero);
+    BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
+    if (!bilan.ouvert && EcritureDirecteAcceptee(nom))
+        bilan.faite = EcrireEnPlace(nom, contenu, bilan.numero);
     if (!bilan.faite) {
-        dialogues_.rapporterErreur(NomFichier(),
-                                   QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nLe document "
-                                                  "garde son contenu d'avant ; la grille affichée n'est pas "
-                                                  "perdue.")
-                                       .arg(bilan.raison()));
+        dialogues_.rapporterErreur(nom, QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nLe "
+                                                       "document garde son contenu d'avant ; la grille "
+                                                       "affichée n'est pas perdue.")
+                                            .arg(bilan.raison()));
         return Sauvegarde::Abandonnee;
     }
-    grille_.marquerEnregistree();
+    grille_.marquerEnregistree(nom);
+    NommerLaFenetre();
     EffacerSecours();
-    NoterDocumentRecent(NomFichier());
+    NoterDocumentRecent(nom);
     return Sauvegarde::Faite;
 }
 
 // Écrit le document à sa place même, sans fichier à part : tout, puis la fin coupée, puis sur le disque.
-bool TForm1::EcrireEnPlace(const QByteArray &contenu, int &numero)
+bool TForm1::EcrireEnPlace(const QString &nom, const QByteArray &contenu, int &numero)
 {
-    QFile fichier(NomFichier());
+    QFile fichier(nom);
     errno = 0;
     const bool ecrit = fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
                        fichier.write(contenu) == contenu.size() && fichier.resize(contenu.size()) &&
@@ -150,9 +164,9 @@ bool TForm1::EcrireEnPlace(const QByteArray &contenu, int &numero)
 
 // Le dossier refuse un fichier temporaire mais le document lui-même peut s'écrire : l'écrire en place, sans
 // la sécurité d'un remplacement d'un seul coup, seulement si l'utilisateur le veut.
-bool TForm1::EcritureDirecteAcceptee()
+bool TForm1::EcritureDirecteAcceptee(const QString &nom)
 {
-    const QFileInfo document(NomFichier());
+    const QFileInfo document(nom);
     if (!document.exists() || !document.isWritable() || QFileInfo(document.absolutePath()).isWritable())
         return false;
     // Une panne pendant l'écriture abîmerait le document : « Non » par défaut.
@@ -175,11 +189,9 @@ void TForm1::MenuEnregsitrerSousClick()
 {
     if (!TableauCree())
         return;
-    NommerFichier();
-    if (!NomOk_)
-        return;
-    NommerLaFenetre();
-    Enregistrer();
+    PrendreDefinitionEnCours();
+    if (const QString nom = NommerFichier(); !nom.isEmpty())
+        EcrireLeDocument(nom);
 }
 
 void TForm1::ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
@@ -202,25 +214,21 @@ void TForm1::MenuOuvrirClick()
         MyColor_ = palette().color(QPalette::Window);
         AbandonnerGrille();
     }
-    if (!NomFichierTemporaire_.isEmpty()) {
-        grille_.nommer(NomFichierTemporaire_);
-        NomFichierTemporaire_.clear();
-    } else if (!NommerFichierOuvrir()) {
+    QString nom = NomFichierTemporaire_;
+    NomFichierTemporaire_.clear();
+    if (nom.isEmpty())
+        nom = NommerFichierOuvrir();
+    if (nom.isEmpty())
         return;
-    }
-    NommerLaFenetre();
 
     // Un document refusé ne laisse ni son nom dans la légende, ni son nom pour le prochain enregistrement.
-    const auto refuser = [this](const QString &raison) {
-        dialogues_.rapporterErreur(NomFichier(), raison);
-        grille_.nommer({});
+    const auto refuser = [this, &nom](const QString &raison) {
+        dialogues_.rapporterErreur(nom, raison);
         setWindowTitle(QStringLiteral("Grille"));
     };
-    QFile fichier(NomFichier());
-    errno = 0;
-    if (QFileInfo(NomFichier()).isDir() || !fichier.open(QIODevice::ReadOnly)) {
-        const QString raison = QFileInfo(NomFichier()).isDir() ? QStringLiteral("C'est un dossier.")
-                                                               : RaisonFichier(fichier, errno);
+    // Un tube nommé ou un appareil n'est pas attendu : refusé sans bloquer la fenêtre.
+    QFile fichier(nom);
+    if (QString raison; !OuvrirFichierOrdinaire(fichier, raison)) {
         refuser(QStringLiteral("La grille n'a pas pu être ouverte : %1").arg(raison));
         return;
     }
@@ -237,8 +245,9 @@ void TForm1::MenuOuvrirClick()
         refuser(QStringLiteral("Ce fichier n'est pas une grille valable.\n%1").arg(erreur.texte()));
         return;
     }
-    ConstruireDocument(document, NomFichier(), true);
-    NoterDocumentRecent(NomFichier());
+    ConstruireDocument(document, nom, true);
+    NommerLaFenetre();
+    NoterDocumentRecent(nom);
 }
 
 void TForm1::NoterDocumentRecent(const QString &chemin)

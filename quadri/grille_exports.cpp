@@ -5,6 +5,7 @@
 #include "ecriturefichier.h"
 #include "erreurs.h"
 #include "exportpdf.h"
+#include "fichierordinaire.h"
 #include "noyau/formatipuz.h"
 #include "noyau/pageweb.h"
 
@@ -129,13 +130,17 @@ void TForm1::ImporterIpuz()
         dialogues_.nomPourOuvrir(QStringLiteral("Importer un fichier ipuz"), ExtensionIpuz, FiltreIpuz);
     if (nom.isEmpty())
         return;
+    // Un tube nommé ou un appareil n'est pas attendu : refusé sans bloquer la fenêtre.
     QFile fichier(nom);
-    errno = 0;
+    QString raison;
     QByteArray contenu;
-    if (QFileInfo(nom).isDir() || !fichier.open(QIODevice::ReadOnly) ||
-        (contenu = fichier.read(TailleMaxIpuz + 1), fichier.error() != QFileDevice::NoError)) {
-        const QString raison =
-            QFileInfo(nom).isDir() ? QStringLiteral("C'est un dossier.") : RaisonFichier(fichier, errno);
+    if (OuvrirFichierOrdinaire(fichier, raison)) {
+        errno = 0;
+        contenu = fichier.read(TailleMaxIpuz + 1);
+        if (fichier.error() != QFileDevice::NoError)
+            raison = RaisonFichier(fichier, errno);
+    }
+    if (!raison.isEmpty()) {
         dialogues_.rapporterErreur(nom, QStringLiteral("Le fichier n'a pas pu être lu : %1").arg(raison));
         return;
     }
@@ -156,8 +161,9 @@ void TForm1::ImporterIpuz()
         MyColor_ = palette().color(QPalette::Window);
         AbandonnerGrille();
     }
-    // Elle n'est dans aucun document : aucune annulation ne la fait passer pour enregistrée.
+    // Elle n'est dans aucun document : aucune annulation ne la fait passer pour enregistrée, et la légende
+    // ne nomme de document qu'une fois qu'elle en sera un.
     ConstruireDocument(document, {}, false);
-    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(nom).completeBaseName());
+    setWindowTitle(QStringLiteral("Grille"));
     EcrireSecours();
 }

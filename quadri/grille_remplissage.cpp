@@ -58,7 +58,7 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         options.chifCols = ChifCols();
         if (seuleZone) {
             options.caseDeLaZone = CaseActive();
-            options.zoneHorizontale = OrienActuelle_ == flDroite || OrienActuelle_ == flGauche;
+            options.zoneHorizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
         } else {
             for (const QString &mot : motsAPlacer_)
                 options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));

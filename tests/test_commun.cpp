@@ -2,8 +2,11 @@
 #include "dialoguesscriptes.h"
 #include "dossiers.h"
 #include "erreurs.h"
+#include "fichierordinaire.h"
+#include "fichiersessai.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +35,8 @@ private slots:
     void boitesDeQtEnFrancais();
     void raisonsDuSystemeEnFrancais_data();
     void raisonsDuSystemeEnFrancais();
+    void seulsLesFichiersOrdinaires_data();
+    void seulsLesFichiersOrdinaires();
 
 private:
     DialoguesScriptes &dialogues_;
@@ -157,6 +162,69 @@ void TestCommun::raisonsDuSystemeEnFrancais()
     errno = 0;
     QVERIFY(!absent.open(QIODevice::ReadOnly));
     QCOMPARE(RaisonFichier(absent, errno), QStringLiteral("le fichier ou le dossier n'existe pas"));
+}
+
+void TestCommun::seulsLesFichiersOrdinaires_data()
+{
+    QTest::addColumn<QString>("sorte");  // comme Planter la pose, « absent » : rien
+    QTest::addColumn<QString>("refus");  // ce que dit RefusNonOrdinaire
+    QTest::addColumn<QString>("raison"); // ce que dit l'ouverture, vide quand elle réussit
+    QTest::newRow("fichier ordinaire") << "fichier"
+                                       << ""
+                                       << "";
+    QTest::newRow("lien vers un fichier ordinaire") << "lien"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("nom libre") << "absent"
+                               << ""
+                               << "le fichier ou le dossier n'existe pas";
+    QTest::newRow("tube nommé sans écrivain") << "tube"
+                                              << "C'est un tube nommé."
+                                              << "C'est un tube nommé.";
+    QTest::newRow("dossier") << "dossier"
+                             << "C'est un dossier."
+                             << "C'est un dossier.";
+    QTest::newRow("lien vers un appareil") << "appareil"
+                                           << "C'est un appareil."
+                                           << "C'est un appareil.";
+    QTest::newRow("prise") << "prise"
+                           << "C'est une prise de communication (socket)."
+                           << "C'est une prise de communication (socket).";
+}
+
+// Un fichier ordinaire s'ouvre et se lit ; le reste est refusé à l'instant, par sa nature, sans être attendu.
+void TestCommun::seulsLesFichiersOrdinaires()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, sorte);
+    QFETCH(QString, refus);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("document.qdo"));
+    Ecrire(dossier.filePath(QStringLiteral("vrai.qdo")), "contenu\r\n");
+    if (sorte == "appareil")
+        Planter(nom, QStringLiteral("lien"), QStringLiteral("/dev/null"));
+    else if (sorte == "lien")
+        Planter(nom, QStringLiteral("lien"), dossier.filePath(QStringLiteral("vrai.qdo")));
+    else if (sorte == "fichier")
+        Ecrire(nom, "contenu\r\n");
+    else if (sorte != "absent")
+        Planter(nom, sorte);
+    const QString dit = RefusNonOrdinaire(nom);
+    QVERIFY2(refus.isEmpty() ? dit.isEmpty() : dit.startsWith(refus), qPrintable(dit));
+    QFile fichier(nom);
+    QString vue;
+    QElapsedTimer temps;
+    temps.start();
+    const bool ouvert = OuvrirFichierOrdinaire(fichier, vue);
+    QVERIFY(temps.elapsed() < 1000);
+    QCOMPARE(ouvert, raison.isEmpty());
+    QVERIFY2(raison.isEmpty() ? vue.isEmpty() : vue.startsWith(raison), qPrintable(vue));
+    if (ouvert)
+        QCOMPARE(fichier.readAll(), QByteArray("contenu\r\n"));
+#else
+    QSKIP("tubes et appareils POSIX");
+#endif
 }
 
 int main(int argc, char *argv[])

@@ -2,8 +2,23 @@
 #include "dossiers.h"
 #include "fichiersessai.h"
 #include "grilleessai.h"
+#include "noyau/formatipuz.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include <QFile>
 #include <QImage>
@@ -41,6 +56,12 @@ private slots:
     void reglagesExtremesTenusALEcran();
     void enregistrerSousAnnuleNeChangeRien();
     void echecDEnregistrementGardeLesModifications();
+    void legendeApresEnregistrementManque_data();
+    void legendeApresEnregistrementManque();
+    void grilleImporteeSansNomDeDocument();
+    void fichiersNonOrdinairesRefuses_data();
+    void fichiersNonOrdinairesRefuses();
+    void enregistrerSousUnTubeParLesVraiesBoites();
     void disquePleinGardeLeDocument_data();
     void disquePleinGardeLeDocument();
     void dossierSansNouveauFichier_data();
@@ -297,6 +318,335 @@ void TestDocuments::echecDEnregistrementGardeLesModifications()
     QVERIFY(g.f->Modifications());
 }
 
+namespace {
+// Un essai qui bloquerait (un tube nommé ouvert attend son lecteur) s'arrête au bout du délai en le disant,
+// au lieu de pendre jusqu'à la fin des temps de ctest.
+class GardeTemps {
+public:
+    explicit GardeTemps(int secondes)
+        : veilleur_([this, secondes] {
+            std::unique_lock<std::mutex> verrou(mutex_);
+            if (!fin_.wait_for(verrou, std::chrono::seconds(secondes), [this] { return fini_; })) {
+                std::fprintf(stderr, "L'essai a bloqué plus de %d s : la fenêtre attendait un fichier.\n",
+                             secondes);
+                std::abort();
+            }
+        })
+    {
+    }
+    ~GardeTemps()
+    {
+        {
+            const std::lock_guard<std::mutex> verrou(mutex_);
+            fini_ = true;
+        }
+        fin_.notify_one();
+        veilleur_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable fin_;
+    bool fini_ = false;
+    std::thread veilleur_;
+};
+
+// Fait « action » à la boîte modale de type T dès qu'elle est à l'écran.
+template <typename T> void QuandModale(std::function<void(T *)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto *boite = qobject_cast<T *>(QApplication::activeModalWidget()))
+            action(boite);
+        else
+            QuandModale<T>(action);
+    });
+}
+
+#ifdef Q_OS_UNIX
+// Un dossier qui refuse tout nouveau fichier, même à root (immuable) ; rendu ordinaire en fin de cas.
+struct DossierFige {
+    QString dossier;
+    bool root = ::geteuid() == 0;
+    bool fige = false;
+    explicit DossierFige(const QString &leDossier)
+        : dossier(leDossier)
+    {
+        QDir().mkpath(dossier);
+        fige = root ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dossier}) == 0
+                    : QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~DossierFige()
+    {
+        if (root)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dossier});
+        else
+            QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+#endif
+} // namespace
+
+void TestDocuments::legendeApresEnregistrementManque_data()
+{
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<bool>("dejaNommee"); // un document « a » d'abord, puis « Enregistrer sous » manqué
+    for (const char *panne : {"dossier en lecture seule", "disque plein", "écriture coupée"})
+        for (const bool dejaNommee : {false, true})
+            QTest::newRow(QStringLiteral("%1, %2")
+                              .arg(QString::fromUtf8(panne), dejaNommee
+                                                                 ? QStringLiteral("sous un autre nom")
+                                                                 : QStringLiteral("premier enregistrement"))
+                              .toUtf8()
+                              .constData())
+                << QString::fromUtf8(panne) << dejaNommee;
+}
+
+// La légende ne nomme un document qu'une fois qu'il existe : un enregistrement manqué laisse le nom d'avant
+// (aucun pour une grille jamais enregistrée), et la grille reste à enregistrer.
+void TestDocuments::legendeApresEnregistrementManque()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, panne);
+    QFETCH(bool, dejaNommee);
+    GrilleEssai g(30, 30);
+    g.taper("BON");
+    if (dejaNommee) {
+        g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
+        g.f->MenuEnregistrer()->trigger();
+        QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
+        g.taper("S");
+    }
+    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->NomFichier();
+    QString manque;
+    {
+        std::unique_ptr<DossierFige> fige;
+        std::unique_ptr<PetitDisque> disque;
+        std::unique_ptr<DisqueLimite> limite;
+        if (panne == "dossier en lecture seule") {
+            fige = std::make_unique<DossierFige>(chemin("fige"));
+            if (!fige->fige)
+                QSKIP("chattr indisponible");
+            manque = chemin("fige/nouvelle.qdo");
+        } else if (panne == "disque plein") {
+            disque = std::make_unique<PetitDisque>(chemin("disque"), 64 * 1024);
+            if (!disque->monte)
+                QSKIP("monter un disque en mémoire demande d'être root");
+            disque->remplir();
+            manque = chemin("disque/nouvelle.qdo");
+        } else {
+            limite = std::make_unique<DisqueLimite>(1000); // le document en fait près de 2 000
+            manque = chemin("coupee.qdo");
+        }
+        g.dialogues.nomsDeFichiers.enqueue(manque);
+        if (dejaNommee)
+            g.f->MenuEnregsitrerSous()->trigger();
+        else
+            g.f->MenuEnregistrer()->trigger();
+    }
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QVERIFY2(g.dialogues.erreurs.first().contains(manque), qPrintable(g.dialogues.erreurs.first()));
+    QVERIFY(!QFileInfo(manque).isFile() || panne == "écriture coupée");
+    QCOMPARE(g.f->windowTitle(), titreAvant);
+    QCOMPARE(g.f->windowTitle(), dejaNommee ? QStringLiteral("Grille a") : QStringLiteral("Grille"));
+    QCOMPARE(g.f->NomFichier(), nomAvant);
+    QVERIFY(g.f->Modifications());
+    // Le document recent n'est pas celui qui a manqué.
+    for (const QString &recent : ReglagesPoste(StockageTouches().emplacement()).documentsRecents())
+        QVERIFY(!recent.endsWith(QFileInfo(manque).fileName()));
+
+    // Enregistrer ensuite : un document d'avant est récrit sans boîte ; sinon le nom se redemande.
+    const int boites = g.dialogues.boitesDeFichiers.size();
+    g.dialogues.nomsDeFichiers.enqueue(chemin("bonne.qdo"));
+    g.f->MenuEnregistrer()->trigger();
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + (dejaNommee ? 0 : 1));
+    QCOMPARE(g.f->windowTitle(), dejaNommee ? QStringLiteral("Grille a") : QStringLiteral("Grille bonne"));
+    QVERIFY(Lire(dejaNommee ? chemin("a.qdo") : chemin("bonne.qdo")).contains("B,O,N"));
+    QVERIFY(!g.f->Modifications());
+#else
+    QSKIP("droits et disques POSIX");
+#endif
+}
+
+// Une grille importée n'est dans aucun document : la légende ne nomme ni celui d'avant, ni le fichier ipuz,
+// et « Enregistrer » demande un nom.
+void TestDocuments::grilleImporteeSansNomDeDocument()
+{
+    GrilleEssai g(2, 3, 0, 2);
+    TaperExemple(g);
+    g.dialogues.nomsDeFichiers.enqueue(chemin("avant.qdo"));
+    g.f->MenuEnregistrer()->trigger();
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille avant"));
+    Ecrire(chemin("echange.ipuz"), EcrireIpuz(g.f->DocumentAffiche(), QStringLiteral("Échange")));
+    g.dialogues.nomsDeFichiers.enqueue(chemin("echange.ipuz"));
+    g.f->MenuImporterIpuz()->trigger();
+    QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
+    QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
+    QVERIFY(g.f->NomFichier().isEmpty());
+    QVERIFY(g.f->Modifications());
+    const int boites = g.dialogues.boitesDeFichiers.size();
+    g.dialogues.nomsDeFichiers.enqueue(chemin("importee.qdo"));
+    g.f->MenuEnregistrer()->trigger();
+    QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + 1);
+    QVERIFY(g.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Enregistrer sous|")));
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille importee"));
+    QVERIFY(Lire(chemin("importee.qdo")).contains("A,., ,B,O,."));
+    QVERIFY(!g.f->Modifications());
+}
+
+void TestDocuments::fichiersNonOrdinairesRefuses_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("sorte"); // comme Planter la pose
+    QTest::addColumn<QString>("raison");
+    struct Sorte {
+        const char *sorte, *libelle, *raison;
+    };
+    const Sorte sortes[] = {{"tube", "un tube nommé", "C'est un tube nommé."},
+                            {"dossier", "un dossier", "C'est un dossier."},
+                            {"lien", "un lien vers /dev/null", "C'est un appareil."},
+                            {"prise", "une prise", "C'est une prise de communication (socket)."}};
+    for (const char *commande : {"Enregistrer sous", "Enregistrer", "Ouvrir", "Importer un fichier ipuz"})
+        for (const Sorte &s : sortes)
+            QTest::newRow(QStringLiteral("%1 sur %2")
+                              .arg(QString::fromUtf8(commande), QString::fromUtf8(s.libelle))
+                              .toUtf8()
+                              .constData())
+                << QString::fromUtf8(commande) << QString::fromUtf8(s.sorte) << QString::fromUtf8(s.raison);
+}
+
+// Un document est un fichier ordinaire : un tube nommé, un dossier, un appareil ou une prise est refusé tout
+// de suite, avec la raison, sans que la fenêtre attende quoi que ce soit ; rien n'est perdu.
+void TestDocuments::fichiersNonOrdinairesRefuses()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, commande);
+    QFETCH(QString, sorte);
+    QFETCH(QString, raison);
+    const QString cible = chemin("cible.qdo");
+    GrilleEssai g(2, 2);
+    if (commande == "Enregistrer") {
+        // Le document, ouvert comme fichier ordinaire, a été remplacé depuis.
+        g.dialogues.nomsDeFichiers.enqueue(cible);
+        g.f->MenuEnregistrer()->trigger();
+        QVERIFY(QFile::remove(cible));
+    }
+    if (commande.startsWith("Enregistrer"))
+        g.taper("OK");
+    Planter(cible, sorte, QStringLiteral("/dev/null"));
+    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->NomFichier();
+    const int boites = g.dialogues.boitesDeFichiers.size();
+    g.dialogues.nomsDeFichiers.enqueue(cible);
+    QElapsedTimer temps;
+    temps.start();
+    {
+        const GardeTemps garde(20);
+        if (commande == "Enregistrer sous")
+            g.f->MenuEnregsitrerSous()->trigger();
+        else if (commande == "Enregistrer")
+            g.f->MenuEnregistrer()->trigger();
+        else if (commande == "Ouvrir")
+            g.f->MenuOuvrir()->trigger();
+        else
+            g.f->MenuImporterIpuz()->trigger();
+    }
+    QVERIFY2(temps.elapsed() < 2000, qPrintable(QString::number(temps.elapsed())));
+    QCOMPARE(g.dialogues.erreurs.size(), 1);
+    const QString erreur = g.dialogues.erreurs.first();
+    QVERIFY2(erreur.contains(cible) && erreur.contains(raison), qPrintable(erreur));
+    // Pas de « Le remplacer ? » pour ce qui n'est pas un document.
+    QVERIFY2(g.dialogues.questions.isEmpty(), qPrintable(g.dialogues.questions.join("\n")));
+    // Ce qui portait le nom est toujours là, tel quel.
+    QCOMPARE(QFileInfo(cible).isFile(), false);
+    QVERIFY(QFileInfo(cible).exists());
+    if (commande.startsWith("Enregistrer")) {
+        // « Enregistrer sous » rouvre sa boîte pour un autre nom (ici refusée) ; la grille garde tout.
+        QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + (commande == "Enregistrer sous" ? 2 : 0));
+        QCOMPARE(g.f->windowTitle(), titreAvant);
+        QCOMPARE(g.f->NomFichier(), nomAvant);
+        QVERIFY(g.f->Modifications());
+        QCOMPARE(g.contenu(0, 1), QStringLiteral("OK"));
+    } else if (commande == "Ouvrir") {
+        QVERIFY(erreur.contains(QStringLiteral("La grille n'a pas pu être ouverte")));
+        QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
+        QVERIFY(g.f->NomFichier().isEmpty());
+    } else {
+        QVERIFY(erreur.contains(QStringLiteral("Le fichier n'a pas pu être lu")));
+        QVERIFY(g.f->TableauCree()); // la grille d'avant reste
+    }
+#else
+    QSKIP("tubes et appareils POSIX");
+#endif
+}
+
+// Par les vraies boîtes : un tube nommé choisi dans la boîte d'enregistrement est refusé tout de suite, avec
+// la raison ; la boîte se rouvre, et la grille n'a toujours pas de nom.
+void TestDocuments::enregistrerSousUnTubeParLesVraiesBoites()
+{
+#ifdef Q_OS_UNIX
+    const QString tube = chemin("tube.qdo");
+    Planter(tube, QStringLiteral("tube"));
+    DialoguesReels dialogues(QStringLiteral("Quadri"));
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QuandModale<TForm2>([](TForm2 *preferences) {
+        preferences->txtNbLigs->setText("2");
+        preferences->txtNbCols->setText("2");
+        QTest::mouseClick(preferences->btOk, Qt::LeftButton);
+    });
+    f.MenuNouveau()->trigger();
+    QVERIFY(f.TableauCree());
+    QTest::keyClick(&f, Qt::Key_T);
+    QStringList vus;
+    QuandModale<QFileDialog>([&](QFileDialog *boite) {
+        vus << boite->windowTitle();
+        // Le nom tapé comme le ferait l'utilisateur : la boîte ne montre pas les tubes.
+        auto *nom = boite->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nom);
+        nom->setText(tube);
+        QuandModale<QMessageBox>([&](QMessageBox *erreur) {
+            vus << erreur->text();
+            QuandModale<QFileDialog>([&](QFileDialog *rouverte) {
+                vus << QStringLiteral("rouverte");
+                rouverte->reject();
+            });
+            if (QAbstractButton *ok = erreur->button(QMessageBox::Ok))
+                ok->click();
+            else
+                erreur->reject(); // une autre question : Échap
+        });
+        QMetaObject::invokeMethod(boite, "accept", Qt::DirectConnection);
+    });
+    QElapsedTimer temps;
+    temps.start();
+    {
+        const GardeTemps garde(30);
+        f.MenuEnregsitrerSous()->trigger();
+    }
+    QCOMPARE(vus.size(), 3);
+    QCOMPARE(vus.at(0), QStringLiteral("Enregistrer sous"));
+    QVERIFY2(vus.at(1).contains(tube) && vus.at(1).contains(QStringLiteral("C'est un tube nommé.")),
+             qPrintable(vus.at(1)));
+    QCOMPARE(vus.at(2), QStringLiteral("rouverte"));
+    QVERIFY2(temps.elapsed() < 10000, qPrintable(QString::number(temps.elapsed())));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
+    QVERIFY(f.NomFichier().isEmpty());
+    QVERIFY(f.Modifications());
+    QCOMPARE(Etat(tube).st_mode & S_IFMT, mode_t(S_IFIFO));
+    // Rien à attendre ni à demander en fermant sans enregistrer.
+    QuandModale<QMessageBox>([](QMessageBox *question) {
+        for (QAbstractButton *bouton : question->buttons())
+            if (bouton->text() == QStringLiteral("&Non"))
+                bouton->click();
+    });
+    QVERIFY(f.close());
+#else
+    QSKIP("tubes POSIX");
+#endif
+}
+
 void TestDocuments::disquePleinGardeLeDocument_data()
 {
     QTest::addColumn<bool>("petitDisque");
@@ -455,8 +805,9 @@ void TestDocuments::questionDesModifications()
         QVERIFY(g.f->TableauCree());
         QCOMPARE(g.contenu(0, 2), QStringLiteral("RUE"));
         QVERIFY(g.f->Modifications());
-        // Un nom choisi puis refusé à l'écriture reste celui du document.
-        QCOMPARE(g.f->windowTitle(), nom == "mauvais" ? QStringLiteral("Grille sauvee") : avantTitre);
+        // Un nom choisi puis refusé à l'écriture n'est pas celui d'un document : la légende ne change pas.
+        QCOMPARE(g.f->windowTitle(), avantTitre);
+        QVERIFY(g.f->NomFichier().isEmpty());
         QCOMPARE(g.f->NbLigs(), 3);
         return;
     }

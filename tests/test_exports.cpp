@@ -226,7 +226,8 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
     QVERIFY(g.f->NomFichier().isEmpty());
-    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille treize"));
+    // Elle n'est encore dans aucun document : la légende n'en nomme aucun.
+    QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
     QVERIFY(g.f->Modifications());
     QVERIFY(g.f->Panneau()->isVisible());
     QVERIFY(!g.f->findChild<QUndoStack *>()->canUndo());

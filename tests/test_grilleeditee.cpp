@@ -79,6 +79,7 @@ private slots:
     void suitesDeTouches();
     void motEtRemplissage();
     void enregistreeOuNon();
+    void sensSeulsNeComptentPas();
     void definitions();
     void definitionsARevoir();
 };
@@ -109,7 +110,7 @@ void TestGrilleEditee::suitesDeTouches_data()
     QTest::newRow("flèche sur une case vide : le sens seul") << 3 << 4 << "@5;v"
                                                              << "            "
                                                              << "dddddbdddddd"
-                                                             << "------------" << 5 << true;
+                                                             << "------------" << 5 << false;
     QTest::newRow("flèche sur une lettre : le sens suit, le curseur avance") << 3 << 4 << "A@0;v"
                                                                              << "A           "
                                                                              << "bdddbddddddd"
@@ -137,7 +138,7 @@ void TestGrilleEditee::suitesDeTouches_data()
     QTest::newRow("tabulation vers le bas") << 3 << 4 << "@5;v\t"
                                             << "            "
                                             << "ddbddbdddddd"
-                                            << "------------" << 2 << true;
+                                            << "------------" << 2 << false;
     QTest::newRow("un chiffre sur une noire : peinte, plus noire") << 3 << 4 << ".@0;7"
                                                                    << ".           "
                                                                    << "dddddddddddd"
@@ -153,7 +154,7 @@ void TestGrilleEditee::suitesDeTouches_data()
     QTest::newRow("une flèche de plus tourne encore") << 3 << 4 << "@6;<^"
                                                       << "            "
                                                       << "ddddddhddddd"
-                                                      << "------------" << 6 << true;
+                                                      << "------------" << 6 << false;
     QTest::newRow("écrire puis effacer : comme enregistrée") << 3 << 4 << "A\b"
                                                              << "            "
                                                              << "dddddddddddd"
@@ -237,8 +238,9 @@ void TestGrilleEditee::enregistreeOuNon()
     QCOMPARE(g.document().cases, QStringLiteral("AB.C"));
     QVERIFY(g.modifiee());
     // Enregistrée, puis éloignée et ramenée.
-    g.nommer(QStringLiteral("/g.qdo"));
-    g.marquerEnregistree();
+    // Le nom vient avec l'enregistrement, pas avant.
+    QVERIFY(g.nomDocument().isEmpty());
+    g.marquerEnregistree(QStringLiteral("/g.qdo"));
     QVERIFY(!g.modifiee());
     const Modification n = g.toucher('Y');
     QVERIFY(g.modifiee());
@@ -250,6 +252,31 @@ void TestGrilleEditee::enregistreeOuNon()
     QVERIFY(!g.existe());
     QVERIFY(!g.modifiee());
     QVERIFY(g.toucher('A').vide());
+}
+
+// Aucun document ne garde les sens d'écriture : les tourner ne laisse rien à enregistrer ; une lettre, si.
+void TestGrilleEditee::sensSeulsNeComptentPas()
+{
+    GrilleEditee g;
+    g.commencer({ReglagesDUneGrilleNouvelle(2, 2), QStringLiteral("AB.C"), {}, {}}, QStringLiteral("/g.qdo"),
+                true);
+    const Modification bas = g.toucher(40); // sur le A : le sens tourne, le curseur descend sur la noire
+    const Modification gauche = g.toucher(37);
+    QVERIFY(!bas.vide() && !gauche.vide());
+    QCOMPARE(Sens(g), QStringLiteral("bdgd"));
+    QVERIFY(!g.modifiee());
+    const Modification lettre = g.toucher('Z');
+    QVERIFY(g.modifiee());
+    g.appliquer(lettre, false);
+    QVERIFY(!g.modifiee());
+    // Défaire et refaire les sens marchent comme avant, sans rien laisser à enregistrer.
+    g.appliquer(gauche, false);
+    g.appliquer(bas, false);
+    QCOMPARE(Sens(g), QStringLiteral("dddd"));
+    g.appliquer(bas, true);
+    QCOMPARE(Sens(g), QStringLiteral("bdbd"));
+    QVERIFY(!g.modifiee());
+    QCOMPARE(g.document().cases, QStringLiteral("AB.C"));
 }
 
 void TestGrilleEditee::definitions()

@@ -50,6 +50,8 @@ private slots:
     void remplirPuisAnnuler();
     void autreSolution();
     void zoneSeule();
+    void zoneDuSensActifApresActivation_data();
+    void zoneDuSensActifApresActivation();
     void grilleImpossible();
     void parLesVraiesBoites();
     void motsAPlacerEtMotsEvites();
@@ -127,6 +129,47 @@ void TestRemplissageFenetre::zoneSeule()
     const QString ligne = g.contenu(0, 1);
     QVERIFY2(ligne == "AB" || ligne == "AC", qPrintable(ligne));
     QCOMPARE(g.contenu(2, 3), QStringLiteral("  "));
+}
+
+void TestRemplissageFenetre::zoneDuSensActifApresActivation_data()
+{
+    QTest::addColumn<bool>("autreFenetre"); // une vraie autre fenêtre activée, ou les seuls événements
+    QTest::newRow("événements de désactivation et d'activation") << false;
+    QTest::newRow("une autre fenêtre activée, puis la grille") << true;
+}
+
+// Le sens vers le bas posé sur une case vide ; la fenêtre quitte l'avant-plan et y revient : la zone remplie
+// est la colonne, celle du sens actif.
+void TestRemplissageFenetre::zoneDuSensActifApresActivation()
+{
+    QFETCH(bool, autreFenetre);
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    g.touche(Qt::Key_Down);
+    QCOMPARE(g.f->CaseActive(), 0);
+    QCOMPARE(g.f->Grille().sensActif(), flBas);
+    if (autreFenetre) {
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        g.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
+    } else {
+        QEvent quitte(QEvent::WindowDeactivate);
+        QApplication::sendEvent(g.f.get(), &quitte);
+        QEvent revient(QEvent::WindowActivate);
+        QApplication::sendEvent(g.f.get(), &revient);
+    }
+    QCOMPARE(g.f->Grille().sensActif(), flBas);
+    QStringList titres;
+    g.dialogues.actionsModales.enqueue(Delai(5, &titres));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->MenuRemplirZone()->trigger();
+    QCOMPARE(titres, QStringList{"Remplir la zone"});
+    const QString colonne = g.contenu(0, 0) + g.contenu(2, 2);
+    QVERIFY2(QStringList({"AB", "AC", "BD", "CD"}).contains(colonne), qPrintable(colonne));
+    QCOMPARE(g.contenu(1, 1) + g.contenu(3, 3), QStringLiteral("  "));
 }
 
 void TestRemplissageFenetre::grilleImpossible()

@@ -109,7 +109,8 @@ void TestSaisie::flecheSurCaseVideTourneSeulement()
     QCOMPARE(g.c(45).GetOrientation(), flGauche);
     QVERIFY(g.c(45).FlecheAffichee());
     QCOMPARE(g.f->OrienActuelle(), flGauche);
-    QVERIFY(g.f->Modifications());
+    // Aucun document ne garde le sens : il n'y a rien à enregistrer.
+    QVERIFY(!g.f->Modifications());
     QTRY_VERIFY_WITH_TIMEOUT(!g.c(45).FlecheAffichee(), 4000);
     QVERIFY(g.curseurAuMilieu(45));
 }

@@ -44,6 +44,8 @@ private slots:
     void initTestCase() { qputenv("QUADRI_INTERVALLE_SECOURS_MS", "40"); }
     void init() { QDir(DossierDeSecours()).removeRecursively(); }
     void gardeeTantQueNonEnregistree();
+    void sensSeulsRienAGarder_data();
+    void sensSeulsRienAGarder();
     void proposeeAuLancement_data();
     void proposeeAuLancement();
     void illisibleGardeeAPart();
@@ -81,6 +83,46 @@ void TestSecours::gardeeTantQueNonEnregistree()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     QVERIFY(g.f->close());
     QVERIFY(FichiersDeSecours().isEmpty());
+}
+
+void TestSecours::sensSeulsRienAGarder_data()
+{
+    QTest::addColumn<bool>("enregistree"); // « AB » tapé et enregistré d'abord
+    QTest::addColumn<QList<int>>("touches");
+    QTest::addColumn<bool>("aGarder");
+    QTest::newRow("flèches sur une case vide") << false << QList<int>{Qt::Key_Down, Qt::Key_Left} << false;
+    QTest::newRow("flèche sur les lettres d'un document, puis Tab")
+        << true << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Tab} << false;
+    QTest::newRow("une lettre, elle, est à garder") << false << QList<int>{Qt::Key_Down, Qt::Key_X} << true;
+}
+
+// Aucun document ne garde les sens d'écriture : les tourner n'écrit pas de grille de secours et ne fait pas
+// poser la question des modifications à la fermeture.
+void TestSecours::sensSeulsRienAGarder()
+{
+    QFETCH(bool, enregistree);
+    QFETCH(QList<int>, touches);
+    QFETCH(bool, aGarder);
+    QTemporaryDir dossier;
+    GrilleEssai g(3, 3);
+    if (enregistree) {
+        g.taper("AB");
+        g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
+        g.f->MenuEnregistrer()->trigger();
+        QVERIFY(!g.f->Modifications());
+        g.cliquer(0);
+    }
+    for (const int touche : touches)
+        g.touche(Qt::Key(touche));
+    QVERIFY(g.f->Grille().sensActif() != flDroite); // le sens a bien tourné
+    QCOMPARE(g.f->Modifications(), aGarder);
+    if (aGarder)
+        QTRY_COMPARE(FichiersDeSecours().size(), 1);
+    QTest::qWait(200); // cinq intervalles de la grille de secours
+    QCOMPARE(FichiersDeSecours().size(), aGarder ? 1 : 0);
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
+    QCOMPARE(g.f->close(), !aGarder);
+    QCOMPARE(g.dialogues.questions.size(), aGarder ? 1 : 0);
 }
 
 void TestSecours::proposeeAuLancement_data()

@@ -97,7 +97,7 @@ std::vector<EtatCase> GrilleEditee::etats() const
 GrilleEditee::Etat GrilleEditee::etat() const
 {
     const QString cases = casesEcrites();
-    return {etats(),
+    return {cases,
             definitionsH_,
             definitionsV_,
             proprietes_,
@@ -110,10 +110,12 @@ bool GrilleEditee::modifiee() const
     return existe_ && (!enregistre_ || !(*enregistre_ == etat()));
 }
 
-void GrilleEditee::marquerEnregistree()
+void GrilleEditee::marquerEnregistree(const QString &nomDocument)
 {
-    if (existe_)
-        enregistre_ = etat();
+    if (!existe_)
+        return;
+    nomDocument_ = nomDocument;
+    enregistre_ = etat();
 }
 
 Modification GrilleEditee::depuis(const std::vector<EtatCase> &avant, std::int32_t caseActiveAvant) const

@@ -45,8 +45,9 @@ public:
     const QStringList &definitionsV() const { return definitionsV_; }
     QString definition(RepereDefinition repere) const;
     const ProprietesGrille &proprietes() const { return proprietes_; }
+    // Le document que la grille est ou a été : elle ne prend un nom qu'en commençant d'un document, ou une
+    // fois écrite dans un document (marquerEnregistree) ; un enregistrement manqué lui laisse celui d'avant.
     const QString &nomDocument() const { return nomDocument_; }
-    void nommer(const QString &nomDocument) { nomDocument_ = nomDocument; }
 
     // La grille telle qu'un document la garde, et telle que la recherche de zone la voit.
     DocumentGrille document() const;
@@ -87,15 +88,16 @@ public:
     void choisirSymetrie(Symetrie symetrie) { symetrie_ = symetrie; }
     Symetrie symetrie() const { return symetrie_; }
 
-    // Modifiée : différente de ce que le document porte (cases, sens d'écriture, définitions, réglages), ou
-    // pas encore dans un document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour
-    // enregistrée sans l'être.
+    // Modifiée : différente de ce que le document porte (cases, définitions, réglages), ou pas encore dans un
+    // document du tout. Aucune suite de saisies et d'annulations ne la fait passer pour enregistrée sans
+    // l'être. Les sens d'écriture, qu'aucun document ne garde, ne comptent pas : ils aident la saisie.
     bool modifiee() const;
-    void marquerEnregistree();
+    // La grille est maintenant exactement le document « nomDocument », qui vient d'être écrit.
+    void marquerEnregistree(const QString &nomDocument);
 
 private:
     struct Etat {
-        std::vector<EtatCase> cases;
+        QString cases; // telles que le document les écrit
         QStringList definitionsH;
         QStringList definitionsV;
         ProprietesGrille proprietes;

@@ -66,7 +66,9 @@ boite=$(attendre_fenetre "Importer un fichier ipuz")
 sleep 0.3
 xdotool type --delay 20 "$dossier/importee.ipuz"
 xdotool key Return
-grille=$(attendre_fenetre "Grille importee")
+attendre_disparition "$boite"
+# La grille importée n'est encore dans aucun document : la légende n'en nomme aucun.
+grille=$(attendre_fenetre "Grille")
 xdotool windowactivate --sync "$grille"
 sleep 0.3
 xdotool key --delay 100 x ctrl+z ctrl+q
