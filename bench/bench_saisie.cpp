@@ -8,6 +8,7 @@
 #include "outilsbench.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QProcess>
@@ -107,6 +108,8 @@ int main(int argc, char *argv[])
     qputenv("HOME", temporaire.filePath(QStringLiteral("home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", temporaire.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_STATE_HOME", temporaire.filePath(QStringLiteral("etat")).toUtf8());
+    // Un dossier commun qui existe : sinon quadri le dit dans une boîte, qui attendrait quelqu'un.
+    QDir().mkpath(temporaire.filePath(QStringLiteral("commun")));
     qputenv("QUADRI_DOSSIER_COMMUN", temporaire.filePath(QStringLiteral("commun/")).toUtf8());
     QApplication application(argc, argv);
     const int touches = argc > 1 ? std::max(10, QByteArray(argv[1]).toInt()) : 400;
