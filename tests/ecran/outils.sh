@@ -91,6 +91,29 @@ nouvelle_grille() { # identifiant de la fenêtre « Grille »
     attendre_taille "$1" "769x739"
 }
 
+# Après « Remplir la grille… » ou « Remplir la zone… » : Entrée sur la boîte du délai (« Remplir » est le
+# bouton par défaut) tant qu'elle est là, car un programme lent peut ne pas l'avoir prête à la première
+# touche ; puis la recherche, qui se ferme d'elle-même ; puis Ctrl+S jusqu'à ce que le document change.
+# Écrit les cases enregistrées (la 10e ligne du document). TITRE_DE_LA_BOITE DOCUMENT CASES_AVANT
+attendre_remplissage() {
+    local boite remplie="" ligne
+    for _ in $(seq 1 60); do
+        if boite=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$boite" ]; then
+            xdotool windowfocus --sync "$boite" key Return 2>/dev/null || true
+            sleep 1
+            continue
+        fi
+        sleep 0.3
+        xdotool search --onlyvisible --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
+        xdotool key ctrl+s
+        sleep 0.3
+        ligne=$(sed -n 10p "$2" | tr -d '\r')
+        remplie=$ligne
+        [ "$remplie" != "$3" ] && break
+    done
+    printf '%s' "$remplie"
+}
+
 # Un document de grille sur la sortie : LIGNES COLONNES [CASES] (séparées par des virgules, vides par défaut),
 # lignes en chiffres romains, colonnes en chiffres arabes ; des définitions peuvent suivre.
 document_grille() {

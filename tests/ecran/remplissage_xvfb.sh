@@ -25,23 +25,8 @@ sleep 0.4
 xdotool key Return                                   # « Remplir la grille… »
 attendre_fenetre "Remplir la grille" >/dev/null
 capturer 1-delai
-# Entrée sur la boîte du délai (« Remplir » est le bouton par défaut) tant qu'elle est là : un programme lent
-# peut ne pas avoir encore la boîte prête à la première touche. Puis la recherche, qui se ferme d'elle-même.
+remplie=$(attendre_remplissage "Remplir la grille" "$dossier/carre.qdo" " , , , ")
 ligne10() { sed -n 10p "$dossier/carre.qdo" | tr -d '\r'; }
-remplie=""
-for _ in $(seq 1 60); do
-    if boite=$(xdotool search --onlyvisible --name "^Remplir la grille$" 2>/dev/null | head -n 1) && [ -n "$boite" ]; then
-        xdotool windowfocus --sync "$boite" key Return 2>/dev/null || true
-        sleep 1
-        continue
-    fi
-    sleep 0.3
-    xdotool search --onlyvisible --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
-    xdotool key ctrl+s
-    sleep 0.3
-    remplie=$(ligne10)
-    [ "$remplie" != " , , , " ] && break
-done
 capturer 2-remplie
 echo "grille remplie : $remplie"
 if [ "$remplie" != "A,B,C,D" ] && [ "$remplie" != "A,C,B,D" ]; then

@@ -34,21 +34,7 @@ xdotool key alt+o
 sleep 0.4
 xdotool key Down Return                              # « Remplir la zone… »
 attendre_fenetre "Remplir la zone" >/dev/null
-ligne10() { sed -n 10p "$dossier/carre.qdo" | tr -d '\r'; }
-remplie=""
-for _ in $(seq 1 60); do
-    if boite=$(xdotool search --onlyvisible --name "^Remplir la zone$" 2>/dev/null | head -n 1) && [ -n "$boite" ]; then
-        xdotool windowfocus --sync "$boite" key Return 2>/dev/null || true
-        sleep 1
-        continue
-    fi
-    sleep 0.3
-    xdotool search --onlyvisible --name "^Remplissage en cours$" >/dev/null 2>&1 && continue
-    xdotool key ctrl+s
-    sleep 0.3
-    remplie=$(ligne10)
-    [ "$remplie" != " , , , " ] && break
-done
+remplie=$(attendre_remplissage "Remplir la zone" "$dossier/carre.qdo" " , , , ")
 capturer 2-remplie
 echo "grille après Remplir la zone : « $remplie »"
 case "$remplie" in
