@@ -48,10 +48,10 @@ void TForm1::EcrireSecours()
     QString raison;
     if (secours_->ecrire(document, NomFichier(), QDateTime::currentDateTime(), raison)) {
         dernierSecours_ = contenu;
-        secoursSignale_ = false;
         return;
     }
-    // Dit une fois, jusqu'à ce qu'une écriture réussisse : la grille affichée, elle, n'est pas touchée.
+    // Dit une fois par session : la grille affichée, elle, n'est pas touchée, ni la grille de secours
+    // d'avant.
     if (!secoursSignale_) {
         secoursSignale_ = true;
         dialogues_.rapporterErreur(
@@ -73,13 +73,21 @@ void TForm1::EffacerSecours()
 void TForm1::ProposerLesGrillesDeSecours()
 {
     std::vector<GrilleDeSecours> laissees = GrillesLaissees();
+    // Le dossier qui n'accepte pas d'écriture est dit ici : les écritures de la session n'en reparlent pas.
+    const QString avis = AvisDuDossierFerme(laissees);
+    if (!avis.isEmpty()) {
+        secoursSignale_ = true;
+        dialogues_.rapporterErreur(DossierDeSecours(), avis);
+    }
     for (GrilleDeSecours &g : laissees) {
         if (!g.illisible.isEmpty()) {
-            dialogues_.rapporterErreur(g.chemin,
-                                       QStringLiteral("Une grille de secours ne se relit pas : %1\nElle "
-                                                      "est gardée à part, sous le nom « %2.illisible ».")
-                                           .arg(g.illisible, QFileInfo(g.chemin).fileName()));
-            Oter(g);
+            const QString nom = QFileInfo(g.chemin).fileName();
+            const QString ou =
+                Oter(g) ? QStringLiteral("Elle est gardée à part, sous le nom « %1.illisible ».").arg(nom)
+                        : QStringLiteral("Elle reste où elle est, sous le nom « %1 ».").arg(nom);
+            dialogues_.rapporterErreur(
+                g.chemin,
+                QStringLiteral("Une grille de secours ne se relit pas : %1\n%2").arg(g.illisible, ou));
             continue;
         }
         const QLocale francais(QLocale::French);
@@ -109,9 +117,10 @@ void TForm1::ProposerLesGrillesDeSecours()
             setWindowTitle(QStringLiteral("Grille"));
         else
             NommerLaFenetre();
-        // La grille est désormais gardée par ce quadri-ci, avant que l'ancienne grille de secours parte.
+        // La grille est désormais gardée par ce quadri-ci ; l'ancienne grille de secours ne part qu'une fois
+        // la nouvelle entièrement écrite.
+        secours_->succeder(g);
         EcrireSecours();
-        Oter(g);
         return;
     }
 }

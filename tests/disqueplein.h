@@ -53,6 +53,12 @@ struct PetitDisque {
         if (monte)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), dossier});
     }
+    // Le disque ne s'écrit plus, même par root : fichiers et dossiers restent lisibles.
+    bool lectureSeule() const
+    {
+        return monte && QProcess::execute(QStringLiteral("mount"),
+                                          {QStringLiteral("-o"), QStringLiteral("remount,ro"), dossier}) == 0;
+    }
     // Remplit le disque jusqu'au dernier octet libre.
     void remplir() const
     {

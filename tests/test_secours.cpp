@@ -1,11 +1,15 @@
 // La grille de secours : gardée pendant qu'on travaille, ôtée quand elle n'a plus lieu d'être, proposée au
 // lancement qui suit un arrêt brutal.
+#include "disqueplein.h"
 #include "fichiersessai.h"
 #include "grilleessai.h"
 #include "noyau/secours.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 namespace {
@@ -22,7 +26,7 @@ QByteArray SeulSecours()
 }
 
 // Ce qu'un quadri tué laisse : une grille de secours sans personne pour tenir son verrou.
-void LaisserUneGrille(const DocumentGrille &document, const QString &nomDocument)
+void LaisserUneGrille(const DocumentGrille &document, const QString &nomDocument = {})
 {
     QString raison;
     Secours vivant;
@@ -35,6 +39,41 @@ DocumentGrille DeuxSurDeux(const QString &cases)
 {
     DocumentGrille d{ReglagesDUneGrilleNouvelle(2, 2), cases, {QStringLiteral("Une définition"), {}}, {}};
     return d;
+}
+
+// Un document qui s'écrit en « taille » octets tout juste, son titre allongé ; la première ligne n'a pas de
+// définition (une lettre posée n'y ajoute pas de définition à revoir).
+DocumentGrille DocumentDeTaille(qint64 taille)
+{
+    DocumentGrille d = DeuxSurDeux(QStringLiteral("QU.I"));
+    d.definitionsH = {{}, QStringLiteral("Fin")};
+    d.titre = QStringLiteral("m");
+    const qint64 court = EcrireDocument(d, QLocale::c()).size();
+    d.titre = QString(taille - court + 1, QLatin1Char('m'));
+    return d;
+}
+
+QString Laissee()
+{
+    return DossierDeSecours() + QStringLiteral("/secours-laissee.qdo");
+}
+
+// Le verrou qu'un quadri tué laisse à côté de sa grille : le numéro d'un programme qui n'est plus.
+void LaisserUnVerrouMort(const QString &grille)
+{
+    const QString chemin = grille.chopped(4) + QStringLiteral(".verrou");
+    QByteArray contenu;
+    {
+        QLockFile vivant(chemin);
+        QVERIFY(vivant.tryLock(0));
+        contenu = Lire(chemin);
+    }
+    QProcess mort;
+    mort.start(QStringLiteral("true"), QStringList());
+    QVERIFY(mort.waitForStarted());
+    const qint64 pid = mort.processId();
+    QVERIFY(mort.waitForFinished());
+    Ecrire(chemin, QByteArray::number(pid) + contenu.mid(contenu.indexOf('\n')));
 }
 } // namespace
 
@@ -49,6 +88,14 @@ private slots:
     void proposeeAuLancement_data();
     void proposeeAuLancement();
     void illisibleGardeeAPart();
+    void relueQuelleQueSoitSaTaille_data();
+    void relueQuelleQueSoitSaTaille();
+    void documentTropGrandNeRemplacePas();
+    void documentDUnMegaoctetRenduEntier();
+    void laPrecedenteResteTantQueLaNouvelleNEstPasEcrite_data();
+    void laPrecedenteResteTantQueLaNouvelleNEstPasEcrite();
+    void dossierFermeNommeAuLancement_data();
+    void dossierFermeNommeAuLancement();
 };
 
 void TestSecours::gardeeTantQueNonEnregistree()
@@ -190,6 +237,208 @@ void TestSecours::illisibleGardeeAPart()
     QVERIFY(dialogues.questions.isEmpty());
     QVERIFY(QFile::exists(DossierDeSecours() + QStringLiteral("/secours-abimee.qdo.illisible")));
     QVERIFY(FichiersDeSecours().isEmpty());
+}
+
+void TestSecours::relueQuelleQueSoitSaTaille_data()
+{
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<QString>("nomDocument");
+    QTest::newRow("petit document") << qint64(400) << "/un/dossier/cassetete.qdo";
+    QTest::newRow("un mégaoctet moins un octet") << TailleMaxDocument - 1 << "/un/dossier/cassetete.qdo";
+    QTest::newRow("taille permise, jamais enregistré") << TailleMaxDocument << "";
+    // Le plus long chemin de Linux, fait de ce que l'écriture double.
+    QTest::newRow("taille permise, chemin le plus long")
+        << TailleMaxDocument << QLatin1Char('/') + QString(4094, QLatin1Char('\\'));
+}
+
+void TestSecours::relueQuelleQueSoitSaTaille()
+{
+    QFETCH(qint64, taille);
+    QFETCH(QString, nomDocument);
+    const DocumentGrille document = DocumentDeTaille(taille);
+    QCOMPARE(EcrireDocument(document, QLocale::c()).size(), taille);
+    QVERIFY(RefusDeLaTaille(taille).isEmpty()); // ce document s'ouvre et s'enregistre
+    LaisserUneGrille(document, nomDocument);
+    std::vector<GrilleDeSecours> laissees = GrillesLaissees();
+    QCOMPARE(laissees.size(), std::size_t(1));
+    const GrilleDeSecours &g = laissees.front();
+    QVERIFY2(g.illisible.isEmpty(), qPrintable(g.illisible));
+    QVERIFY(g.dossierFerme.isEmpty());
+    QCOMPARE(g.nomDocument, nomDocument);
+    QCOMPARE(g.heure, QDateTime(QDate(2026, 12, 21), QTime(7, 30, 5)));
+    QVERIFY(EcrireDocument(g.document, QLocale::c()) == EcrireDocument(document, QLocale::c()));
+}
+
+void TestSecours::documentTropGrandNeRemplacePas()
+{
+    // Une grille de secours que le lecteur refuserait ne prend pas la place de la bonne.
+    Secours secours;
+    QString raison;
+    QVERIFY2(secours.ecrire(DeuxSurDeux(QStringLiteral("QU.I")), {}, QDateTime::currentDateTime(), raison),
+             qPrintable(raison));
+    const QByteArray bonne = Lire(secours.chemin());
+    QVERIFY(
+        !secours.ecrire(DocumentDeTaille(TailleMaxDocument + 1), {}, QDateTime::currentDateTime(), raison));
+    QVERIFY2(raison.contains(QStringLiteral("octets")), qPrintable(raison));
+    QVERIFY(Lire(secours.chemin()) == bonne);
+    QVERIFY(secours.existe());
+}
+
+void TestSecours::documentDUnMegaoctetRenduEntier()
+{
+    // Un document d'un mégaoctet moins un octet, ouvert, modifié : sa grille de secours le rend entier.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("gros.qdo"));
+    Ecrire(chemin, EcrireDocument(DocumentDeTaille(TailleMaxDocument - 1)));
+    QCOMPARE(Lire(chemin).size(), TailleMaxDocument - 1);
+    DialoguesScriptes dialogues;
+    TForm1 f(dialogues, {chemin});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(f.TableauCree());
+    QTest::keyClick(&f, Qt::Key_X);
+    QTRY_VERIFY(SeulSecours().contains("\r\nX,U,.,I\r\n"));
+    QVERIFY(SeulSecours().size() > TailleMaxDocument);
+    // Ce qu'un quadri tué aurait laissé.
+    QVERIFY(QFile::copy(DossierDeSecours() + QLatin1Char('/') + FichiersDeSecours().first(), Laissee()));
+    std::vector<GrilleDeSecours> laissees = GrillesLaissees();
+    QCOMPARE(laissees.size(), std::size_t(1));
+    QVERIFY2(laissees.front().illisible.isEmpty(), qPrintable(laissees.front().illisible));
+    QCOMPARE(laissees.front().nomDocument, chemin);
+    QVERIFY(EcrireDocument(laissees.front().document) == EcrireDocument(f.DocumentAffiche()));
+    QVERIFY(dialogues.erreurs.isEmpty());
+    QVERIFY(RefusDeLaTaille(EcrireDocument(f.DocumentAffiche()).size()).isEmpty()); // il s'enregistre
+    dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    QVERIFY(f.close());
+}
+
+void TestSecours::laPrecedenteResteTantQueLaNouvelleNEstPasEcrite_data()
+{
+    QTest::addColumn<bool>("petitDisque");
+    QTest::addColumn<QString>("avis");
+    QTest::newRow("disque en mémoire plein")
+        << true << "Le dossier des grilles de secours n'accepte pas d'écriture : le disque est plein.";
+    QTest::newRow("écriture coupée en chemin")
+        << false << "La grille de secours n'a pas pu être écrite : le fichier dépasse la taille permise.";
+}
+
+void TestSecours::laPrecedenteResteTantQueLaNouvelleNEstPasEcrite()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, petitDisque);
+    QFETCH(QString, avis);
+    PetitDisque disque(DossierDeSecours(), 256 * 1024);
+    if (petitDisque && !disque.monte)
+        QSKIP("monter un disque en mémoire demande d'être root");
+    DocumentGrille document{ReglagesDUneGrilleNouvelle(30, 30), QString(900, QLatin1Char(' ')), {}, {}};
+    document.cases.replace(0, 6, QStringLiteral("QUADRI"));
+    LaisserUneGrille(document);
+    const QByteArray laissee = Lire(Laissee());
+    QVERIFY(laissee.size() > 1000);
+
+    DialoguesScriptes dialogues;
+    dialogues.reponses.enqueue(Dialogues::Reponse::Oui); // « Récupérer »
+    auto f = std::make_unique<TForm1>(dialogues, QStringList());
+    {
+        std::unique_ptr<DisqueLimite> limite;
+        if (petitDisque)
+            disque.remplir();
+        else
+            limite = std::make_unique<DisqueLimite>(1000); // le verrou tient, la grille de secours non
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QTRY_COMPARE(dialogues.questions.size(), 1);
+        QVERIFY(f->TableauCree());
+        QCOMPARE(f->DocumentAffiche().cases.left(6), QStringLiteral("QUADRI"));
+        QTest::qWait(300); // plusieurs essais d'écriture
+        QTest::keyClick(f.get(), Qt::Key_X);
+        QTest::qWait(300);
+        // La grille laissée est toujours là, entière : une seconde panne ne la perd pas.
+        QCOMPARE(FichiersDeSecours(), QStringList{QStringLiteral("secours-laissee.qdo")});
+        QVERIFY(Lire(Laissee()) == laissee);
+        // Dit une fois, avec la raison du système.
+        QCOMPARE(dialogues.erreurs.size(), 1);
+        QVERIFY2(dialogues.erreurs.first().contains(avis), qPrintable(dialogues.erreurs.first()));
+        if (petitDisque) {
+            // Sans verrou possible, un autre quadri lancé maintenant la propose.
+            QVERIFY2(dialogues.erreurs.first().contains(QStringLiteral("« secours-laissee.qdo »")),
+                     qPrintable(dialogues.erreurs.first()));
+            const std::vector<GrilleDeSecours> autre = GrillesLaissees();
+            QCOMPARE(autre.size(), std::size_t(1));
+            QVERIFY(autre.front().illisible.isEmpty());
+            QCOMPARE(autre.front().document.cases.left(6), QStringLiteral("QUADRI"));
+            QVERIFY(QFile::remove(disque.dossier + QStringLiteral("/plein")));
+        }
+    }
+    // La place revenue, la nouvelle s'écrit, et alors seulement l'ancienne part.
+    QTRY_COMPARE(FichiersDeSecours().size(), 1);
+    QTRY_VERIFY(!FichiersDeSecours().contains(QStringLiteral("secours-laissee.qdo")));
+    QVERIFY(SeulSecours().contains("\r\nX,U,A,D,R,I, "));
+    QCOMPARE(dialogues.erreurs.size(), 1);
+    dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    QVERIFY(f->close());
+    QVERIFY(FichiersDeSecours().isEmpty());
+#else
+    QSKIP("disques et limites POSIX");
+#endif
+}
+
+void TestSecours::dossierFermeNommeAuLancement_data()
+{
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("disque plein") << false << "le disque est plein";
+    QTest::newRow("disque en lecture seule") << true << "le disque est en lecture seule";
+}
+
+void TestSecours::dossierFermeNommeAuLancement()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, lectureSeule);
+    QFETCH(QString, raison);
+    PetitDisque disque(DossierDeSecours(), 256 * 1024);
+    if (!disque.monte)
+        QSKIP("monter un disque en mémoire demande d'être root");
+    LaisserUneGrille(DeuxSurDeux(QStringLiteral("QU.I")));
+    LaisserUnVerrouMort(Laissee());
+    Ecrire(DossierDeSecours() + QStringLiteral("/secours-abimee.qdo"), "pas une grille\r\n");
+    if (lectureSeule)
+        QVERIFY(disque.lectureSeule());
+    else
+        disque.remplir();
+
+    DialoguesScriptes dialogues;
+    dialogues.reponses.enqueue(Dialogues::Reponse::Non); // « Abandonner »
+    TForm1 f(dialogues, {});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // La lisible est proposée ; les deux sont nommées, avec la raison.
+    QTRY_COMPARE(dialogues.questions.size(), 1);
+    QVERIFY(dialogues.questions.first().contains(QStringLiteral("Une grille jamais enregistrée")));
+    QCOMPARE(dialogues.erreurs.size(), 2);
+    const QString avis = dialogues.erreurs.first();
+    QVERIFY2(avis.contains(QStringLiteral("n'accepte pas d'écriture : ") + raison), qPrintable(avis));
+    QVERIFY(avis.contains(DossierDeSecours()));
+    QVERIFY(avis.contains(QStringLiteral("« secours-laissee.qdo »")));
+    QVERIFY(avis.contains(QStringLiteral("« secours-abimee.qdo »")));
+    const QString illisible = dialogues.erreurs.at(1);
+    QVERIFY2(illisible.contains(QStringLiteral("Une grille de secours ne se relit pas")),
+             qPrintable(illisible));
+    QVERIFY(illisible.contains(DossierDeSecours() + QStringLiteral("/secours-abimee.qdo")));
+    // Ce que le dossier a permis : sur un disque plein, ôter et renommer ; en lecture seule, rien.
+    QStringList restees = QDir(DossierDeSecours()).entryList({QStringLiteral("secours-*")}, QDir::Files);
+    if (lectureSeule) {
+        QVERIFY2(illisible.contains(QStringLiteral("Elle reste où elle est")), qPrintable(illisible));
+        QCOMPARE(restees,
+                 (QStringList{"secours-abimee.qdo", "secours-laissee.qdo", "secours-laissee.verrou"}));
+    } else {
+        QVERIFY2(illisible.contains(QStringLiteral("secours-abimee.qdo.illisible")), qPrintable(illisible));
+        QCOMPARE(restees, QStringList{"secours-abimee.qdo.illisible"});
+    }
+    QVERIFY(!f.TableauCree());
+#else
+    QSKIP("disques POSIX");
+#endif
 }
 
 QTEST_MAIN(TestSecours)
