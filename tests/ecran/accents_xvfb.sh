@@ -15,11 +15,7 @@ document_grille 1 15 > "$dossier/accents.qdo"
 
 # Le clavier français : é, ç et à ont leur touche ; œ, qui n'en a pas, est donné par son nom de touche.
 setxkbmap fr
-QT_QPA_PLATFORM=xcb "$quadri" "$dossier/accents.qdo" &
-pid=$!
-grille=$(attendre_fenetre "Grille accents")
-xdotool windowactivate --sync "$grille"
-sleep 0.5
+lancer_sur "$dossier/accents.qdo"
 xdotool type --delay 100 "école"
 xdotool key --delay 100 Delete
 xdotool type --delay 100 "ça"
@@ -38,11 +34,7 @@ echo "cases : $ligne"
 kill $pid
 wait $pid 2>/dev/null || true
 document_grille 1 15 > "$dossier/demi.qdo"
-QT_QPA_PLATFORM=xcb "$quadri" "$dossier/demi.qdo" &
-pid=$!
-grille=$(attendre_fenetre "Grille demi")
-xdotool windowactivate --sync "$grille"
-sleep 0.5
+lancer_sur "$dossier/demi.qdo"
 xdotool key --delay 100 t dead_circumflex e t e Delete dead_diaeresis i Delete
 xdotool keydown ISO_Level3_Shift key o keyup ISO_Level3_Shift
 xdotool key --delay 100 Delete

@@ -91,6 +91,16 @@ nouvelle_grille() { # identifiant de la fenêtre « Grille »
     attendre_taille "$1" "769x739"
 }
 
+# quadri sur un document, sa fenêtre « Grille NOM » attendue puis activée : pose pid et grille (son
+# identifiant). DOCUMENT
+lancer_sur() {
+    QT_QPA_PLATFORM=xcb "$quadri" "$1" &
+    pid=$!
+    grille=$(attendre_fenetre "Grille $(basename "$1" .qdo)")
+    xdotool windowactivate --sync "$grille"
+    sleep 0.5
+}
+
 # Après « Remplir la grille… » ou « Remplir la zone… » : Entrée sur la boîte du délai (« Remplir » est le
 # bouton par défaut) tant qu'elle est là, car un programme lent peut ne pas l'avoir prête à la première
 # touche ; puis la recherche, qui se ferme d'elle-même ; puis Ctrl+S jusqu'à ce que le document change.

@@ -46,11 +46,7 @@ export QUADRI_INTERVALLE_SECOURS_MS=1000 # une seconde au lieu de trente
 document_grille 4 5 > "$dossier/depart.qdo"
 cp "$dossier/depart.qdo" "$dossier/avant.qdo"
 
-QT_QPA_PLATFORM=xcb "$quadri" "$dossier/depart.qdo" &
-pid=$!
-grille=$(attendre_fenetre "Grille depart")
-xdotool windowactivate --sync "$grille"
-sleep 0.5
+lancer_sur "$dossier/depart.qdo"
 xdotool type --delay 80 "abc"
 sleep 2.5
 kill -9 "$pid"
@@ -87,11 +83,7 @@ if [ "$(id -u)" = 0 ]; then
     mount -t tmpfs -o size=256k tmpfs "$XDG_STATE_HOME/quadri"
     monte="$XDG_STATE_HOME/quadri"
     document_grille 4 5 > "$dossier/plein.qdo"
-    QT_QPA_PLATFORM=xcb "$quadri" "$dossier/plein.qdo" &
-    pid=$!
-    grille=$(attendre_fenetre "Grille plein")
-    xdotool windowactivate --sync "$grille"
-    sleep 0.5
+    lancer_sur "$dossier/plein.qdo"
     xdotool type --delay 80 "abc"
     sleep 2.5
     tuer
@@ -149,11 +141,7 @@ reste=' , , , , , , , , , , , , , , , , '
 gros " , , ,$reste" > "$dossier/gros.qdo"
 gros "A,B,C,$reste" > "$dossier/gros-attendu.qdo"
 [ "$(wc -c < "$dossier/gros.qdo")" = 1048575 ] || echouer "le document ne fait pas 1 048 575 octets"
-QT_QPA_PLATFORM=xcb "$quadri" "$dossier/gros.qdo" &
-pid=$!
-grille=$(attendre_fenetre "Grille gros")
-xdotool windowactivate --sync "$grille"
-sleep 0.5
+lancer_sur "$dossier/gros.qdo"
 xdotool type --delay 80 "abc"
 sleep 2.5
 tuer
