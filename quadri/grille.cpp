@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -87,9 +86,6 @@ TForm1::~TForm1()
     // L'éditeur du lexique encore ouvert s'arrête avec la fenêtre : sa fin ne la rappelle plus.
     if (vocabulon_)
         vocabulon_->disconnect(this);
-    // L'historique se vide en disparaissant : la fenêtre, à demi détruite, ne doit plus l'entendre.
-    delete historique_;
-    historique_ = nullptr;
     // Les cases avant le cadre qui porte leurs images.
     tabCase_.clear();
 }
@@ -127,16 +123,14 @@ void TForm1::CreerMenus()
     MenuQuitter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Chaque saisie qui change une case se défait et se refait.
-    historique_ = new QUndoStack(this);
     MenuEdition_ = menuBar()->addMenu(QStringLiteral("É&dition"));
     MenuAnnulerSaisie_ = MenuEdition_->addAction(QStringLiteral("Annuler"));
     MenuAnnulerSaisie_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     MenuRetablir_ = MenuEdition_->addAction(QStringLiteral("Rétablir"));
     MenuRetablir_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(MenuAnnulerSaisie_, &QAction::triggered, historique_, &QUndoStack::undo);
-    connect(MenuRetablir_, &QAction::triggered, historique_, &QUndoStack::redo);
-    connect(historique_, &QUndoStack::indexChanged, this, &TForm1::ActualiserCommandes);
+    connect(MenuAnnulerSaisie_, &QAction::triggered, this, &TForm1::AnnulerSaisie);
+    connect(MenuRetablir_, &QAction::triggered, this, &TForm1::RetablirSaisie);
     MenuEdition_->addSeparator();
     // Écrire une définition ne prend aucune touche de la grille : un clic sur sa ligne ou ces commandes.
     MenuDefinitionLigne_ = MenuEdition_->addAction(QStringLiteral("Définition de la ligne…"));
@@ -179,8 +173,8 @@ void TForm1::CreerMenus()
     CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
     connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
-        MenuAutreSolution_->setEnabled(TableauCree() && !remplissagePrecedent_.depart.isEmpty() &&
-                                       DocumentAffiche().cases == dernierRemplissage_);
+        MenuAutreSolution_->setEnabled(TableauCree() &&
+                                       session_.remplissage().autrePossible(DocumentAffiche().cases));
     });
     MenuAide_ = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos_ = MenuAide_->addAction(QStringLiteral("À propos et aide"));
@@ -414,7 +408,7 @@ void TForm1::FormActivate()
     MyColor_ = palette().color(QPalette::Window);
     // La flèche dessinée seulement, refaite à la prochaine repeinte : le sens actif est celui de la grille,
     // que toute commande lit là (une activation n'a jamais changé le sens d'écriture).
-    OrienActuelle_ = flDroite;
+    Panel1_->etat().coin.montree = flDroite;
     PremiereActivation();
 }
 
@@ -562,9 +556,7 @@ void TForm1::CreerGrille()
 {
     PoserLesCases();
     MontrerToutesLesCases();
-    OrienActuelle_ = flDroite;
-    // Une grille neuve ou ouverte commence sans histoire.
-    historique_->clear();
+    Panel1_->etat().coin.montree = flDroite;
     ActualiserCommandes();
     MontrerLesDefinitions();
     AjusterLaFenetre();
@@ -622,8 +614,8 @@ void TForm1::MenuNouveauClick()
     }
     if (Validation_) {
         // Une grille neuve et vide est déjà ce qu'un document vide dirait : rien à enregistrer.
-        grille_.commencer({reglages, QString(reglages.NbLigs * reglages.NbCols, QLatin1Char(' ')), {}, {}},
-                          {}, true);
+        session_.commencer({reglages, QString(reglages.NbLigs * reglages.NbCols, QLatin1Char(' ')), {}, {}},
+                           {}, true);
         CreerGrille();
         OldNbLigs_ = NbLigs();
         OldNbCols_ = NbCols();

@@ -13,6 +13,7 @@
 #include "noyau/preferences.h"
 #include "noyau/reglagesposte.h"
 #include "noyau/secours.h"
+#include "noyau/sessionedition.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
 #include "noyau/zone.h"
@@ -36,7 +37,6 @@ class QLabel;
 class QMenu;
 class QProcess;
 class QPrinter;
-class QUndoStack;
 struct ResultatRemplissage;
 class QScrollArea;
 class QPainter;
@@ -112,7 +112,7 @@ public:
     void AutreSolution();
     // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
     void ChoisirMotsAPlacer();
-    const QStringList &MotsAPlacer() const { return motsAPlacer_; }
+    const QStringList &MotsAPlacer() const { return session_.remplissage().motsAPlacer; }
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -130,7 +130,9 @@ public:
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
     // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
-    QUndoStack *Historique() const { return historique_; }
+    const HistoriqueEdition *Historique() const { return &session_.historique(); }
+    void AnnulerSaisie();
+    void RetablirSaisie();
     void MenuLexiqueClick();
     // Vrai pendant que l'éditeur du lexique lancé depuis le menu est ouvert.
     bool VocabulonOuvert() const;
@@ -219,7 +221,7 @@ public:
     std::int32_t OldNbCols() const { return OldNbCols_; }
     // Les cases à l'écran, qui montrent la grille ; et comment la fenêtre la dessine.
     const std::vector<std::unique_ptr<TCase>> &tabCase() const { return tabCase_; }
-    OrienType OrienActuelle() const { return OrienActuelle_; }
+    OrienType OrienActuelle() const { return Panel1_->etat().coin.montree; }
     const GeometrieGrille &Geo() const { return Geo_; }
     double pixelsPerMm() const { return pixelsPerMm_; }
     QColor MyColor() const { return MyColor_; }
@@ -287,7 +289,8 @@ private:
 
     void SignalerStockage(const QString &erreur);
     void FinDeVocabulon();
-    void Appliquer(const Modification &modification, bool refaire);
+    // Ce qu'Annuler ou Rétablir vient de changer dans la grille, à l'écran.
+    void MontrerLesPas(const std::vector<PasEdition> &pas, bool curseurAvant);
     bool EstUnRaccourci(const QKeyEvent &touche) const;
     void Executer(const CommandeClavier &commande, QKeyEvent *evenement);
     // Une saisie faite entre dans l'historique, d'un seul pas.
@@ -345,38 +348,22 @@ private:
     ZoneDessin *zone_ = nullptr;
     QWidget *rangee_ = nullptr; // la grille et le panneau, côte à côte
     QLabel *ligneDesComptes_ = nullptr;
-    CalqueZonesSansMot *calque_ = nullptr;      // peints par la vue de la grille, par-dessus les cases
+    CalqueZonesSansMot *calque_ = nullptr; // peints par la vue de la grille, par-dessus les cases
     CalqueCaseActive *calqueActive_ = nullptr;
-    // Le dernier remplissage : d'où il est parti, ce qu'il a donné ; le délai et le tirage suivant.
-    struct DepartRemplissage {
-        QString depart;
-        bool seuleZone = false;
-    } remplissagePrecedent_;
-    QString dernierRemplissage_;
-    QStringList motsAPlacer_;
-    NotesSuivies notesSuivies_;
-    int delaiRemplissage_ = 30;
-    std::uint32_t graineRemplissage_ = 0;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
     QScrollArea *defilement_ = nullptr;    // seulement quand la grille ne tient pas à l'écran
     EnTeteFige *enTeteColonnes_ = nullptr; // sur la vue qui défile
     EnTeteFige *enTeteLignes_ = nullptr;
-    QSize placeDeLaFenetre_;        // la plus grande taille que l'écran laisse à la fenêtre
-    QProcess *vocabulon_ = nullptr; // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
-    QUndoStack *historique_ = nullptr;
+    QSize placeDeLaFenetre_;           // la plus grande taille que l'écran laisse à la fenêtre
+    QProcess *vocabulon_ = nullptr;    // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert
     IndexPartage *index_ = nullptr;    // le lexique en mémoire, construit à part dès le lancement
     InterpreteTouches clavier_;        // garde Ctrl ou Alt enfoncée seule, pas encore prise en compte
     bool renvoiALaDefinition_ = false; // une touche venue à la fenêtre repart à la définition en cours
     QLabel *lbAttente_ = nullptr;
     QLabel *lbEcrit_ = nullptr;
     QTimer *finDeLAnnonce_ = nullptr;
-    // Les lignes d'une version à venir lues dans le document, récrites telles quelles à l'enregistrement.
-    QList<QByteArray> lignesInconnues_;
-    std::unique_ptr<Secours> secours_;
-    QByteArray dernierSecours_; // ce que la grille de secours porte déjà
-    bool secoursSignale_ = false;
-    OrienType flecheAEffacer_ = flDroite;
+    NotesSuivies notesSuivies_; // les notes des mots, relues quand leurs fichiers changent
 
     // Les menus et le cadre de la grille.
     QMenu *MenuFichier_ = nullptr;
@@ -419,12 +406,13 @@ private:
     QAction *MenuLexique_ = nullptr;
     VueGrille *Panel1_ = nullptr; // le cadre de la grille, qui peint ses cases
 
-    // La grille en cours d'édition : toute commande passe par elle ; les cases et le panneau la montrent.
-    GrilleEditee grille_;
+    // Le travail en cours : la grille, son historique, la zone, le remplissage, la grille de secours. Toute
+    // commande passe par elle ; la vue et le panneau la montrent.
+    SessionEdition session_;
+    GrilleEditee &grille_ = session_.grille();
     std::vector<std::unique_ptr<TCase>> tabCase_;
     std::int32_t OldNbLigs_ = 0;
     std::int32_t OldNbCols_ = 0;
-    OrienType OrienActuelle_ = flGauche; // le sens que montre la flèche du coin
     GeometrieGrille Geo_; // tCasEcran, mG, mH, tLG, tLF, les écarts, la taille tenue, RectFleche
     double pixelsPerMm_ = 0.0;
     QColor MyColor_;
@@ -432,7 +420,6 @@ private:
     Rectangle RectVerti_;
     PlacementEtiquettes Etiquettes_;
     CarteTouches Carte_;
-    BornesZone Zone_; // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
     QString LigneCommande_;
     QString DossierCommun_;
     QString DossierApplication_;

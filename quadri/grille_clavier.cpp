@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QUndoStack>
 
 bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
 {
@@ -103,14 +102,12 @@ void TForm1::EcrireLettres(const QByteArray &capitales)
 {
     if (!TableauCree())
         return;
-    if (capitales.size() > 1)
-        historique_->beginMacro(QStringLiteral("la saisie"));
+    session_.ouvrirGroupe();
     for (const char c : capitales) {
         Active().Set_Cursor(TCase::TCursorOff);
         CasGeneral(std::uint16_t(static_cast<unsigned char>(c)));
     }
-    if (capitales.size() > 1)
-        historique_->endMacro();
+    session_.fermerGroupe();
     ActualiserComptes();
 }
 
@@ -151,14 +148,13 @@ void TForm1::RetourArriere()
 
 QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
 {
-    return ::RechercherMasque(grille_.contenu(), CaseActive(), Axe, Sens, Zone_);
+    return session_.rechercherMasque(Axe, Sens);
 }
 
 void TForm1::CollapseMot(const QString &Mot)
 {
-    const Modification m = grille_.placerMot(Mot, Zone_);
-    MontrerModification(m);
-    NoterSaisie(m);
+    MontrerModification(session_.placerMot(Mot));
+    ActualiserCommandes();
 }
 
 // Le curseur reste effacé et la fenêtre n'est pas repeinte : la touche ou le clic suivant les rétablit.

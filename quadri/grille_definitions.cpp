@@ -4,52 +4,9 @@
 #include "dialogues.h"
 #include "fenetreproprietes.h"
 
-#include <QUndoStack>
-
 namespace {
 // Une définition changée ou confirmée : la défaire remet le texte d'avant et les mots qu'il avait vus, la
 // refaire ceux d'après.
-class CommandeDefinition : public QUndoCommand {
-public:
-    CommandeDefinition(RepereDefinition repere, DefinitionVue avant, DefinitionVue apres,
-                       std::function<void(RepereDefinition, const DefinitionVue &)> ecrire)
-        : QUndoCommand(QStringLiteral("la définition"))
-        , repere_(repere)
-        , avant_(std::move(avant))
-        , apres_(std::move(apres))
-        , ecrire_(std::move(ecrire))
-    {
-    }
-    void undo() override { ecrire_(repere_, avant_); }
-    void redo() override { ecrire_(repere_, apres_); }
-
-private:
-    RepereDefinition repere_;
-    DefinitionVue avant_;
-    DefinitionVue apres_;
-    std::function<void(RepereDefinition, const DefinitionVue &)> ecrire_;
-};
-
-// Le titre et l'auteur changés, d'un pas.
-class CommandeProprietes : public QUndoCommand {
-public:
-    CommandeProprietes(ProprietesGrille avant, ProprietesGrille apres,
-                       std::function<void(const ProprietesGrille &)> ecrire)
-        : QUndoCommand(QStringLiteral("les propriétés de la grille"))
-        , avant_(std::move(avant))
-        , apres_(std::move(apres))
-        , ecrire_(std::move(ecrire))
-    {
-    }
-    void undo() override { ecrire_(avant_); }
-    void redo() override { ecrire_(apres_); }
-
-private:
-    ProprietesGrille avant_;
-    ProprietesGrille apres_;
-    std::function<void(const ProprietesGrille &)> ecrire_;
-};
-
 bool MemePlace(const GeometrieGrille &a, const GeometrieGrille &b)
 {
     return a.tCasEcran == b.tCasEcran && a.mG == b.mG && a.mH == b.mH && a.LargeurFrame == b.LargeurFrame &&
@@ -104,10 +61,11 @@ void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
     const std::optional<DefinitionVue> avant = grille_.changerDefinition(repere, texte);
     if (!avant)
         return;
-    // Déjà faite dans la grille : la première « refaire » de l'historique ne fait que la montrer.
-    historique_->push(new CommandeDefinition(
-        repere, *avant, grille_.definitionVue(repere),
-        [this](RepereDefinition r, const DefinitionVue &d) { EcrireDefinition(r, d); }));
+    // Déjà faite dans la grille : elle se montre, puis entre dans l'historique.
+    const DefinitionVue apres = grille_.definitionVue(repere);
+    EcrireDefinition(repere, apres);
+    session_.noter(PasDefinition{repere, *avant, apres});
+    ActualiserCommandes();
 }
 
 void TForm1::ModifierProprietes()
@@ -124,11 +82,8 @@ void TForm1::ChangerProprietes(const ProprietesGrille &proprietes)
     const std::optional<ProprietesGrille> avant = grille_.changerProprietes(proprietes);
     if (!avant)
         return;
-    // Déjà faite dans la grille : la première « refaire » de l'historique la refait sans rien changer.
-    historique_->push(new CommandeProprietes(*avant, proprietes, [this](const ProprietesGrille &p) {
-        grille_.changerProprietes(p);
-        ActualiserCommandes();
-    }));
+    session_.noter(PasProprietes{*avant, proprietes});
+    ActualiserCommandes();
 }
 
 void TForm1::EcrireDefinition(RepereDefinition repere, const DefinitionVue &definition)

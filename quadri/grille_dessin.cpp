@@ -68,8 +68,9 @@ void TForm1::CalculerDessin()
         });
     RectHoriz_ = Etiquettes_.RectHoriz;
     RectVerti_ = Etiquettes_.RectVerti;
-    flecheAEffacer_ = OrienActuelle_;
-    OrienActuelle_ = grille_.sensActif();
+    EtatVue::FlecheDuCoin &coin = Panel1_->etat().coin;
+    coin.aEffacer = coin.montree;
+    coin.montree = grille_.sensActif();
 }
 
 // Le calque suit les cases : il est refait à chaque repeinte, après chaque touche, clic ou annulation.
@@ -127,8 +128,8 @@ void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
     CalculerDessin();
     PeindreEtiquettes(peintre, Etiquettes_.colonnes, {});
     PeindreEtiquettes(peintre, Etiquettes_.lignes, {});
-    DessinerFlecheCoin(peintre, flecheAEffacer_, MyColor_);
-    DessinerFlecheCoin(peintre, OrienActuelle_, QColor(255, 0, 0));
+    DessinerFlecheCoin(peintre, Panel1_->etat().coin.aEffacer, MyColor_);
+    DessinerFlecheCoin(peintre, Panel1_->etat().coin.montree, QColor(255, 0, 0));
 }
 
 void TForm1::PlacerEnTetesFiges()

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QUndoStack>
 #include <cerrno>
 
 namespace {
@@ -196,7 +195,7 @@ void TForm1::MenuEnregsitrerSousClick()
 
 void TForm1::ConstruireDocument(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
 {
-    grille_.commencer(document, nomDocument, enregistree);
+    session_.commencer(document, nomDocument, enregistree);
     CreerGrille();
     OldNbLigs_ = NbLigs();
     OldNbCols_ = NbCols();

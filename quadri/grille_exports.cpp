@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
-#include <QUndoStack>
 #include <algorithm>
 #include <cerrno>
 

@@ -3,55 +3,49 @@
 
 #include "noyau/numerotation.h"
 
-#include <QUndoStack>
-
-namespace {
-// Une saisie faite : la défaire remet ses cases et la case active d'avant, la refaire celles d'après. Elle ne
-// garde que la différence, jamais une case ou une fenêtre.
-class CommandeSaisie : public QUndoCommand {
-public:
-    CommandeSaisie(Modification modification, std::function<void(const Modification &, bool)> appliquer)
-        : QUndoCommand(QStringLiteral("la saisie"))
-        , modification_(std::move(modification))
-        , appliquer_(std::move(appliquer))
-    {
-    }
-    void undo() override { appliquer_(modification_, false); }
-    void redo() override
-    {
-        // La saisie est déjà faite quand elle entre dans l'historique.
-        if (faite_) {
-            faite_ = false;
-            return;
-        }
-        appliquer_(modification_, true);
-    }
-
-private:
-    Modification modification_;
-    std::function<void(const Modification &, bool)> appliquer_;
-    bool faite_ = true;
-};
-
-} // namespace
-
+// Une saisie faite entre dans l'historique, d'un pas ; la grille l'a déjà.
 void TForm1::NoterSaisie(Modification modification)
 {
-    if (modification.vide())
-        return;
-    historique_->push(new CommandeSaisie(
-        std::move(modification), [this](const Modification &m, bool refaire) { Appliquer(m, refaire); }));
+    session_.noter(std::move(modification));
+    ActualiserCommandes();
 }
 
-void TForm1::Appliquer(const Modification &modification, bool refaire)
+void TForm1::AnnulerSaisie()
 {
     if (!TableauCree())
         return;
+    const bool curseur = Panel1_->etat().curseurMontre(CaseActive());
     Active().Set_Cursor(TCase::TCursorOff);
-    grille_.appliquer(modification, refaire);
-    MontrerModification(modification);
-    Active().Set_Cursor(TCase::TCursorOn);
-    FormPaint();
+    MontrerLesPas(session_.annuler(), curseur);
+}
+
+void TForm1::RetablirSaisie()
+{
+    if (!TableauCree())
+        return;
+    const bool curseur = Panel1_->etat().curseurMontre(CaseActive());
+    Active().Set_Cursor(TCase::TCursorOff);
+    MontrerLesPas(session_.retablir(), curseur);
+}
+
+// Des cases défaites ou refaites : le curseur revient sur la case active ; une définition ou les propriétés
+// seules le laissent comme il était.
+void TForm1::MontrerLesPas(const std::vector<PasEdition> &pas, bool curseurAvant)
+{
+    bool cases = false;
+    for (const PasEdition &p : pas) {
+        if (const auto *m = std::get_if<Modification>(&p)) {
+            MontrerModification(*m);
+            cases = true;
+        } else if (const auto *d = std::get_if<PasDefinition>(&p)) {
+            panneau_->changerTexte(d->repere, grille_.definition(d->repere));
+            MontrerLesMotsDesDefinitions();
+        }
+    }
+    Active().Set_Cursor(cases || curseurAvant);
+    if (cases)
+        FormPaint();
+    ActualiserCommandes();
 }
 
 void TForm1::MontrerCase(std::int32_t n)

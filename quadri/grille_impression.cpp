@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QUndoStack>
 
 // Sans grille, il n'y a rien à imprimer ni à défaire ; pendant que vocabulon est ouvert, rien ne se fait.
 void TForm1::ActualiserCommandes()
@@ -19,8 +18,8 @@ void TForm1::ActualiserCommandes()
          {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_, MenuExporterPdf_,
           MenuExporterIpuz_, MenuExporterPageWeb_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
         commande->setEnabled(TableauCree() && actif);
-    MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && historique_->canUndo());
-    MenuRetablir_->setEnabled(TableauCree() && actif && historique_->canRedo());
+    MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && session_.historique().peutAnnuler());
+    MenuRetablir_->setEnabled(TableauCree() && actif && session_.historique().peutRetablir());
     MenuDefinitionLigne_->setEnabled(TableauCree() && actif);
     MenuDefinitionColonne_->setEnabled(TableauCree() && actif);
 }

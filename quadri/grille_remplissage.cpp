@@ -8,9 +8,10 @@
 
 void TForm1::ChoisirMotsAPlacer()
 {
-    BoiteMotsAPlacer boite(this, motsAPlacer_);
+    SessionRemplissage &remplissage = session_.remplissage();
+    BoiteMotsAPlacer boite(this, remplissage.motsAPlacer);
     if (dialogues_.executer(boite) == ResultatOk)
-        motsAPlacer_ = boite.mots();
+        remplissage.motsAPlacer = boite.mots();
 }
 
 void TForm1::RemplirLaGrille(bool seuleZone)
@@ -19,22 +20,25 @@ void TForm1::RemplirLaGrille(bool seuleZone)
         return;
     PrendreDefinitionEnCours();
     const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
-    BoiteRemplissage boite(this, titre, delaiRemplissage_);
+    SessionRemplissage &remplissage = session_.remplissage();
+    BoiteRemplissage boite(this, titre, remplissage.delai);
     if (dialogues_.executer(boite) != ResultatOk)
         return;
-    delaiRemplissage_ = boite.secondes();
+    remplissage.delai = boite.secondes();
     const QString depart = DocumentAffiche().cases;
-    if (Chercher(depart, seuleZone, {}))
-        remplissagePrecedent_ = {depart, seuleZone};
+    if (Chercher(depart, seuleZone, {})) {
+        remplissage.depart = depart;
+        remplissage.seuleZone = seuleZone;
+    }
 }
 
 // Un autre remplissage du même départ que le dernier, tant que la grille montre encore ce dernier.
 void TForm1::AutreSolution()
 {
-    if (!TableauCree() || remplissagePrecedent_.depart.isEmpty() ||
-        DocumentAffiche().cases != dernierRemplissage_)
+    const SessionRemplissage &remplissage = session_.remplissage();
+    if (!TableauCree() || !remplissage.autrePossible(DocumentAffiche().cases))
         return;
-    Chercher(remplissagePrecedent_.depart, remplissagePrecedent_.seuleZone, dernierRemplissage_);
+    Chercher(remplissage.depart, remplissage.seuleZone, remplissage.dernier);
 }
 
 // Cherche un remplissage de « depart » autre que « aEviter » ; vrai quand la grille l'a reçu.
@@ -52,15 +56,15 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
     // Un autre tirage peut retomber sur le même remplissage : quelques tirages de plus l'écartent.
     for (int essai = 0; essai < 8; ++essai) {
         OptionsRemplissage options;
-        options.graine = ++graineRemplissage_;
-        options.delaiMs = qint64(delaiRemplissage_) * 1000;
+        options.graine = ++session_.remplissage().graine;
+        options.delaiMs = qint64(session_.remplissage().delai) * 1000;
         options.chifLigs = ChifLigs();
         options.chifCols = ChifCols();
         if (seuleZone) {
             options.caseDeLaZone = CaseActive();
             options.zoneHorizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
         } else {
-            for (const QString &mot : motsAPlacer_)
+            for (const QString &mot : session_.remplissage().motsAPlacer)
                 options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
         }
         AttenteRemplissage attente(this, index, NbLigs(), NbCols(), depart, options);
@@ -85,7 +89,7 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
             return false;
         case ResultatRemplissage::Issue::TempsEcoule:
             dialogues_.message(QStringLiteral("Aucun remplissage trouvé en %1 s. La grille ne change pas.")
-                                   .arg(delaiRemplissage_));
+                                   .arg(session_.remplissage().delai));
             return false;
         case ResultatRemplissage::Issue::Arretee: return false;
         }
@@ -120,11 +124,9 @@ QString TForm1::BilanDuRemplissage(const ResultatRemplissage &r, const QStringLi
 // Le remplissage entre dans la grille d'un seul pas d'Annuler.
 void TForm1::PoserLeRemplissage(const QString &cases)
 {
-    const Modification m = grille_.remplir(cases);
-    MontrerModification(m);
+    MontrerModification(session_.poserRemplissage(cases));
     Active().Set_Cursor(TCase::TCursorOn);
-    NoterSaisie(m);
+    ActualiserCommandes();
     EcrireSecours();
-    dernierRemplissage_ = DocumentAffiche().cases;
     FormPaint();
 }

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 // Trente secondes au plus de travail perdu ; les essais raccourcissent l'attente.
@@ -22,7 +21,6 @@ int IntervalleDeSecours()
 
 void TForm1::DemarrerSecours()
 {
-    secours_ = std::make_unique<Secours>();
     auto *minuterie = new QTimer(this);
     minuterie->setInterval(IntervalleDeSecours());
     connect(minuterie, &QTimer::timeout, this, &TForm1::EcrireSecours);
@@ -31,10 +29,6 @@ void TForm1::DemarrerSecours()
 
 void TForm1::EcrireSecours()
 {
-    if (!TableauCree() || !Modifications()) {
-        EffacerSecours();
-        return;
-    }
     // La définition en train de s'écrire est gardée aussi, sans rien changer à l'écriture ni à l'historique.
     DocumentGrille document = DocumentAffiche();
     if (const auto edite = panneau_->repereEdite()) {
@@ -42,32 +36,14 @@ void TForm1::EcrireSecours()
         if (edite->rang >= 0 && edite->rang < definitions.size())
             definitions[edite->rang] = panneau_->texteEnCours();
     }
-    const QByteArray contenu = EcrireDocument(document);
-    if (secours_->existe() && contenu == dernierSecours_)
-        return;
-    QString raison;
-    if (secours_->ecrire(document, NomFichier(), QDateTime::currentDateTime(), raison)) {
-        dernierSecours_ = contenu;
-        return;
-    }
-    // Dit une fois par session : la grille affichée, elle, n'est pas touchée, ni la grille de secours
-    // d'avant.
-    if (!secoursSignale_) {
-        secoursSignale_ = true;
-        dialogues_.rapporterErreur(
-            secours_->chemin(),
-            QStringLiteral("La grille de secours n'a pas pu être écrite : %1.\nEn cas de "
-                           "panne, le travail fait depuis le dernier enregistrement serait "
-                           "perdu : enregistrez la grille.")
-                .arg(raison));
-    }
+    if (const QString erreur = session_.garderSecours(document, QDateTime::currentDateTime());
+        !erreur.isEmpty())
+        dialogues_.rapporterErreur(session_.cheminSecours(), erreur);
 }
 
 void TForm1::EffacerSecours()
 {
-    if (secours_)
-        secours_->effacer();
-    dernierSecours_.clear();
+    session_.effacerSecours();
 }
 
 void TForm1::ProposerLesGrillesDeSecours()
@@ -76,7 +52,7 @@ void TForm1::ProposerLesGrillesDeSecours()
     // Le dossier qui n'accepte pas d'écriture est dit ici : les écritures de la session n'en reparlent pas.
     const QString avis = AvisDuDossierFerme(laissees);
     if (!avis.isEmpty()) {
-        secoursSignale_ = true;
+        session_.secoursDejaSignale();
         dialogues_.rapporterErreur(DossierDeSecours(), avis);
     }
     for (GrilleDeSecours &g : laissees) {
@@ -119,7 +95,7 @@ void TForm1::ProposerLesGrillesDeSecours()
             NommerLaFenetre();
         // La grille est désormais gardée par ce quadri-ci ; l'ancienne grille de secours ne part qu'une fois
         // la nouvelle entièrement écrite.
-        secours_->succeder(g);
+        session_.reprendreSecours(g);
         EcrireSecours();
         return;
     }

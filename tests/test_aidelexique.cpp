@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 const QByteArray Fixture = "5\tCHAIR\r\n4\tCAPE\r\n4\tCHAR\r\n4\tCHAT\r\n4\tCIME\r\n4\tCRAN\r\n4\tCYAN\r\n"
@@ -347,7 +346,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     Dossier d;
     GrilleEssai g;
     PreparerZone(g, d.chemin());
-    const int pas = g.f->Historique()->count();
+    const int pas = g.f->Historique()->nombre();
     g.dialogues.actionsModales.enqueue([](QDialog &boite) {
         QTest::mouseClick(dynamic_cast<TForm3 &>(boite).btAnnuler, Qt::LeftButton);
         return boite.result();
@@ -359,7 +358,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     });
     g.touche(Qt::Key_Insert);
     QCOMPARE(g.contenu(0, 4), QStringLiteral("C A ."));
-    QCOMPARE(g.f->Historique()->count(), pas);
+    QCOMPARE(g.f->Historique()->nombre(), pas);
 }
 
 void TestAideLexique::insertionParLesVraiesBoites()

@@ -5,8 +5,6 @@
 
 #include <QAccessible>
 
-#include <QUndoStack>
-
 namespace {
 // Les touches, écrites comme on les tape : une lettre, « # » Suppr (case noire), « v » flèche bas,
 // « > » flèche droite, « < » retour arrière.

@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 const QByteArray Exemple = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
@@ -123,7 +122,7 @@ void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
     Ecrire(g, QStringLiteral("Colonne C"));
     Touche(g, Qt::Key_Enter);
     QCOMPARE(g.f->DefinitionsV().at(2), QStringLiteral("Colonne C"));
-    QCOMPARE(g.f->Historique()->count(), 2);
+    QCOMPARE(g.f->Historique()->nombre(), 2);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(g.f->DefinitionsV().at(2), QString());
     QCOMPARE(g.f->Panneau()->ligne({false, 2})->texte()->text(), QString());
@@ -145,7 +144,7 @@ void TestDefinitions::echapAbandonneTabPasseALaVoisine()
     Ecrire(g, QStringLiteral("oublié"));
     Touche(g, Qt::Key_Escape);
     QCOMPARE(g.f->DefinitionsH(), QStringList(2));
-    QCOMPARE(g.f->Historique()->count(), 0);
+    QCOMPARE(g.f->Historique()->nombre(), 0);
     QVERIFY(!g.f->Panneau()->enEdition());
 
     // Tab garde et passe à la suivante : les lignes, les colonnes, puis de nouveau la première ligne.
@@ -163,7 +162,7 @@ void TestDefinitions::echapAbandonneTabPasseALaVoisine()
     QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 1}));
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("x"));
     Touche(g, Qt::Key_Escape);
-    QCOMPARE(g.f->Historique()->count(), 4);
+    QCOMPARE(g.f->Historique()->nombre(), 4);
 }
 
 void TestDefinitions::toucheDeLaGrillePendantLEcriture_data()
@@ -432,7 +431,7 @@ void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
     QVERIFY(ligne->accessibleName().endsWith(QStringLiteral("à revoir")));
     QCOMPARE(g.f->Panneau()->ligne({false, 0})->mots()->text(), QStringLiteral("R."));
     // Le menu de la ligne, par le vrai chemin du menu surgissant.
-    const int pas = g.f->Historique()->count();
+    const int pas = g.f->Historique()->nombre();
     QTimer::singleShot(0, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu && !menu->actions().isEmpty() && menu->actions().first()->isEnabled())
@@ -443,7 +442,7 @@ void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), ligne->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(ligne, &clic);
     QCOMPARE(ligne->mots()->text(), QStringLiteral("ROI"));
-    QCOMPARE(g.f->Historique()->count(), pas + 1);
+    QCOMPARE(g.f->Historique()->nombre(), pas + 1);
     // Le menu fermé, la fenêtre reprend la main ; Ctrl+Z défait la confirmation seule.
     g.f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(g.f.get()));

@@ -15,7 +15,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 namespace {
 // Tout ce qu'une saisie peut toucher : le contenu et le sens de chaque case, et la case active.
@@ -119,7 +118,7 @@ void TestEdition::motPlaceEnUnPas()
     g.touche(Qt::Key_Insert);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("CHAT"));
     const EtatGrille place = EtatDe(g);
-    QCOMPARE(g.f->Historique()->count(), 2);
+    QCOMPARE(g.f->Historique()->nombre(), 2);
     Annuler(g);
     QCOMPARE(EtatDe(g), avant);
     Retablir(g);
@@ -150,7 +149,7 @@ void TestEdition::historiqueEtModifications()
     g.dialogues.actionsModales.enqueue(RemplirPreferences("2", "2"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(g.f->tabCase().size(), std::size_t(4));
-    QVERIFY(!g.f->Historique()->canUndo() && !g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(!g.f->Historique()->peutAnnuler() && !g.f->MenuAnnulerSaisie()->isEnabled());
     Annuler(g);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
 }

@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 // Le texte des pages d'un PDF, vide quand pdftotext manque.
@@ -230,7 +229,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
     QVERIFY(g.f->Modifications());
     QVERIFY(g.f->Panneau()->isVisible());
-    QVERIFY(!g.f->findChild<QUndoStack *>()->canUndo());
+    QVERIFY(!g.f->Historique()->peutAnnuler());
     // Une lettre puis Annuler ramène la grille importée, qui n'est toujours dans aucun document : quitter
     // demande.
     g.taper("Z");

@@ -1,7 +1,5 @@
 #include "grilleessai.h"
 
-#include <QUndoStack>
-
 Q_DECLARE_METATYPE(OrienType)
 
 namespace {
@@ -215,11 +213,11 @@ void TestSaisie::retourArriereContreUneCaseNoire()
     GrilleEssai g;
     g.cliquer(20);
     g.touche(Qt::Key_Delete);
-    const int pas = g.f->Historique()->count();
+    const int pas = g.f->Historique()->nombre();
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.f->CaseActive(), 21);
     QVERIFY(g.c(20).GetFixe());
-    QCOMPARE(g.f->Historique()->count(), pas); // rien n'a changé
+    QCOMPARE(g.f->Historique()->nombre(), pas); // rien n'a changé
 }
 
 void TestSaisie::retourArriereSurUneCaseNoire()
@@ -339,7 +337,7 @@ void TestSaisie::clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin()
     g.touche(Qt::Key_Down);
     g.cliquer(0);
     QCOMPARE(g.f->OrienActuelle(), flDroite);
-    const int pas = g.f->Historique()->count();
+    const int pas = g.f->Historique()->nombre();
 
     g.cliquer(50, Qt::RightButton);
     QCOMPARE(g.f->CaseActive(), 50);
@@ -347,7 +345,7 @@ void TestSaisie::clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin()
     QCOMPARE(g.c(50).GetCoordX(), 4);
     QCOMPARE(g.c(50).GetCoordY(), 6);
     QVERIFY(!g.curseurAuMilieu(0));
-    QCOMPARE(g.f->Historique()->count(), pas);
+    QCOMPARE(g.f->Historique()->nombre(), pas);
 }
 
 void TestSaisie::sansGrilleLesTouchesNeFontRien()
@@ -457,11 +455,11 @@ void TestSaisie::demiTouchesDUnClavierFrancais()
 
     GrilleEssai g(1, 10);
     g.taper("AB");
-    const int avant = g.f->Historique()->count();
+    const int avant = g.f->Historique()->nombre();
     for (const Geste &geste : gestes)
         QTest::sendKeyEvent(geste.action, g.f.get(), geste.cle, geste.texte, geste.mod);
     QCOMPARE(g.f->CaseActive(), 2 + int(cases.size()));
-    QCOMPARE(g.f->Historique()->count(), avant + pas);
+    QCOMPARE(g.f->Historique()->nombre(), avant + pas);
     g.taper("C");
     const QString attendu = QStringLiteral("AB") + cases + QStringLiteral("C");
     QCOMPARE(g.contenu(0, 9), attendu.leftJustified(10));

@@ -10,7 +10,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 namespace {
 QStringList FichiersDeSecours()

@@ -2,8 +2,6 @@
 // aussi chez sa partenaire, d'un seul pas d'Annuler, et le choix se retrouve au lancement suivant.
 #include "grilleessai.h"
 
-#include <QUndoStack>
-
 Q_DECLARE_METATYPE(Symetrie)
 
 namespace {
@@ -68,7 +66,7 @@ void TestSymetrie::poserEtOter()
     g.cliquer(n);
     g.touche(Qt::Key_Delete);
     QCOMPARE(Noires(g), noires);
-    QCOMPARE(g.f->Historique()->count(), 1);
+    QCOMPARE(g.f->Historique()->nombre(), 1);
 
     // Un seul Ctrl+Z ôte les deux ; Ctrl+Y les remet.
     g.touche(Qt::Key_Z, Qt::ControlModifier);

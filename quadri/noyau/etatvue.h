@@ -35,6 +35,13 @@ public:
     // Les cases dont la flèche est échue ; elles ne la montrent plus.
     std::vector<std::int32_t> echoir();
 
+    // La flèche du coin de la grille : le sens qu'elle montre, et celui qu'elle vient de quitter, qu'une
+    // repeinte efface de la couleur du fond.
+    struct FlecheDuCoin {
+        OrienType montree = flGauche;
+        OrienType aEffacer = flDroite;
+    } coin;
+
 private:
     struct Fleche {
         std::int32_t numero;

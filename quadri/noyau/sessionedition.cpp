@@ -1,0 +1,99 @@
+#include "sessionedition.h"
+
+#include "zone.h"
+
+void SessionEdition::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
+{
+    grille_.commencer(document, nomDocument, enregistree);
+    historique_.vider();
+}
+
+void SessionEdition::noter(Modification modification)
+{
+    if (!modification.vide())
+        historique_.noter(std::move(modification));
+}
+
+void SessionEdition::noter(PasEdition pas)
+{
+    historique_.noter(std::move(pas));
+}
+
+namespace {
+// Un pas appliqué à la grille, dans un sens ou dans l'autre.
+void Appliquer(GrilleEditee &grille, const PasEdition &pas, bool refaire)
+{
+    if (const auto *m = std::get_if<Modification>(&pas))
+        grille.appliquer(*m, refaire);
+    else if (const auto *d = std::get_if<PasDefinition>(&pas))
+        grille.remettreDefinition(d->repere, refaire ? d->apres : d->avant);
+    else if (const auto *p = std::get_if<PasProprietes>(&pas))
+        grille.changerProprietes(refaire ? p->apres : p->avant);
+}
+} // namespace
+
+std::vector<PasEdition> SessionEdition::annuler()
+{
+    std::vector<PasEdition> pas = historique_.annuler();
+    for (const PasEdition &p : pas)
+        Appliquer(grille_, p, false);
+    return pas;
+}
+
+std::vector<PasEdition> SessionEdition::retablir()
+{
+    std::vector<PasEdition> pas = historique_.retablir();
+    for (const PasEdition &p : pas)
+        Appliquer(grille_, p, true);
+    return pas;
+}
+
+QString SessionEdition::rechercherMasque(std::int32_t axe, std::int32_t sens)
+{
+    return RechercherMasque(grille_.contenu(), grille_.caseActive(), axe, sens, zone_);
+}
+
+Modification SessionEdition::placerMot(const QString &mot)
+{
+    Modification m = grille_.placerMot(mot, zone_);
+    noter(m);
+    return m;
+}
+
+Modification SessionEdition::poserRemplissage(const QString &cases)
+{
+    Modification m = grille_.remplir(cases);
+    noter(m);
+    remplissage_.dernier = grille_.document().cases;
+    return m;
+}
+
+QString SessionEdition::garderSecours(const DocumentGrille &document, const QDateTime &heure)
+{
+    if (!grille_.existe() || !grille_.modifiee()) {
+        effacerSecours();
+        return {};
+    }
+    const QByteArray contenu = EcrireDocument(document);
+    if (secours_.existe() && contenu == dernierSecours_)
+        return {};
+    QString raison;
+    if (secours_.ecrire(document, grille_.nomDocument(), heure, raison)) {
+        dernierSecours_ = contenu;
+        return {};
+    }
+    // Dit une fois : la grille affichée, elle, n'est pas touchée, ni la grille de secours d'avant.
+    if (secoursSignale_)
+        return {};
+    secoursSignale_ = true;
+    return QStringLiteral(
+               "La grille de secours n'a pas pu être écrite : %1.\nEn cas de panne, le travail fait "
+               "depuis le dernier enregistrement serait perdu : enregistrez la grille.")
+        .arg(raison);
+}
+
+void SessionEdition::effacerSecours()
+{
+    secours_.effacer();
+    dernierSecours_.clear();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "grilleeditee.h"
+#include "historiqueedition.h"
+#include "secours.h"
+#include "zone.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// Le remplissage automatique d'une session : d'où le dernier est parti et ce qu'il a donné (pour « Autre
+// solution »), les mots à placer, le délai et le tirage suivant.
+struct SessionRemplissage {
+    QString depart;
+    bool seuleZone = false;
+    QString dernier;
+    QStringList motsAPlacer;
+    int delai = 30; // secondes
+    std::uint32_t graine = 0;
+    // « Autre solution » ne vaut que tant que la grille montre encore le dernier remplissage.
+    bool autrePossible(const QString &cases) const { return !depart.isEmpty() && cases == dernier; }
+};
+
+// Le travail d'un verbicruciste dans la fenêtre, sans fenêtre : la grille en cours d'édition, son
+// historique, la dernière zone cherchée, le remplissage et la grille de secours. La fenêtre lui demande et
+// lui dit ; elle n'en garde aucune copie.
+class SessionEdition {
+public:
+    GrilleEditee &grille() { return grille_; }
+    const GrilleEditee &grille() const { return grille_; }
+    const HistoriqueEdition &historique() const { return historique_; }
+
+    // Une grille prend la place de la précédente : elle commence sans histoire.
+    void commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
+
+    // Un changement fait entre dans l'historique, d'un pas (rien pour un changement vide) ; un groupe en fait
+    // un seul pas de plusieurs.
+    void noter(Modification modification);
+    void noter(PasEdition pas);
+    void ouvrirGroupe() { historique_.ouvrirGroupe(); }
+    void fermerGroupe() { historique_.fermerGroupe(); }
+    // Défait (ou refait) le dernier pas dans la grille et rend ce qui a changé, pour que la fenêtre le
+    // montre.
+    std::vector<PasEdition> annuler();
+    std::vector<PasEdition> retablir();
+
+    // La zone de la case active dans son sens, que l'aide du lexique cherche, et le mot choisi qui s'y place.
+    QString rechercherMasque(std::int32_t axe, std::int32_t sens);
+    Modification placerMot(const QString &mot);
+    const BornesZone &zone() const { return zone_; }
+
+    SessionRemplissage &remplissage() { return remplissage_; }
+    const SessionRemplissage &remplissage() const { return remplissage_; }
+    // Le remplissage trouvé entre dans la grille d'un seul pas, et devient le dernier.
+    Modification poserRemplissage(const QString &cases);
+
+    // La grille de secours, gardée tant que la grille diffère de son document : « document » est la grille
+    // telle qu'à l'écran (la définition en cours d'écriture comprise). Rend le message à dire quand elle n'a
+    // pas pu s'écrire, une seule fois par session ; vide sinon.
+    QString garderSecours(const DocumentGrille &document, const QDateTime &heure);
+    void effacerSecours();
+    // Les grilles de secours laissées : celle qu'on reprend reste en place jusqu'à ce que la nouvelle soit
+    // écrite ; un dossier déjà dit fermé ne se redit pas.
+    void reprendreSecours(GrilleDeSecours &laissee) { secours_.succeder(laissee); }
+    void secoursDejaSignale() { secoursSignale_ = true; }
+    QString cheminSecours() const { return secours_.chemin(); }
+
+private:
+    GrilleEditee grille_;
+    HistoriqueEdition historique_;
+    BornesZone zone_; // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
+    SessionRemplissage remplissage_;
+    Secours secours_;
+    QByteArray dernierSecours_; // ce que la grille de secours porte déjà
+    bool secoursSignale_ = false;
+};

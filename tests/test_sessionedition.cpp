@@ -1,0 +1,187 @@
+// La session d'édition, sans fenêtre : l'historique (pas, groupes, définitions, propriétés), la zone de
+// l'aide, le remplissage et la grille de secours.
+#include "noyau/sessionedition.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSessionEdition : public QObject {
+    Q_OBJECT
+private slots:
+    void annulerEtRetablirParPas();
+    void unGroupeSeDefaitDUnCoup();
+    void unPasNouveauPerdCeQuiEtaitARetablir();
+    void laZoneDeLAideEtSonMot();
+    void autreSolutionSeulementSurLeDernierRemplissage();
+    void secoursSeulementPourUneGrilleModifiee();
+};
+
+namespace {
+void Commencer(SessionEdition &s, int lignes = 3, int colonnes = 4)
+{
+    s.commencer(
+        {ReglagesDUneGrilleNouvelle(lignes, colonnes), QString(lignes * colonnes, QLatin1Char(' ')), {}, {}},
+        {}, true);
+}
+
+QString Cases(const SessionEdition &s)
+{
+    return s.grille().document().cases;
+}
+} // namespace
+
+void TestSessionEdition::annulerEtRetablirParPas()
+{
+    SessionEdition s;
+    Commencer(s);
+    s.noter(s.grille().toucher('A'));
+    s.noter(PasDefinition{{true, 0}, s.grille().definitionVue({true, 0}), [&] {
+                              s.grille().changerDefinition({true, 0}, QStringLiteral("Début."));
+                              return s.grille().definitionVue({true, 0});
+                          }()});
+    const ProprietesGrille avant = s.grille().proprietes();
+    ProprietesGrille apres = avant;
+    apres.titre = QStringLiteral("Crêpes");
+    s.grille().changerProprietes(apres);
+    s.noter(PasProprietes{avant, apres});
+    // Un changement vide n'est pas un pas.
+    s.noter(Modification{});
+    QCOMPARE(s.historique().nombre(), 3);
+
+    QCOMPARE(s.annuler().size(), std::size_t(1));
+    QCOMPARE(s.grille().proprietes().titre, QString());
+    s.annuler();
+    QCOMPARE(s.grille().definition({true, 0}), QString());
+    s.annuler();
+    QCOMPARE(Cases(s).left(1), QStringLiteral(" "));
+    QCOMPARE(s.grille().caseActive(), 0);
+    QVERIFY(!s.grille().modifiee());
+    QVERIFY(!s.historique().peutAnnuler());
+    QVERIFY(s.annuler().empty());
+
+    s.retablir();
+    s.retablir();
+    s.retablir();
+    QCOMPARE(Cases(s).left(1), QStringLiteral("A"));
+    QCOMPARE(s.grille().definition({true, 0}), QStringLiteral("Début."));
+    QCOMPARE(s.grille().proprietes().titre, QStringLiteral("Crêpes"));
+    QVERIFY(!s.historique().peutRetablir());
+}
+
+void TestSessionEdition::unGroupeSeDefaitDUnCoup()
+{
+    SessionEdition s;
+    Commencer(s);
+    s.ouvrirGroupe();
+    s.noter(s.grille().toucher('O'));
+    s.noter(s.grille().toucher('E'));
+    s.fermerGroupe();
+    // Un groupe vide ne fait pas de pas.
+    s.ouvrirGroupe();
+    s.fermerGroupe();
+    s.noter(s.grille().toucher('U'));
+    QCOMPARE(s.historique().nombre(), 2);
+    s.annuler();
+    QCOMPARE(Cases(s).left(3), QStringLiteral("OE "));
+    // Les deux lettres à l'envers, d'un coup : la case active revient à la première.
+    QCOMPARE(s.annuler().size(), std::size_t(2));
+    QCOMPARE(Cases(s).left(3), QStringLiteral("   "));
+    QCOMPARE(s.grille().caseActive(), 0);
+    s.retablir();
+    QCOMPARE(Cases(s).left(3), QStringLiteral("OE "));
+    QCOMPARE(s.grille().caseActive(), 2);
+}
+
+void TestSessionEdition::unPasNouveauPerdCeQuiEtaitARetablir()
+{
+    SessionEdition s;
+    Commencer(s);
+    s.noter(s.grille().toucher('A'));
+    s.noter(s.grille().toucher('B'));
+    s.annuler();
+    s.noter(s.grille().toucher('C'));
+    QCOMPARE(s.historique().nombre(), 2);
+    QVERIFY(!s.historique().peutRetablir());
+    QCOMPARE(Cases(s).left(2), QStringLiteral("AC"));
+    // Une grille nouvelle commence sans histoire.
+    Commencer(s);
+    QCOMPARE(s.historique().nombre(), 0);
+}
+
+void TestSessionEdition::laZoneDeLAideEtSonMot()
+{
+    SessionEdition s;
+    Commencer(s, 3, 4);
+    s.noter(s.grille().toucher(35)); // une touche sans rôle avance d'une case
+    s.noter(s.grille().toucher('.'));
+    s.grille().choisirCase(6);
+    // La ligne 2 est libre : la zone va de la colonne 1 à la colonne 4.
+    QCOMPARE(s.rechercherMasque(Horiz, Droite), QStringLiteral("    "));
+    QCOMPARE(s.zone().LigDeb, 1);
+    QCOMPARE(s.zone().ColDeb, 0);
+    QCOMPARE(s.zone().ColFin, 3);
+    const int pas = s.historique().nombre();
+    const Modification m = s.placerMot(QStringLiteral("NOTE"));
+    QCOMPARE(m.cases.size(), std::size_t(4));
+    QCOMPARE(Cases(s).mid(4, 4), QStringLiteral("NOTE"));
+    QCOMPARE(s.historique().nombre(), pas + 1);
+    s.annuler();
+    QCOMPARE(Cases(s).mid(4, 4), QStringLiteral("    "));
+}
+
+void TestSessionEdition::autreSolutionSeulementSurLeDernierRemplissage()
+{
+    SessionEdition s;
+    Commencer(s, 1, 4);
+    SessionRemplissage &r = s.remplissage();
+    QVERIFY(!r.autrePossible(Cases(s)));
+    r.depart = Cases(s);
+    s.poserRemplissage(QStringLiteral("MAIS"));
+    QCOMPARE(r.dernier, QStringLiteral("MAIS"));
+    QVERIFY(r.autrePossible(Cases(s)));
+    // Le remplissage est un seul pas ; une lettre changée depuis, et il ne vaut plus.
+    QCOMPARE(s.historique().nombre(), 1);
+    s.noter(s.grille().toucher('R'));
+    QVERIFY(!r.autrePossible(Cases(s)));
+    s.annuler();
+    QVERIFY(r.autrePossible(Cases(s)));
+}
+
+void TestSessionEdition::secoursSeulementPourUneGrilleModifiee()
+{
+    QTemporaryDir dossier;
+    qputenv("XDG_STATE_HOME", dossier.path().toUtf8());
+    const QString secours = dossier.filePath(QStringLiteral("quadri"));
+    const auto laissees = [&] {
+        return QDir(secours).entryList({QStringLiteral("*.qdo")}, QDir::Files).size();
+    };
+    SessionEdition s;
+    Commencer(s);
+    const QDateTime heure = QDateTime::currentDateTime();
+    // Rien à garder tant que la grille est son document.
+    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(laissees(), 0);
+    s.noter(s.grille().toucher('A'));
+    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(laissees(), 1);
+    // Revenue à son document, la grille n'a plus de grille de secours.
+    s.annuler();
+    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(laissees(), 0);
+
+    // Un dossier où rien ne s'écrit : dit une fois, pas à chaque essai.
+    s.retablir();
+    QDir().rmdir(secours);
+    QFile bouchon(secours);
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    const QString erreur = s.garderSecours(s.grille().document(), heure);
+    QVERIFY2(erreur.startsWith(QStringLiteral("La grille de secours n'a pas pu être écrite")),
+             qPrintable(erreur));
+    s.noter(s.grille().toucher('B'));
+    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+}
+
+QTEST_MAIN(TestSessionEdition)
+#include "test_sessionedition.moc"
