@@ -62,7 +62,16 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     setCentralWidget(conteneur_);
     connect(panneau_, &PanneauDefinitions::definitionModifiee, this, &TForm1::ChangerDefinition);
     connect(panneau_, &PanneauDefinitions::definitionConfirmee, this, &TForm1::ConfirmerDefinition);
-    connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(panneau_, &PanneauDefinitions::editionCommencee, this,
+            [this](RepereDefinition repere, const QString &texte) {
+                session_.commencerDefinition(repere, texte);
+            });
+    connect(panneau_, &PanneauDefinitions::texteEnCoursModifie, this,
+            [this](const QString &texte) { session_.ecrireDefinition(texte); });
+    connect(panneau_, &PanneauDefinitions::editionFinie, this, [this] {
+        session_.finirDefinition();
+        setFocus(Qt::OtherFocusReason);
+    });
     Panel1_ = new VueGrille(zone_, grille_);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     Panel1_->setAccessibleName(QStringLiteral("Grille"));

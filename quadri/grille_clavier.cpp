@@ -56,15 +56,16 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
     // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
     if (VocabulonOuvert())
         return;
-    Executer(
-        clavier_.appui(DecrireTouche(*evenement, EstUnRaccourci(*evenement)), Carte_, panneau_->enEdition()),
-        evenement);
+    Executer(clavier_.appui(DecrireTouche(*evenement, EstUnRaccourci(*evenement)), Carte_,
+                            session_.definitionEnCours().has_value()),
+             evenement);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *evenement)
 {
     if (!VocabulonOuvert())
-        Executer(clavier_.relache(DecrireTouche(*evenement), panneau_->enEdition()), evenement);
+        Executer(clavier_.relache(DecrireTouche(*evenement), session_.definitionEnCours().has_value()),
+                 evenement);
     QMainWindow::keyReleaseEvent(evenement);
 }
 

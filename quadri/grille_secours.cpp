@@ -30,14 +30,7 @@ void TForm1::DemarrerSecours()
 void TForm1::EcrireSecours()
 {
     // La définition en train de s'écrire est gardée aussi, sans rien changer à l'écriture ni à l'historique.
-    DocumentGrille document = DocumentAffiche();
-    if (const auto edite = panneau_->repereEdite()) {
-        QStringList &definitions = edite->horizontale ? document.definitionsH : document.definitionsV;
-        if (edite->rang >= 0 && edite->rang < definitions.size())
-            definitions[edite->rang] = panneau_->texteEnCours();
-    }
-    if (const QString erreur = session_.garderSecours(document, QDateTime::currentDateTime());
-        !erreur.isEmpty())
+    if (const QString erreur = session_.garderSecours(QDateTime::currentDateTime()); !erreur.isEmpty())
         dialogues_.rapporterErreur(session_.cheminSecours(), erreur);
 }
 

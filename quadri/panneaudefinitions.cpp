@@ -217,6 +217,10 @@ PanneauDefinitions::PanneauDefinitions(QWidget *parent)
     defilement_->setWidget(contenu_);
     editeur_ = new EditeurDefinition(contenu_);
     editeur_->hide();
+    connect(editeur_, &QPlainTextEdit::textChanged, this, [this] {
+        if (enEdition_)
+            emit texteEnCoursModifie(TexteEcrit(*editeur_));
+    });
     connect(editeur_, &EditeurDefinition::garder, this, [this] { finirEdition(true); });
     connect(editeur_, &EditeurDefinition::abandonner, this, [this] { finirEdition(false); });
     connect(editeur_, &EditeurDefinition::garderEtPasser, this, [this](bool suivante) {
@@ -350,9 +354,10 @@ void PanneauDefinitions::editer(RepereDefinition repere)
     if (enEdition_)
         finirEdition(true);
     edite_ = repere;
-    enEdition_ = true;
     const QString texte = (repere.horizontale ? textesH_ : textesV_).at(repere.rang);
     editeur_->setPlainText(texte);
+    enEdition_ = true;
+    emit editionCommencee(repere, texte);
     editeur_->moveCursor(QTextCursor::End);
     l->texte()->hide();
     static_cast<QHBoxLayout *>(l->layout())->insertWidget(1, editeur_, 1);

@@ -95,6 +95,9 @@ signals:
     void definitionModifiee(RepereDefinition repere, const QString &texte);
     // Le verbicruciste garde la définition telle quelle pour les mots que ses zones ont maintenant.
     void definitionConfirmee(RepereDefinition repere);
+    // La zone d'écriture s'ouvre sur une définition, son texte change, elle se ferme.
+    void editionCommencee(RepereDefinition repere, const QString &texte);
+    void texteEnCoursModifie(const QString &texte);
     void editionFinie();
 
 private:

@@ -15,6 +15,7 @@ private slots:
     void laZoneDeLAideEtSonMot();
     void autreSolutionSeulementSurLeDernierRemplissage();
     void secoursSeulementPourUneGrilleModifiee();
+    void laDefinitionQuiSEcritEstGardeeAuSecours();
 };
 
 namespace {
@@ -160,14 +161,14 @@ void TestSessionEdition::secoursSeulementPourUneGrilleModifiee()
     Commencer(s);
     const QDateTime heure = QDateTime::currentDateTime();
     // Rien à garder tant que la grille est son document.
-    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(s.garderSecours(heure), QString());
     QCOMPARE(laissees(), 0);
     s.noter(s.grille().toucher('A'));
-    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(s.garderSecours(heure), QString());
     QCOMPARE(laissees(), 1);
     // Revenue à son document, la grille n'a plus de grille de secours.
     s.annuler();
-    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(s.garderSecours(heure), QString());
     QCOMPARE(laissees(), 0);
 
     // Un dossier où rien ne s'écrit : dit une fois, pas à chaque essai.
@@ -176,11 +177,26 @@ void TestSessionEdition::secoursSeulementPourUneGrilleModifiee()
     QFile bouchon(secours);
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
-    const QString erreur = s.garderSecours(s.grille().document(), heure);
+    const QString erreur = s.garderSecours(heure);
     QVERIFY2(erreur.startsWith(QStringLiteral("La grille de secours n'a pas pu être écrite")),
              qPrintable(erreur));
     s.noter(s.grille().toucher('B'));
-    QCOMPARE(s.garderSecours(s.grille().document(), heure), QString());
+    QCOMPARE(s.garderSecours(heure), QString());
+}
+
+void TestSessionEdition::laDefinitionQuiSEcritEstGardeeAuSecours()
+{
+    SessionEdition s;
+    Commencer(s);
+    s.commencerDefinition({false, 2}, QString());
+    s.ecrireDefinition(QStringLiteral("Sans fin"));
+    QVERIFY(s.definitionEnCours().has_value());
+    // À l'écran, pas encore dans la grille : ni l'historique ni le document n'ont changé.
+    QCOMPARE(s.documentAffiche().definitionsV.value(2), QStringLiteral("Sans fin"));
+    QCOMPARE(s.grille().definition({false, 2}), QString());
+    QCOMPARE(s.historique().nombre(), 0);
+    s.finirDefinition();
+    QCOMPARE(s.documentAffiche().definitionsV.value(2), QString());
 }
 
 QTEST_MAIN(TestSessionEdition)

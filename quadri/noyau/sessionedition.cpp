@@ -48,6 +48,24 @@ std::vector<PasEdition> SessionEdition::retablir()
     return pas;
 }
 
+void SessionEdition::ecrireDefinition(const QString &texte)
+{
+    if (enCours_)
+        enCours_->texte = texte;
+}
+
+DocumentGrille SessionEdition::documentAffiche() const
+{
+    DocumentGrille document = grille_.document();
+    if (enCours_) {
+        QStringList &definitions =
+            enCours_->repere.horizontale ? document.definitionsH : document.definitionsV;
+        if (enCours_->repere.rang >= 0 && enCours_->repere.rang < definitions.size())
+            definitions[enCours_->repere.rang] = enCours_->texte;
+    }
+    return document;
+}
+
 QString SessionEdition::rechercherMasque(std::int32_t axe, std::int32_t sens)
 {
     return RechercherMasque(grille_.contenu(), grille_.caseActive(), axe, sens, zone_);
@@ -68,12 +86,13 @@ Modification SessionEdition::poserRemplissage(const QString &cases)
     return m;
 }
 
-QString SessionEdition::garderSecours(const DocumentGrille &document, const QDateTime &heure)
+QString SessionEdition::garderSecours(const QDateTime &heure)
 {
     if (!grille_.existe() || !grille_.modifiee()) {
         effacerSecours();
         return {};
     }
+    const DocumentGrille document = documentAffiche();
     const QByteArray contenu = EcrireDocument(document);
     if (secours_.existe() && contenu == dernierSecours_)
         return {};

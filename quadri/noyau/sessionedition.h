@@ -25,6 +25,12 @@ struct SessionRemplissage {
     bool autrePossible(const QString &cases) const { return !depart.isEmpty() && cases == dernier; }
 };
 
+// La définition en train de s'écrire : elle a le clavier jusqu'à Entrée ou Échap.
+struct DefinitionEnCours {
+    RepereDefinition repere;
+    QString texte;
+};
+
 // Le travail d'un verbicruciste dans la fenêtre, sans fenêtre : la grille en cours d'édition, son
 // historique, la dernière zone cherchée, le remplissage et la grille de secours. La fenêtre lui demande et
 // lui dit ; elle n'en garde aucune copie.
@@ -48,6 +54,14 @@ public:
     std::vector<PasEdition> annuler();
     std::vector<PasEdition> retablir();
 
+    // La définition qui s'écrit, tant qu'elle s'écrit ; elle n'entre dans la grille qu'une fois gardée.
+    void commencerDefinition(RepereDefinition repere, const QString &texte) { enCours_ = {repere, texte}; }
+    void ecrireDefinition(const QString &texte);
+    void finirDefinition() { enCours_.reset(); }
+    const std::optional<DefinitionEnCours> &definitionEnCours() const { return enCours_; }
+    // La grille telle qu'à l'écran, la définition qui s'écrit comprise.
+    DocumentGrille documentAffiche() const;
+
     // La zone de la case active dans son sens, que l'aide du lexique cherche, et le mot choisi qui s'y place.
     QString rechercherMasque(std::int32_t axe, std::int32_t sens);
     Modification placerMot(const QString &mot);
@@ -58,10 +72,10 @@ public:
     // Le remplissage trouvé entre dans la grille d'un seul pas, et devient le dernier.
     Modification poserRemplissage(const QString &cases);
 
-    // La grille de secours, gardée tant que la grille diffère de son document : « document » est la grille
-    // telle qu'à l'écran (la définition en cours d'écriture comprise). Rend le message à dire quand elle n'a
-    // pas pu s'écrire, une seule fois par session ; vide sinon.
-    QString garderSecours(const DocumentGrille &document, const QDateTime &heure);
+    // La grille de secours, gardée tant que la grille diffère de son document, telle qu'à l'écran (la
+    // définition qui s'écrit comprise). Rend le message à dire quand elle n'a pas pu s'écrire, une seule
+    // fois par session ; vide sinon.
+    QString garderSecours(const QDateTime &heure);
     void effacerSecours();
     // Les grilles de secours laissées : celle qu'on reprend reste en place jusqu'à ce que la nouvelle soit
     // écrite ; un dossier déjà dit fermé ne se redit pas.
@@ -74,6 +88,7 @@ private:
     HistoriqueEdition historique_;
     BornesZone zone_; // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
     SessionRemplissage remplissage_;
+    std::optional<DefinitionEnCours> enCours_;
     Secours secours_;
     QByteArray dernierSecours_; // ce que la grille de secours porte déjà
     bool secoursSignale_ = false;
