@@ -112,26 +112,15 @@ TForm1::Sauvegarde TForm1::Enregistrer()
 TForm1::Sauvegarde TForm1::EcrireLeDocument(const QString &nom)
 {
     PrendreDefinitionEnCours();
-    // Le document a pu devenir un tube ou un appareil depuis son ouverture : l'écrire attendrait un lecteur.
-    if (const QString refus = RefusNonOrdinaire(nom); !refus.isEmpty()) {
-        dialogues_.rapporterErreur(nom, QStringLiteral("La grille n'a pas pu être enregistrée : %1\nLa "
-                                                       "grille affichée n'est pas perdue.")
-                                            .arg(refus));
+    const Enregistrement e = session_.preparerEnregistrement(nom);
+    if (!e.refus.isEmpty()) {
+        dialogues_.rapporterErreur(nom, e.refus);
         return Sauvegarde::Abandonnee;
     }
     // Le nouveau contenu est écrit à part puis mis en place d'un coup : l'ancien document reste entier
     // tant que le nouveau n'est pas complet. Chaque octet doit être écrit, vidé sur le disque et sans erreur
     // avant la mise en place : un disque plein ne remplace jamais le document par un fichier vide ou coupé.
-    const QByteArray contenu = EcrireDocument(DocumentAffiche());
-    // Un document que la lecture refuserait n'est pas écrit : rien ne se perd à la réouverture.
-    const QString tropGrand = RefusDeLaTaille(contenu.size());
-    if (!tropGrand.isEmpty()) {
-        dialogues_.rapporterErreur(nom, QStringLiteral("La grille n'a pas pu être enregistrée : %1.\n"
-                                                       "Raccourcissez la définition en cause ; la "
-                                                       "grille affichée n'est pas perdue.")
-                                            .arg(tropGrand));
-        return Sauvegarde::Abandonnee;
-    }
+    const QByteArray &contenu = e.contenu;
     BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
     if (!bilan.ouvert && EcritureDirecteAcceptee(nom))
         bilan.faite = EcrireEnPlace(nom, contenu, bilan.numero);
@@ -142,9 +131,8 @@ TForm1::Sauvegarde TForm1::EcrireLeDocument(const QString &nom)
                                             .arg(bilan.raison()));
         return Sauvegarde::Abandonnee;
     }
-    grille_.marquerEnregistree(nom);
+    session_.enregistree(nom);
     NommerLaFenetre();
-    EffacerSecours();
     NoterDocumentRecent(nom);
     return Sauvegarde::Faite;
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestSessionEdition : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
     void autreSolutionSeulementSurLeDernierRemplissage();
     void secoursSeulementPourUneGrilleModifiee();
     void laDefinitionQuiSEcritEstGardeeAuSecours();
+    void ceQuUnEnregistrementEcriraitOuRefuse();
 };
 
 namespace {
@@ -197,6 +199,38 @@ void TestSessionEdition::laDefinitionQuiSEcritEstGardeeAuSecours()
     QCOMPARE(s.historique().nombre(), 0);
     s.finirDefinition();
     QCOMPARE(s.documentAffiche().definitionsV.value(2), QString());
+}
+
+void TestSessionEdition::ceQuUnEnregistrementEcriraitOuRefuse()
+{
+    QTemporaryDir dossier;
+    SessionEdition s;
+    Commencer(s);
+    s.noter(s.grille().toucher('A'));
+    const QString nom = dossier.filePath(QStringLiteral("g.qdo"));
+    const Enregistrement e = s.preparerEnregistrement(nom);
+    QCOMPARE(e.refus, QString());
+    QCOMPARE(e.contenu, EcrireDocument(s.grille().document()));
+    // Rien n'est écrit ni nommé avant que la fenêtre dise le document sur le disque.
+    QVERIFY(!QFileInfo::exists(nom));
+    QVERIFY(s.grille().nomDocument().isEmpty());
+    s.enregistree(nom);
+    QCOMPARE(s.grille().nomDocument(), nom);
+    QVERIFY(!s.grille().modifiee());
+
+    // Un tube nommé attendrait un lecteur ; un dossier n'est pas un document.
+    const QByteArray tube = dossier.filePath(QStringLiteral("tube")).toUtf8();
+    QCOMPARE(mkfifo(tube.constData(), 0600), 0);
+    for (const QString &refuse : {QString::fromUtf8(tube), dossier.path()}) {
+        const Enregistrement r = s.preparerEnregistrement(refuse);
+        QVERIFY2(r.refus.startsWith(QStringLiteral("La grille n'a pas pu être enregistrée")),
+                 qPrintable(refuse));
+        QVERIFY(r.contenu.isEmpty());
+    }
+    // Un document que la lecture refuserait n'est pas écrit.
+    s.grille().changerDefinition({true, 0}, QString(int(TailleMaxDocument), QLatin1Char('x')));
+    const Enregistrement trop = s.preparerEnregistrement(nom);
+    QVERIFY2(trop.refus.contains(QStringLiteral("Raccourcissez la définition")), qPrintable(trop.refus));
 }
 
 QTEST_MAIN(TestSessionEdition)

@@ -1,5 +1,6 @@
 #include "sessionedition.h"
 
+#include "fichierordinaire.h"
 #include "zone.h"
 
 void SessionEdition::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
@@ -64,6 +65,29 @@ DocumentGrille SessionEdition::documentAffiche() const
             definitions[enCours_->repere.rang] = enCours_->texte;
     }
     return document;
+}
+
+Enregistrement SessionEdition::preparerEnregistrement(const QString &nom) const
+{
+    if (const QString refus = RefusNonOrdinaire(nom); !refus.isEmpty())
+        return {
+            {},
+            QStringLiteral("La grille n'a pas pu être enregistrée : %1\nLa grille affichée n'est pas perdue.")
+                .arg(refus)};
+    Enregistrement e{EcrireDocument(grille_.document()), {}};
+    // Un document que la lecture refuserait n'est pas écrit : rien ne se perd à la réouverture.
+    if (const QString tropGrand = RefusDeLaTaille(e.contenu.size()); !tropGrand.isEmpty())
+        return {{},
+                QStringLiteral("La grille n'a pas pu être enregistrée : %1.\nRaccourcissez la définition en "
+                               "cause ; la grille affichée n'est pas perdue.")
+                    .arg(tropGrand)};
+    return e;
+}
+
+void SessionEdition::enregistree(const QString &nom)
+{
+    grille_.marquerEnregistree(nom);
+    effacerSecours();
 }
 
 QString SessionEdition::rechercherMasque(std::int32_t axe, std::int32_t sens)

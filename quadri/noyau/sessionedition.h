@@ -31,6 +31,12 @@ struct DefinitionEnCours {
     QString texte;
 };
 
+// Ce qu'un enregistrement écrirait, ou pourquoi il n'écrit rien (la phrase à dire, avec sa raison).
+struct Enregistrement {
+    QByteArray contenu;
+    QString refus;
+};
+
 // Le travail d'un verbicruciste dans la fenêtre, sans fenêtre : la grille en cours d'édition, son
 // historique, la dernière zone cherchée, le remplissage et la grille de secours. La fenêtre lui demande et
 // lui dit ; elle n'en garde aucune copie.
@@ -61,6 +67,13 @@ public:
     const std::optional<DefinitionEnCours> &definitionEnCours() const { return enCours_; }
     // La grille telle qu'à l'écran, la définition qui s'écrit comprise.
     DocumentGrille documentAffiche() const;
+
+    // Enregistrer sous « nom » : le contenu du document, ou le refus quand le nom n'est pas celui d'un
+    // fichier ordinaire (l'écrire attendrait un lecteur) ou que la lecture refuserait le document.
+    Enregistrement preparerEnregistrement(const QString &nom) const;
+    // Le document est sur le disque : la grille en prend le nom, et sa grille de secours n'a plus lieu
+    // d'être.
+    void enregistree(const QString &nom);
 
     // La zone de la case active dans son sens, que l'aide du lexique cherche, et le mot choisi qui s'y place.
     QString rechercherMasque(std::int32_t axe, std::int32_t sens);
