@@ -19,6 +19,7 @@ PAQUET=(
 )
 # libclang-rt-dev suit la version du clang par défaut de la machine (libFuzzer et les sanitizers de clang).
 # La page web s'essaie dans un vrai navigateur : Chromium sans écran, piloté par chromium-driver depuis Python.
+# xcb-xtest : la mesure de la touche aux pixels tape dans une vraie fenêtre comme un clavier (bench/).
 TESTS=(
   "${PAQUET[@]}"
   clang libclang-rt-dev
@@ -26,6 +27,7 @@ TESTS=(
   desktop-file-utils xdg-utils shared-mime-info strace
   lintian appstream
   chromium chromium-driver python3-selenium
+  libxcb-xtest0-dev
 )
 
 case "${1:-tests}" in
