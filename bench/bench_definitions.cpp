@@ -68,7 +68,7 @@ double Fenetre(const DocumentGrille &d, const QString &dossier)
         DialoguesScriptes dialogues;
         TForm1 fenetre(dialogues, {chemin});
         fenetre.show();
-        while (!fenetre.TableauCree())
+        while (!fenetre.Session().grille().existe())
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     });

@@ -125,11 +125,11 @@ int main(int argc, char *argv[])
         chrono.start();
         TForm1 f(dialogues, {document});
         f.show();
-        while (!f.TableauCree() && chrono.elapsed() < 20000)
+        while (!f.Session().grille().existe() && chrono.elapsed() < 20000)
             QCoreApplication::processEvents();
         Vider();
         const double ouverture = double(chrono.nsecsElapsed()) / 1e6;
-        if (!f.TableauCree())
+        if (!f.Session().grille().existe())
             return 2;
         (void)QTest::qWaitForWindowExposed(&f);
         Vider();

@@ -150,11 +150,11 @@ void TForm1::CreerMenus()
     for (const bool horizontale : {true, false})
         connect(horizontale ? MenuDefinitionLigne_ : MenuDefinitionColonne_, &QAction::triggered, this,
                 [this, horizontale] {
-                    if (!TableauCree())
+                    if (!grille_.existe())
                         return;
                     AfficherDefinitions(true);
-                    panneau_->editer(
-                        {horizontale, horizontale ? CaseActive() / NbCols() : CaseActive() % NbCols()});
+                    panneau_->editer({horizontale, horizontale ? grille_.caseActive() / grille_.nbCols()
+                                                               : grille_.caseActive() % grille_.nbCols()});
                 });
 
     MenuAffichage_ = menuBar()->addMenu(QStringLiteral("Affic&hage"));
@@ -182,8 +182,8 @@ void TForm1::CreerMenus()
     CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
     connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
-        MenuAutreSolution_->setEnabled(TableauCree() &&
-                                       session_.remplissage().autrePossible(DocumentAffiche().cases));
+        MenuAutreSolution_->setEnabled(grille_.existe() &&
+                                       session_.remplissage().autrePossible(grille_.document().cases));
     });
     MenuAide_ = menuBar()->addMenu(QStringLiteral("&Aide"));
     MenuApropos_ = MenuAide_->addAction(QStringLiteral("À propos et aide"));
@@ -452,7 +452,7 @@ void TForm1::resizeEvent(QResizeEvent *evenement)
 
 void TForm1::FormResize()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     if (!ligneDesComptes_->isHidden())
         ligneDesComptes_->setFixedHeight(HauteurDesComptes());
@@ -492,9 +492,9 @@ QSize TForm1::PlaceDeLaFenetre() const
 std::int32_t TForm1::TaillePoliceALEcran() const
 {
     if (Geo_.reduction >= 1.0)
-        return TaillePoliceAffichable(TaillePolice(), Geo_.tCasEcran);
+        return TaillePoliceAffichable(grille_.reglages().TaillePolice, Geo_.tCasEcran);
     const std::int32_t reduite =
-        std::max(1, static_cast<std::int32_t>(TaillePolice() * Geo_.reduction + 0.5));
+        std::max(1, static_cast<std::int32_t>(grille_.reglages().TaillePolice * Geo_.reduction + 0.5));
     return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)),
                                   Geo_.tCasEcran);
 }
@@ -541,8 +541,10 @@ void TForm1::Defiler(bool defile)
 GeometrieGrille TForm1::GeometrieVoulue() const
 {
     const QSize place = PlaceDeLaGrille();
-    return AjusterGeometrie(DonneesAffichables(DonneesGrille{NbLigs(), NbCols(), tCas(), tempMG(), tempMH()}),
-                            pixelsPerMm_, place.width(), place.height());
+    return AjusterGeometrie(
+        DonneesAffichables(DonneesGrille{grille_.nbLigs(), grille_.nbCols(), grille_.reglages().TCas,
+                                         grille_.reglages().tempMG, grille_.reglages().tempMH}),
+        pixelsPerMm_, place.width(), place.height());
 }
 
 void TForm1::PoserLesCases()
@@ -552,8 +554,8 @@ void TForm1::PoserLesCases()
     Defiler(Geo_.LargeurFrame > PlaceDeLaGrille().width() || Geo_.HauteurFrame > PlaceDeLaGrille().height());
     tabCase_.clear();
     Panel1_->setGeometry(Geo_.mG, Geo_.mH, Geo_.tLig, Geo_.tCol);
-    Panel1_->poser(NbLigs(), NbCols(), Geo_.tCasEcran, Geo_.tLG, Geo_.tLF);
-    Panel1_->choisirPolice(NomPolice(), TaillePoliceALEcran());
+    Panel1_->poser(grille_.nbLigs(), grille_.nbCols(), Geo_.tCasEcran, Geo_.tLG, Geo_.tLF);
+    Panel1_->choisirPolice(grille_.reglages().NomPolice, TaillePoliceALEcran());
     const std::int32_t nombre = grille_.nombreDeCases();
     tabCase_.reserve(std::size_t(nombre));
     for (std::int32_t n = 0; n < nombre; ++n)
@@ -602,7 +604,7 @@ void TForm1::GarderALEcran()
 
 void TForm1::MenuNouveauClick()
 {
-    if (TableauCree()) {
+    if (grille_.existe()) {
         if (!DemanderSauvegardeSiModifiee())
             return;
         AbandonnerGrille();
@@ -626,8 +628,8 @@ void TForm1::MenuNouveauClick()
         session_.commencer({reglages, QString(reglages.NbLigs * reglages.NbCols, QLatin1Char(' ')), {}, {}},
                            {}, true);
         CreerGrille();
-        OldNbLigs_ = NbLigs();
-        OldNbCols_ = NbCols();
+        OldNbLigs_ = grille_.nbLigs();
+        OldNbCols_ = grille_.nbCols();
         tabCase_[0]->Set_Cursor(TCase::TCursorOn);
         // La grille neuve n'est pas encore un document : la légende ne nomme plus l'ancien.
         setWindowTitle(QStringLiteral("Grille"));

@@ -112,7 +112,6 @@ public:
     void AutreSolution();
     // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
     void ChoisirMotsAPlacer();
-    const QStringList &MotsAPlacer() const { return session_.remplissage().motsAPlacer; }
     // Affichage › Définitions : le panneau à côté de la grille, que la fenêtre élargie accueille.
     void AfficherDefinitions(bool visible);
     PanneauDefinitions *Panneau() const { return panneau_; }
@@ -129,8 +128,7 @@ public:
     CalqueCaseActive *CalqueActive() const { return calqueActive_; }
     // Change une définition, en un pas de l'historique.
     void ChangerDefinition(RepereDefinition repere, const QString &texte);
-    // L'historique des saisies de la grille : Édition › Annuler et Rétablir.
-    const HistoriqueEdition *Historique() const { return &session_.historique(); }
+    // Édition › Annuler et Rétablir.
     void AnnulerSaisie();
     void RetablirSaisie();
     void MenuLexiqueClick();
@@ -199,24 +197,9 @@ public:
     QAction *MenuLexique() const { return MenuLexique_; }
     VueGrille *Panel1() const { return Panel1_; }
 
-    // Ce que la fenêtre montre, lu dans la grille en cours d'édition : rien ne s'y écrit d'ici.
-    const GrilleEditee &Grille() const { return grille_; }
-    DocumentGrille DocumentAffiche() const { return grille_.document(); }
-    bool TableauCree() const { return grille_.existe(); }
-    bool Modifications() const { return grille_.modifiee(); }
-    std::int32_t NbLigs() const { return grille_.nbLigs(); }
-    std::int32_t NbCols() const { return grille_.nbCols(); }
-    std::int32_t CaseActive() const { return grille_.caseActive(); }
-    const QStringList &DefinitionsH() const { return grille_.definitionsH(); }
-    const QStringList &DefinitionsV() const { return grille_.definitionsV(); }
-    const QString &NomFichier() const { return grille_.nomDocument(); }
-    QString NomPolice() const { return grille_.reglages().NomPolice; }
-    std::int32_t TaillePolice() const { return grille_.reglages().TaillePolice; }
-    std::int32_t tCas() const { return grille_.reglages().TCas; }
-    double tempMG() const { return grille_.reglages().tempMG; }
-    double tempMH() const { return grille_.reglages().tempMH; }
-    std::int32_t ChifLigs() const { return grille_.reglages().ChifLigs; }
-    std::int32_t ChifCols() const { return grille_.reglages().ChifCols; }
+    // Ce que la fenêtre montre, lu dans la session : la grille, son historique, le remplissage. Rien ne s'y
+    // écrit d'ici.
+    const SessionEdition &Session() const { return session_; }
     std::int32_t OldNbLigs() const { return OldNbLigs_; }
     std::int32_t OldNbCols() const { return OldNbCols_; }
     // Les cases à l'écran, qui montrent la grille ; et comment la fenêtre la dessine.
@@ -281,7 +264,7 @@ private:
     void AideLexique();
     void CasGeneral(std::uint16_t Key);
     void EcrireLettres(const QByteArray &capitales);
-    TCase &Active() { return *tabCase_[static_cast<std::size_t>(CaseActive())]; }
+    TCase &Active() { return *tabCase_[static_cast<std::size_t>(grille_.caseActive())]; }
     // La case n à l'écran telle que la grille la dit (contenu, noire ou non, sens).
     void MontrerCase(std::int32_t n);
     void MontrerModification(const Modification &modification);

@@ -101,7 +101,7 @@ void TForm1::Executer(const CommandeClavier &commande, QKeyEvent *evenement)
 // des touches.
 void TForm1::EcrireLettres(const QByteArray &capitales)
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     session_.ouvrirGroupe();
     for (const char c : capitales) {
@@ -114,7 +114,7 @@ void TForm1::EcrireLettres(const QByteArray &capitales)
 
 void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
 {
-    if (!TableauCree() || Shift.testFlag(Qt::ShiftModifier))
+    if (!grille_.existe() || Shift.testFlag(Qt::ShiftModifier))
         return;
     Key = TraduireTouche(Key, Carte_);
     Active().Set_Cursor(TCase::TCursorOff);
@@ -188,12 +188,12 @@ void TForm1::AideLexique()
 // curseur ne revient que s'il a avancé.
 void TForm1::CasGeneral(std::uint16_t Key)
 {
-    const std::int32_t touchee = CaseActive();
+    const std::int32_t touchee = grille_.caseActive();
     const Modification m = grille_.toucher(Key);
     if (EstUneFleche(Key))
         Panel1_->flecher(touchee, SensDeLaFleche(Key));
     MontrerModification(m);
-    if (CaseActive() != touchee)
+    if (grille_.caseActive() != touchee)
         Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
     NoterSaisie(m);
@@ -201,7 +201,7 @@ void TForm1::CasGeneral(std::uint16_t Key)
 
 void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (!TableauCree() || !Sender || VocabulonOuvert())
+    if (!grille_.existe() || !Sender || VocabulonOuvert())
         return;
     // Une case ne prend pas le clavier : la définition en cours est gardée et la grille le reprend.
     ValiderDefinitionEnCours();

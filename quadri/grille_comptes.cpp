@@ -19,7 +19,7 @@ std::int32_t TForm1::HauteurDesComptes() const
         return 0;
     const QString plusLong =
         QStringLiteral("Horizontal : %1 — 999 999 mots · Vertical : %2 — 999 999 mots")
-            .arg(QString(NbCols(), QLatin1Char('W')), QString(NbLigs(), QLatin1Char('W')));
+            .arg(QString(grille_.nbCols(), QLatin1Char('W')), QString(grille_.nbLigs(), QLatin1Char('W')));
     const QMargins marges = ligneDesComptes_->contentsMargins();
     const int largeur = std::max(1, Geo_.LargeurFrame + LargeurDuPanneau() - marges.left() - marges.right());
     const QRect place =
@@ -45,7 +45,7 @@ void TForm1::AfficherComptes(bool visible)
         connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
         ActualiserComptes();
     }
-    if (TableauCree())
+    if (grille_.existe())
         ReplacerLaGrille();
 }
 
@@ -62,7 +62,7 @@ void TForm1::AfficherZonesSansMot(bool visible)
 void TForm1::ActualiserComptes()
 {
     const bool comptes = !ligneDesComptes_->isHidden(), marques = MenuZonesSansMot_->isChecked();
-    if (!TableauCree()) {
+    if (!grille_.existe()) {
         ligneDesComptes_->clear();
         calque_->marquer({});
         return;
@@ -96,8 +96,8 @@ void TForm1::ActualiserComptes()
     if (!comptes)
         return;
     const bool attendre = !index && index_->enConstruction();
-    ligneDesComptes_->setText(
-        TexteDesComptes(ZonesDeLaCaseActive(contenu, CaseActive()), [&](const QString &masque) -> qint64 {
+    ligneDesComptes_->setText(TexteDesComptes(
+        ZonesDeLaCaseActive(contenu, grille_.caseActive()), [&](const QString &masque) -> qint64 {
             const qint64 compte = parLIndex(masque);
             if (compte >= 0 || attendre)
                 return compte;

@@ -28,7 +28,7 @@ void TForm1::AfficherDefinitions(bool visible)
     if (!visible)
         panneau_->validerEdition();
     panneau_->setVisible(visible);
-    if (TableauCree())
+    if (grille_.existe())
         ReplacerLaGrille();
 }
 
@@ -49,10 +49,11 @@ void TForm1::ReplacerLaGrille()
 
 void TForm1::MontrerLesDefinitions()
 {
-    panneau_->afficher(DefinitionsH(), DefinitionsV(), ChifLigs(), ChifCols());
+    panneau_->afficher(grille_.definitionsH(), grille_.definitionsV(), grille_.reglages().ChifLigs,
+                       grille_.reglages().ChifCols);
     MontrerLesMotsDesDefinitions();
-    if (TableauCree() && NbCols() > 0)
-        panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
+    if (grille_.existe() && grille_.nbCols() > 0)
+        panneau_->suivre(grille_.caseActive() / grille_.nbCols(), grille_.caseActive() % grille_.nbCols(),
                          grille_.sensActif() == flDroite || grille_.sensActif() == flGauche);
 }
 
@@ -70,7 +71,7 @@ void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
 
 void TForm1::ModifierProprietes()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     FenetreProprietes fenetre(this, grille_.proprietes());
     if (dialogues_.executer(fenetre) == ResultatOk)
@@ -101,7 +102,7 @@ void TForm1::ConfirmerDefinition(RepereDefinition repere)
 
 void TForm1::MontrerLesMotsDesDefinitions()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     for (const bool horizontale : {true, false}) {
         const std::vector<MotsDUneDefinition> mots = grille_.motsDesDefinitions(horizontale);

@@ -59,13 +59,12 @@ double TForm1::EchelleEtiquettes() const
 
 void TForm1::CalculerDessin()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     const QFontMetrics mesure(PoliceEtiquettes(EchelleEtiquettes()), zone_);
-    Etiquettes_ =
-        PlacerEtiquettes(Geo_, NbLigs(), NbCols(), ChifLigs(), ChifCols(), [&](const QString &texte) {
-            return QSize(mesure.horizontalAdvance(texte), mesure.height());
-        });
+    Etiquettes_ = PlacerEtiquettes(
+        Geo_, grille_.nbLigs(), grille_.nbCols(), grille_.reglages().ChifLigs, grille_.reglages().ChifCols,
+        [&](const QString &texte) { return QSize(mesure.horizontalAdvance(texte), mesure.height()); });
     RectHoriz_ = Etiquettes_.RectHoriz;
     RectVerti_ = Etiquettes_.RectVerti;
     EtatVue::FlecheDuCoin &coin = Panel1_->etat().coin;
@@ -76,14 +75,14 @@ void TForm1::CalculerDessin()
 // Le calque suit les cases : il est refait à chaque repeinte, après chaque touche, clic ou annulation.
 void TForm1::MontrerCaseActive()
 {
-    if (!TableauCree() || tabCase_.empty()) {
+    if (!grille_.existe() || tabCase_.empty()) {
         calqueActive_->montrer({}, {});
         return;
     }
     std::vector<QRect> zone;
-    for (const std::int32_t n : CasesDeLaZone(grille_.contenu(), CaseActive(), grille_.sensActif()))
+    for (const std::int32_t n : CasesDeLaZone(grille_.contenu(), grille_.caseActive(), grille_.sensActif()))
         zone.push_back(Panel1_->rectCase(n));
-    calqueActive_->montrer(std::move(zone), Panel1_->rectCase(CaseActive()));
+    calqueActive_->montrer(std::move(zone), Panel1_->rectCase(grille_.caseActive()));
 }
 
 void TForm1::FormPaint()
@@ -91,13 +90,13 @@ void TForm1::FormPaint()
     CalculerDessin();
     MontrerCaseActive();
     zone_->update();
-    if (TableauCree() && NbCols() > 0)
-        panneau_->suivre(CaseActive() / NbCols(), CaseActive() % NbCols(),
+    if (grille_.existe() && grille_.nbCols() > 0)
+        panneau_->suivre(grille_.caseActive() / grille_.nbCols(), grille_.caseActive() % grille_.nbCols(),
                          grille_.sensActif() == flDroite || grille_.sensActif() == flGauche);
     ActualiserComptes();
     // Une grille qui défile montre toujours la case active, hors des numéros figés.
-    if (defilement_ && TableauCree()) {
-        const QRect active = Panel1_->rectCase(CaseActive()).translated(Panel1_->pos());
+    if (defilement_ && grille_.existe()) {
+        const QRect active = Panel1_->rectCase(grille_.caseActive()).translated(Panel1_->pos());
         defilement_->ensureVisible(active.center().x(), active.center().y(),
                                    Geo_.mG + Geo_.tCasEcran + active.width() / 2,
                                    Geo_.mH + Geo_.tCasEcran + active.height() / 2);
@@ -123,7 +122,7 @@ void TForm1::PeindreEtiquettes(QPainter &peintre, const std::vector<Etiquette> &
 
 void TForm1::PeindreAutourDeLaGrille(QPainter &peintre)
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     CalculerDessin();
     PeindreEtiquettes(peintre, Etiquettes_.colonnes, {});
@@ -150,7 +149,7 @@ void TForm1::PlacerEnTetesFiges()
 // Les numéros déjà placés par la repeinte de la grille (CalculerDessin), décalés de ce que la vue a défilé.
 void TForm1::PeindreEnTeteFige(QPainter &peintre, bool colonnes)
 {
-    if (!TableauCree() || !defilement_)
+    if (!grille_.existe() || !defilement_)
         return;
     const int dx = defilement_->horizontalScrollBar()->value(),
               dy = defilement_->verticalScrollBar()->value();

@@ -54,7 +54,7 @@ QString TForm1::NommerFichierOuvrir()
 
 void TForm1::NommerLaFenetre()
 {
-    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(NomFichier()).completeBaseName());
+    setWindowTitle(QStringLiteral("Grille ") + QFileInfo(grille_.nomDocument()).completeBaseName());
 }
 
 // Jette la grille affichée : ses cases disparaissent, ses numéros s'effacent, la fenêtre redevient libre.
@@ -82,7 +82,7 @@ void TForm1::AbandonnerGrille()
 bool TForm1::DemanderSauvegardeSiModifiee()
 {
     PrendreDefinitionEnCours();
-    if (!Modifications())
+    if (!grille_.modifiee())
         return true;
     switch (dialogues_.question(QStringLiteral("Grille non sauvegardée"),
                                 QStringLiteral("La grille a été modifiée. Voulez-vous la sauvegarder ?"))) {
@@ -95,10 +95,10 @@ bool TForm1::DemanderSauvegardeSiModifiee()
 
 TForm1::Sauvegarde TForm1::Enregistrer()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return Sauvegarde::SansGrille;
     PrendreDefinitionEnCours();
-    QString nom = NomFichier();
+    QString nom = grille_.nomDocument();
     if (nom.isEmpty()) {
         nom = NommerFichier();
         if (nom.isEmpty())
@@ -174,7 +174,7 @@ void TForm1::MenuEnregistrerClick()
 
 void TForm1::MenuEnregsitrerSousClick()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     if (const QString nom = NommerFichier(); !nom.isEmpty())
@@ -185,17 +185,17 @@ void TForm1::ConstruireDocument(const DocumentGrille &document, const QString &n
 {
     session_.commencer(document, nomDocument, enregistree);
     CreerGrille();
-    OldNbLigs_ = NbLigs();
-    OldNbCols_ = NbCols();
+    OldNbLigs_ = grille_.nbLigs();
+    OldNbCols_ = grille_.nbCols();
     // Un document qui a ses définitions les montre.
-    if (ADesDefinitions(DefinitionsH(), DefinitionsV()))
+    if (ADesDefinitions(grille_.definitionsH(), grille_.definitionsV()))
         AfficherDefinitions(true);
     tabCase_[0]->Set_Cursor(TCase::TCursorOn);
 }
 
 void TForm1::MenuOuvrirClick()
 {
-    if (TableauCree()) {
+    if (grille_.existe()) {
         if (!DemanderSauvegardeSiModifiee())
             return;
         MyColor_ = palette().color(QPalette::Window);

@@ -59,7 +59,7 @@ void TForm1::AnnoncerEcrit(const QString &texte)
 
 void TForm1::ExporterEnPdf()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
@@ -81,8 +81,8 @@ void TForm1::ExporterEnPdf()
     if (nom.isEmpty())
         return;
     QString raison;
-    const QByteArray pdf =
-        PdfDeLaGrille(GrilleImprimee(), {DefinitionsH(), DefinitionsV()}, place, TitreAExporter(), raison);
+    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {grille_.definitionsH(), grille_.definitionsV()},
+                                         place, TitreAExporter(), raison);
     if (pdf.isEmpty()) {
         dialogues_.rapporterErreur(nom, QStringLiteral("Le PDF n'a pas pu être fait : %1").arg(raison));
         return;
@@ -92,18 +92,19 @@ void TForm1::ExporterEnPdf()
 
 void TForm1::ExporterEnIpuz()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter au format ipuz"), ExtensionIpuz,
                                                    FiltreIpuz, CheminAExporter(ExtensionIpuz));
     if (!nom.isEmpty())
-        EcrireExport(nom, EcrireIpuz(DocumentAffiche(), TitreAExporter()), QStringLiteral("Le fichier ipuz"));
+        EcrireExport(nom, EcrireIpuz(grille_.document(), TitreAExporter()),
+                     QStringLiteral("Le fichier ipuz"));
 }
 
 void TForm1::ExporterEnPageWeb()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     const Dialogues::Reponse solution = dialogues_.question(
@@ -115,7 +116,7 @@ void TForm1::ExporterEnPageWeb()
         QStringLiteral("Exporter en page web"), QStringLiteral(".html"), QStringLiteral("Pages web|*.html"),
         CheminAExporter(QStringLiteral(".html")));
     if (!nom.isEmpty())
-        EcrireExport(nom, PageWeb(DocumentAffiche(), TitreAExporter(), solution == Dialogues::Reponse::Oui),
+        EcrireExport(nom, PageWeb(grille_.document(), TitreAExporter(), solution == Dialogues::Reponse::Oui),
                      QStringLiteral("La page web"), true);
 }
 
@@ -123,7 +124,7 @@ void TForm1::ExporterEnPageWeb()
 // fichier refusé laisse la grille affichée telle quelle.
 void TForm1::ImporterIpuz()
 {
-    if (TableauCree() && !DemanderSauvegardeSiModifiee())
+    if (grille_.existe() && !DemanderSauvegardeSiModifiee())
         return;
     const QString nom =
         dialogues_.nomPourOuvrir(QStringLiteral("Importer un fichier ipuz"), ExtensionIpuz, FiltreIpuz);
@@ -156,7 +157,7 @@ void TForm1::ImporterIpuz()
             nom, QStringLiteral("Ce fichier ne peut pas devenir une grille.\n%1").arg(refus));
         return;
     }
-    if (TableauCree()) {
+    if (grille_.existe()) {
         MyColor_ = palette().color(QPalette::Window);
         AbandonnerGrille();
     }

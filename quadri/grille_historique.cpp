@@ -12,18 +12,18 @@ void TForm1::NoterSaisie(Modification modification)
 
 void TForm1::AnnulerSaisie()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
-    const bool curseur = Panel1_->etat().curseurMontre(CaseActive());
+    const bool curseur = Panel1_->etat().curseurMontre(grille_.caseActive());
     Active().Set_Cursor(TCase::TCursorOff);
     MontrerLesPas(session_.annuler(), curseur);
 }
 
 void TForm1::RetablirSaisie()
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
-    const bool curseur = Panel1_->etat().curseurMontre(CaseActive());
+    const bool curseur = Panel1_->etat().curseurMontre(grille_.caseActive());
     Active().Set_Cursor(TCase::TCursorOff);
     MontrerLesPas(session_.retablir(), curseur);
 }

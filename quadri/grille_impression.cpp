@@ -17,11 +17,11 @@ void TForm1::ActualiserCommandes()
     for (QAction *commande :
          {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_, MenuExporterPdf_,
           MenuExporterIpuz_, MenuExporterPageWeb_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
-        commande->setEnabled(TableauCree() && actif);
-    MenuAnnulerSaisie_->setEnabled(TableauCree() && actif && session_.historique().peutAnnuler());
-    MenuRetablir_->setEnabled(TableauCree() && actif && session_.historique().peutRetablir());
-    MenuDefinitionLigne_->setEnabled(TableauCree() && actif);
-    MenuDefinitionColonne_->setEnabled(TableauCree() && actif);
+        commande->setEnabled(grille_.existe() && actif);
+    MenuAnnulerSaisie_->setEnabled(grille_.existe() && actif && session_.historique().peutAnnuler());
+    MenuRetablir_->setEnabled(grille_.existe() && actif && session_.historique().peutRetablir());
+    MenuDefinitionLigne_->setEnabled(grille_.existe() && actif);
+    MenuDefinitionColonne_->setEnabled(grille_.existe() && actif);
 }
 
 void TForm1::MenuGrilleVideClick()
@@ -45,13 +45,13 @@ void TForm1::PreparerImprimante(QPrinter &imprimante) const
 
 GrilleAImprimer TForm1::GrilleImprimee() const
 {
-    GrilleAImprimer grille{NbLigs(),
-                           NbCols(),
+    GrilleAImprimer grille{grille_.nbLigs(),
+                           grille_.nbCols(),
                            {},
                            {},
-                           ChifLigs(),
-                           ChifCols(),
-                           NomFichier(),
+                           grille_.reglages().ChifLigs,
+                           grille_.reglages().ChifCols,
+                           grille_.nomDocument(),
                            grille_.proprietes().titre,
                            grille_.proprietes().auteur,
                            grille_.proprietes().tailleCaseMm};
@@ -66,29 +66,31 @@ GrilleAImprimer TForm1::GrilleImprimee() const
 // Le titre d'un export : le nom du document, « Grille » tant qu'il n'en a pas.
 QString TForm1::TitreAExporter() const
 {
-    return NomFichier().isEmpty() ? QStringLiteral("Grille") : QFileInfo(NomFichier()).completeBaseName();
+    return grille_.nomDocument().isEmpty() ? QStringLiteral("Grille")
+                                           : QFileInfo(grille_.nomDocument()).completeBaseName();
 }
 
 // Le fichier proposé pour un export : à côté du document et de son nom, sinon dans le dossier personnel.
 QString TForm1::CheminAExporter(const QString &extension) const
 {
     const QString titre = TitreAExporter();
-    return (NomFichier().isEmpty() ? QDir::home().filePath(titre)
-                                   : QFileInfo(NomFichier()).absolutePath() + QLatin1Char('/') + titre) +
+    return (grille_.nomDocument().isEmpty()
+                ? QDir::home().filePath(titre)
+                : QFileInfo(grille_.nomDocument()).absolutePath() + QLatin1Char('/') + titre) +
            extension;
 }
 
 // La grille et ses définitions sur la même page (ou les suivantes quand elles n'y tiennent pas).
 bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
 {
-    const PagesImprimees pages =
-        MettreEnPagesSur(imprimante, GrilleImprimee(), {DefinitionsH(), DefinitionsV()}, AvecLeslettres);
+    const PagesImprimees pages = MettreEnPagesSur(
+        imprimante, GrilleImprimee(), {grille_.definitionsH(), grille_.definitionsV()}, AvecLeslettres);
     return pages.completes && ImprimerPages(imprimante, pages.pages);
 }
 
 void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
@@ -106,7 +108,7 @@ void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 // La page telle qu'elle s'imprimera, par la même mise en page.
 void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);

@@ -16,7 +16,7 @@ void TForm1::ChoisirMotsAPlacer()
 
 void TForm1::RemplirLaGrille(bool seuleZone)
 {
-    if (!TableauCree())
+    if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
@@ -25,7 +25,7 @@ void TForm1::RemplirLaGrille(bool seuleZone)
     if (dialogues_.executer(boite) != ResultatOk)
         return;
     remplissage.delai = boite.secondes();
-    const QString depart = DocumentAffiche().cases;
+    const QString depart = grille_.document().cases;
     if (Chercher(depart, seuleZone, {})) {
         remplissage.depart = depart;
         remplissage.seuleZone = seuleZone;
@@ -36,7 +36,7 @@ void TForm1::RemplirLaGrille(bool seuleZone)
 void TForm1::AutreSolution()
 {
     const SessionRemplissage &remplissage = session_.remplissage();
-    if (!TableauCree() || !remplissage.autrePossible(DocumentAffiche().cases))
+    if (!grille_.existe() || !remplissage.autrePossible(grille_.document().cases))
         return;
     Chercher(remplissage.depart, remplissage.seuleZone, remplissage.dernier);
 }
@@ -58,16 +58,16 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         OptionsRemplissage options;
         options.graine = ++session_.remplissage().graine;
         options.delaiMs = qint64(session_.remplissage().delai) * 1000;
-        options.chifLigs = ChifLigs();
-        options.chifCols = ChifCols();
+        options.chifLigs = grille_.reglages().ChifLigs;
+        options.chifCols = grille_.reglages().ChifCols;
         if (seuleZone) {
-            options.caseDeLaZone = CaseActive();
+            options.caseDeLaZone = grille_.caseActive();
             options.zoneHorizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
         } else {
             for (const QString &mot : session_.remplissage().motsAPlacer)
                 options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
         }
-        AttenteRemplissage attente(this, index, NbLigs(), NbCols(), depart, options);
+        AttenteRemplissage attente(this, index, grille_.nbLigs(), grille_.nbCols(), depart, options);
         attente.suivreLesNotes(DossierCommun_);
         dialogues_.executer(attente);
         // Une recherche brève ferme sa fenêtre avant que le gestionnaire de fenêtres ait fini de l'activer :

@@ -78,11 +78,11 @@ void TForm1::ProposerLesGrillesDeSecours()
             continue;
         }
         // Une seule grille à la fois : les autres attendent le lancement suivant.
-        if (TableauCree())
+        if (grille_.existe())
             AbandonnerGrille();
         // Elle n'est enregistrée nulle part tant qu'on ne l'enregistre pas.
         ConstruireDocument(g.document, g.nomDocument, false);
-        if (NomFichier().isEmpty())
+        if (grille_.nomDocument().isEmpty())
             setWindowTitle(QStringLiteral("Grille"));
         else
             NommerLaFenetre();

@@ -99,7 +99,7 @@ void TestAide::vocabulonAbsent()
     g.f->MenuLexique()->trigger();
     QCOMPARE(g.dialogues.messages, QStringList{"L'aplication Vocabulon.exe est absente ; Désolé !"});
     QCOMPARE(g.contenu(0, 2), QStringLiteral("ABC"));
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
 }
 
 void TestAide::vocabulonLanceAjouteUnMot()
@@ -196,7 +196,7 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     g.touche(Qt::Key_Delete);
     g.cliquer(8);
     QCOMPARE(g.contenu(0, 2), QStringLiteral("A  "));
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.messages.size(), 1);
 

@@ -330,8 +330,8 @@ void TestAideLexique::insertionDansLaGrille()
     g.touche(Qt::Key_Insert);
     QCOMPARE(masqueVu, QStringLiteral("CHAR,CHAT,CRAN,CYAN"));
     QCOMPARE(g.contenu(0, 4), QStringLiteral("CHAT."));
-    QVERIFY(g.f->Modifications());
-    QCOMPARE(g.f->CaseActive(), 1);
+    QVERIFY(g.f->Session().grille().modifiee());
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     // Le curseur reste effacé jusqu'à la touche suivante.
     QVERIFY(!g.curseurAuMilieu(1));
     const QImage &h = g.c(1).Image();
@@ -346,7 +346,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     Dossier d;
     GrilleEssai g;
     PreparerZone(g, d.chemin());
-    const int pas = g.f->Historique()->nombre();
+    const int pas = g.f->Session().historique().nombre();
     g.dialogues.actionsModales.enqueue([](QDialog &boite) {
         QTest::mouseClick(dynamic_cast<TForm3 &>(boite).btAnnuler, Qt::LeftButton);
         return boite.result();
@@ -358,7 +358,7 @@ void TestAideLexique::insertionAnnuleeNeChangeRien()
     });
     g.touche(Qt::Key_Insert);
     QCOMPARE(g.contenu(0, 4), QStringLiteral("C A ."));
-    QCOMPARE(g.f->Historique()->nombre(), pas);
+    QCOMPARE(g.f->Session().historique().nombre(), pas);
 }
 
 void TestAideLexique::insertionParLesVraiesBoites()
@@ -376,7 +376,7 @@ void TestAideLexique::insertionParLesVraiesBoites()
             QTest::mouseClick(f2->btOk, Qt::LeftButton);
     });
     f.MenuNouveau()->trigger();
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
     for (Qt::Key k : {Qt::Key_C, Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Delete})
         QTest::keyClick(&f, k);
     QTest::mouseClick(f.Panel1(), Qt::LeftButton, {}, f.tabCase()[0]->Geometrie().center());
@@ -401,7 +401,7 @@ void TestAideLexique::insertionParLesVraiesBoites()
     for (int n = 0; n < 4; ++n)
         placees += f.tabCase()[std::size_t(n)]->GetAfficher();
     QCOMPARE(placees, QStringLiteral("CRAN"));
-    QVERIFY(f.Modifications());
+    QVERIFY(f.Session().grille().modifiee());
 }
 
 // Les préférés d'abord, les évités à la fin, les bannis cachés (et hors du compte) sauf demande ; une note

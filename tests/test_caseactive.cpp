@@ -67,7 +67,7 @@ void TestCaseActive::caseEtZoneVisibles()
     QFETCH(QList<int>, zone);
     GrilleEssai g(9, 9);
     Taper(g, touches);
-    QCOMPARE(g.f->CaseActive(), active);
+    QCOMPARE(g.f->Session().grille().caseActive(), active);
 
     const QImage ecran = g.f->Panel1()->grab().toImage();
     const QColor cadre = CalqueCaseActive::couleurCadre();
@@ -104,7 +104,7 @@ void TestCaseActive::suitAnnulerEtClic()
     QCOMPARE(g.f->CalqueActive()->active(), g.c(41).Geometrie());
     QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(41).Geometrie());
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(g.f->CaseActive(), 40);
+    QCOMPARE(g.f->Session().grille().caseActive(), 40);
     QCOMPARE(g.f->CalqueActive()->active(), g.c(40).Geometrie());
     QCOMPARE(g.f->CalqueActive()->zone().front(), g.c(36).Geometrie());
 }
@@ -116,7 +116,7 @@ void TestCaseActive::rienSansGrille()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5", 0, 0, false));
     g.f->MenuNouveau()->trigger();
-    QVERIFY(!g.f->TableauCree());
+    QVERIFY(!g.f->Session().grille().existe());
     QVERIFY(g.f->CalqueActive()->zone().empty());
     QVERIFY(g.f->CalqueActive()->active().isEmpty());
     // La place de l'ancienne grille n'est plus que la couleur de la fenêtre.

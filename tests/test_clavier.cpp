@@ -205,7 +205,7 @@ void TestClavier::traductionSurLaFenetre()
     QCOMPARE(fenetre.tabCase()[0]->GetOrientation(), flBas);
     fenetre.Carte().RgToucheEspace = 113;
     QTest::keyClick(&fenetre, Qt::Key_A);
-    QCOMPARE(fenetre.CaseActive(), 20);
+    QCOMPARE(fenetre.Session().grille().caseActive(), 20);
     QTest::keyClick(&fenetre, Qt::Key_Up); // remonte en écrivant vers le haut
     fenetre.Carte().RgToucheSuppr = 0;
     QCOMPARE(int(TraduireTouche(0, fenetre.Carte())), 0); // un 0 ne correspond jamais

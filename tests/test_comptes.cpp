@@ -196,7 +196,7 @@ void TestComptes::zonesSansMotEnRouge()
     QCOMPARE(g.f->Calque()->marquees(), attendues);
     // Le calque laisse les clics aux cases.
     g.cliquer(5);
-    QCOMPARE(g.f->CaseActive(), 5);
+    QCOMPARE(g.f->Session().grille().caseActive(), 5);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(g.f->Calque()->marquees().empty());

@@ -106,32 +106,34 @@ void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
     Touche(g, Qt::Key_Return, Qt::ShiftModifier);
     Ecrire(g, QStringLiteral("suite"));
     Touche(g, Qt::Key_Return);
-    QCOMPARE(g.f->DefinitionsH().at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QCOMPARE(g.f->Session().grille().definitionsH().at(1),
+             QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
     QVERIFY(!g.f->Panneau()->enEdition());
     QVERIFY(g.f->hasFocus());
     QCOMPARE(g.contenu(0, 11), QString(12, QLatin1Char(' ')));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     // Le texte se lit tel qu'il est écrit, jamais comme une mise en forme.
     const QLabel *texte = g.f->Panneau()->ligne({true, 1})->texte();
     QCOMPARE(texte->textFormat(), Qt::PlainText);
-    QCOMPARE(texte->text(), g.f->DefinitionsH().at(1));
+    QCOMPARE(texte->text(), g.f->Session().grille().definitionsH().at(1));
 
     // La colonne de la case active, puis un pas d'historique par définition.
     g.touche(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 2}));
     Ecrire(g, QStringLiteral("Colonne C"));
     Touche(g, Qt::Key_Enter);
-    QCOMPARE(g.f->DefinitionsV().at(2), QStringLiteral("Colonne C"));
-    QCOMPARE(g.f->Historique()->nombre(), 2);
+    QCOMPARE(g.f->Session().grille().definitionsV().at(2), QStringLiteral("Colonne C"));
+    QCOMPARE(g.f->Session().historique().nombre(), 2);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsV().at(2), QString());
+    QCOMPARE(g.f->Session().grille().definitionsV().at(2), QString());
     QCOMPARE(g.f->Panneau()->ligne({false, 2})->texte()->text(), QString());
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsH().at(1), QString());
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().definitionsH().at(1), QString());
+    QVERIFY(!g.f->Session().grille().modifiee());
     g.touche(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(g.f->DefinitionsH().at(1), QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
-    QVERIFY(g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().definitionsH().at(1),
+             QStringLiteral("Île d'été – <b>pas du gras</b>\nsuite"));
+    QVERIFY(g.f->Session().grille().modifiee());
     // La grille reprend le clavier.
     g.taper("AB");
     QCOMPARE(g.contenu(6, 7), QStringLiteral("AB"));
@@ -143,8 +145,8 @@ void TestDefinitions::echapAbandonneTabPasseALaVoisine()
     g.f->MenuDefinitionLigne()->trigger();
     Ecrire(g, QStringLiteral("oublié"));
     Touche(g, Qt::Key_Escape);
-    QCOMPARE(g.f->DefinitionsH(), QStringList(2));
-    QCOMPARE(g.f->Historique()->nombre(), 0);
+    QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(2));
+    QCOMPARE(g.f->Session().historique().nombre(), 0);
     QVERIFY(!g.f->Panneau()->enEdition());
 
     // Tab garde et passe à la suivante : les lignes, les colonnes, puis de nouveau la première ligne.
@@ -155,14 +157,14 @@ void TestDefinitions::echapAbandonneTabPasseALaVoisine()
         Touche(g, Qt::Key_Tab);
         QCOMPARE(g.f->Panneau()->repereEdite().value(), suivante);
     }
-    QCOMPARE(g.f->DefinitionsH(), (QStringList{"x", "x"}));
-    QCOMPARE(g.f->DefinitionsV(), (QStringList{"x", "x"}));
+    QCOMPARE(g.f->Session().grille().definitionsH(), (QStringList{"x", "x"}));
+    QCOMPARE(g.f->Session().grille().definitionsV(), (QStringList{"x", "x"}));
     // Maj+Tab revient en arrière ; une définition laissée telle quelle ne fait pas de pas d'historique.
     Touche(g, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(g.f->Panneau()->repereEdite().value(), (RepereDefinition{false, 1}));
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("x"));
     Touche(g, Qt::Key_Escape);
-    QCOMPARE(g.f->Historique()->nombre(), 4);
+    QCOMPARE(g.f->Session().historique().nombre(), 4);
 }
 
 void TestDefinitions::toucheDeLaGrillePendantLEcriture_data()
@@ -183,14 +185,14 @@ void TestDefinitions::toucheDeLaGrillePendantLEcriture()
     GrilleEssai g(3, 3);
     g.taper("AB");
     const QString avant = g.contenu(0, 8);
-    const int active = g.f->CaseActive();
+    const int active = g.f->Session().grille().caseActive();
     g.f->MenuDefinitionColonne()->trigger();
     Ecrire(g, QStringLiteral("mot"));
     Touche(g, Qt::Key(cle));
     QVERIFY(g.f->Panneau()->enEdition());
     // Rien n'arrive à la grille : ni case changée, ni case active déplacée, ni boîte ouverte.
     QCOMPARE(g.contenu(0, 8), avant);
-    QCOMPARE(g.f->CaseActive(), active);
+    QCOMPARE(g.f->Session().grille().caseActive(), active);
     QCOMPARE(g.c(active).GetOrientation(), flDroite);
     QVERIFY(g.dialogues.messages.isEmpty());
     QCOMPARE(g.dialogues.actionsModales.size(), 0);
@@ -206,7 +208,7 @@ void TestDefinitions::clicSurUneLigneEtSurLaGrille()
     Ecrire(g, QStringLiteral("par la souris"));
     // Un clic sur une case garde la définition et rend le clavier à la grille.
     g.cliquer(5);
-    QCOMPARE(g.f->DefinitionsV().at(2), QStringLiteral("par la souris"));
+    QCOMPARE(g.f->Session().grille().definitionsV().at(2), QStringLiteral("par la souris"));
     QVERIFY(!g.f->Panneau()->enEdition());
     QVERIFY(Surlignee(g, {true, 1}) && Surlignee(g, {false, 2}));
     QVERIFY(!Surlignee(g, {true, 0}) && !Surlignee(g, {false, 0}));
@@ -225,25 +227,25 @@ void TestDefinitions::enregistrerPendantLEcriture()
     const QString grille = g.contenu(0, 5);
     Touche(g, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(Lire(dossier.filePath("defs.qdo")).endsWith("\r\nDefH1=\\s bord, et =\\s\r\n"));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     QVERIFY(g.f->Panneau()->enEdition());
     // Les touches suivantes vont toujours à la définition, jamais aux cases.
     Ecrire(g, QStringLiteral("XYZ"));
     Touche(g, Qt::Key_Return);
     QVERIFY(!g.f->Panneau()->enEdition());
     QCOMPARE(g.contenu(0, 5), grille);
-    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
-    QVERIFY(g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
+    QVERIFY(g.f->Session().grille().modifiee());
     // Un second enregistrement, puis une commande qui la prend encore (l'export), puis Annuler depuis le
     // menu : la zone d'écriture revient au texte d'avant.
     g.f->MenuDefinitionLigne()->trigger();
     Ecrire(g, QStringLiteral("!"));
     emit g.f->MenuEdition()->aboutToShow();
-    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ!"));
+    QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("  bord, et = XYZ!"));
     g.f->MenuAnnulerSaisie()->trigger();
     QVERIFY(g.f->Panneau()->enEdition());
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("  bord, et = XYZ"));
-    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
+    QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
 }
 
 void TestDefinitions::menuOuvertEtFermePendantLEcriture_data()
@@ -282,12 +284,12 @@ void TestDefinitions::menuOuvertEtFermePendantLEcriture()
     for (const char c : {'e', 'u', 'r'})
         QTest::keyClick(fenetre, c);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("LENT"));
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     QVERIFY(g.f->Panneau()->enEdition());
     QCOMPARE(g.f->Panneau()->texteEnCours(), QStringLiteral("Lenteur"));
     QTest::keyClick(fenetre, Qt::Key_Return);
     QVERIFY(!g.f->Panneau()->enEdition());
-    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("Lenteur"));
+    QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("Lenteur"));
     // La grille a repris le clavier.
     QTest::keyClick(fenetre, Qt::Key_X);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("LXNT"));
@@ -318,7 +320,7 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
     g.f->MenuNouveau()->trigger();
     QCOMPARE(g.f->Panneau()->ligne({true, 1})->texte()->text(), QString());
-    QCOMPARE(g.f->DefinitionsH(), QStringList(4));
+    QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(4));
 }
 
 // Une définition démesurée, d'un seul tenant : le panneau en montre le début, coupé à sa largeur, sans
@@ -332,7 +334,7 @@ void TestDefinitions::definitionDemesureeDansLePanneau()
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("longue.qdo"));
     g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->DefinitionsH().first(), QString::fromLatin1(longue));
+    QCOMPARE(g.f->Session().grille().definitionsH().first(), QString::fromLatin1(longue));
     QCOMPARE(g.f->Panneau()->width(), LargeurPanneauDefinitions);
     const QLabel *texte = g.f->Panneau()->ligne({true, 0})->texte();
     QVERIFY(texte->text().size() < 1100);
@@ -371,7 +373,7 @@ void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
     QVERIFY(g.f->width() <= g.f->screen()->availableGeometry().width());
     QCOMPARE(g.contenu(0, 4), QStringLiteral("MOTS."));
     QVERIFY(g.c(4).GetFixe());
-    QCOMPARE(g.f->CaseActive(), 7);
+    QCOMPARE(g.f->Session().grille().caseActive(), 7);
     g.taper("A");
     QCOMPARE(g.c(7).GetAfficher(), QStringLiteral("A"));
     g.f->AfficherDefinitions(false);
@@ -431,7 +433,7 @@ void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
     QVERIFY(ligne->accessibleName().endsWith(QStringLiteral("à revoir")));
     QCOMPARE(g.f->Panneau()->ligne({false, 0})->mots()->text(), QStringLiteral("R."));
     // Le menu de la ligne, par le vrai chemin du menu surgissant.
-    const int pas = g.f->Historique()->nombre();
+    const int pas = g.f->Session().historique().nombre();
     QTimer::singleShot(0, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (menu && !menu->actions().isEmpty() && menu->actions().first()->isEnabled())
@@ -442,14 +444,14 @@ void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), ligne->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(ligne, &clic);
     QCOMPARE(ligne->mots()->text(), QStringLiteral("ROI"));
-    QCOMPARE(g.f->Historique()->nombre(), pas + 1);
+    QCOMPARE(g.f->Session().historique().nombre(), pas + 1);
     // Le menu fermé, la fenêtre reprend la main ; Ctrl+Z défait la confirmation seule.
     g.f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
     g.cliquer(0);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(ligne->aRevoir());
-    QCOMPARE(g.f->DefinitionsH().at(0), QStringLiteral("Première ligne"));
+    QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("Première ligne"));
 }
 
 QTEST_MAIN(TestDefinitions)

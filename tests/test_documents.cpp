@@ -133,7 +133,7 @@ void TestDocuments::documentsRecents()
     Recents(*g.f);
     g.f->MenuRecents()->actions().at(1)->trigger();
     QCOMPARE(g.dialogues.questions.size(), 1);
-    QCOMPARE(g.f->NomFichier(), chemin("b.qdo"));
+    QCOMPARE(g.f->Session().grille().nomDocument(), chemin("b.qdo"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille b"));
     QVERIFY(Recents(*g.f).first().startsWith(QStringLiteral("1 b.qdo")));
     // Disparu entre l'ouverture du menu et le choix : un mot, et il est ôté.
@@ -143,7 +143,7 @@ void TestDocuments::documentsRecents()
     a->trigger();
     QCOMPARE(g.dialogues.messages.last(), "Le document « " + QDir::toNativeSeparators(chemin("a.qdo")) +
                                               " » n'existe plus ; il est ôté des documents récents.");
-    QCOMPARE(g.f->NomFichier(), chemin("b.qdo"));
+    QCOMPARE(g.f->Session().grille().nomDocument(), chemin("b.qdo"));
     // Huit au plus, le plus récent d'abord.
     for (int k = 0; k < 10; ++k) {
         g.dialogues.nomsDeFichiers.enqueue(chemin(QStringLiteral("n%1.qdo").arg(k)));
@@ -159,13 +159,13 @@ void TestDocuments::enregistrerPuisRouvrir()
 {
     GrilleEssai g(2, 3, 0, 2);
     TaperExemple(g);
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
     g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers, QStringList{"Enregistrer sous|.qdo|Fichiers Quadrillo|*.qdo"});
     QCOMPARE(Lire(chemin("exemple.qdo")), Exemple);
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 
     // Une autre grille, puis l'exemple rouvert tel qu'il était.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
@@ -178,16 +178,16 @@ void TestDocuments::enregistrerPuisRouvrir()
              QStringLiteral("Ouvrir Mot croisé|.qdo|Fichiers Quadrillo|*.qdo"));
     QVERIFY(g.dialogues.questions.isEmpty());
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->NbLigs(), 2);
-    QCOMPARE(g.f->NbCols(), 3);
-    QCOMPARE(g.f->ChifLigs(), EnChiffresArabes);
-    QCOMPARE(g.f->ChifCols(), EnLettres);
+    QCOMPARE(g.f->Session().grille().nbLigs(), 2);
+    QCOMPARE(g.f->Session().grille().nbCols(), 3);
+    QCOMPARE(g.f->Session().grille().reglages().ChifLigs, EnChiffresArabes);
+    QCOMPARE(g.f->Session().grille().reglages().ChifCols, EnLettres);
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     QVERIFY(g.c(1).GetFixe() && g.c(5).GetFixe() && !g.c(2).GetFixe());
-    QCOMPARE(g.f->CaseActive(), 0);
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QVERIFY(!g.f->Session().grille().modifiee());
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
-    QCOMPARE(g.f->NomFichier(), chemin("exemple.qdo"));
+    QCOMPARE(g.f->Session().grille().nomDocument(), chemin("exemple.qdo"));
     QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
 
@@ -211,8 +211,8 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     g.dialogues.nomsDeFichiers.enqueue(chemin("defs.qdo"));
     g.f->MenuOuvrir()->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->DefinitionsH(), (QStringList{{}, QStringLiteral("Bord  ")}));
-    QCOMPARE(g.f->DefinitionsV(), (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
+    QCOMPARE(g.f->Session().grille().definitionsH(), (QStringList{{}, QStringLiteral("Bord  ")}));
+    QCOMPARE(g.f->Session().grille().definitionsV(), (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
 
     // Le Z change le mot de la première colonne : sa définition est à revoir, et le document garde le mot
     // qu'elle avait vu.
@@ -231,15 +231,15 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
                                                                  "ferait")),
              qPrintable(g.dialogues.erreurs.first().left(300)));
     QCOMPARE(Lire(chemin("defs.qdo")), enregistre);
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
 
     // Une grille neuve part sans définition ni ligne à venir.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
     g.f->MenuNouveau()->trigger();
-    QCOMPARE(g.f->DefinitionsH(), QStringList(3));
-    QCOMPARE(g.f->DefinitionsV(), QStringList(3));
-    QVERIFY(!EcrireDocument(g.f->DocumentAffiche()).contains("DefHint"));
+    QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(3));
+    QCOMPARE(g.f->Session().grille().definitionsV(), QStringList(3));
+    QVERIFY(!EcrireDocument(g.f->Session().grille().document()).contains("DefHint"));
 }
 
 // Des réglages extrêmes mais lisibles : la grille s'affiche à une taille dont on se sert, et le document
@@ -280,8 +280,8 @@ void TestDocuments::remplacerDemandeAvant()
         QStringLiteral("Enregistrer sous|Le document « ancien.qdo » existe déjà.")));
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 2); // rouverte, puis abandonnée
     QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
-    QVERIFY(g.f->NomFichier().isEmpty());
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
+    QVERIFY(g.f->Session().grille().modifiee());
     // Sans réponse, c'est « Non ».
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
     g.f->MenuEnregistrer()->trigger();
@@ -292,7 +292,7 @@ void TestDocuments::remplacerDemandeAvant()
     g.f->MenuEnregsitrerSous()->trigger();
     QVERIFY(Lire(chemin("ancien.qdo")).endsWith("ChifCols=1\r\nX\r\n"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ancien"));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 }
 
 void TestDocuments::enregistrerSousAnnuleNeChangeRien()
@@ -302,9 +302,9 @@ void TestDocuments::enregistrerSousAnnuleNeChangeRien()
     g.f->MenuEnregistrer()->trigger();
     g.taper("K");
     g.f->MenuEnregsitrerSous()->trigger(); // la boîte se ferme sans nom
-    QCOMPARE(g.f->NomFichier(), chemin("a.qdo"));
+    QCOMPARE(g.f->Session().grille().nomDocument(), chemin("a.qdo"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
 }
 
 void TestDocuments::echecDEnregistrementGardeLesModifications()
@@ -315,7 +315,7 @@ void TestDocuments::echecDEnregistrementGardeLesModifications()
     g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY(g.dialogues.erreurs.first().contains(chemin("dossier-absent/grille.qdo")));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
 }
 
 namespace {
@@ -416,7 +416,7 @@ void TestDocuments::legendeApresEnregistrementManque()
         QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
         g.taper("S");
     }
-    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->NomFichier();
+    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->Session().grille().nomDocument();
     QString manque;
     {
         std::unique_ptr<DossierFige> fige;
@@ -448,8 +448,8 @@ void TestDocuments::legendeApresEnregistrementManque()
     QVERIFY(!QFileInfo(manque).isFile() || panne == "écriture coupée");
     QCOMPARE(g.f->windowTitle(), titreAvant);
     QCOMPARE(g.f->windowTitle(), dejaNommee ? QStringLiteral("Grille a") : QStringLiteral("Grille"));
-    QCOMPARE(g.f->NomFichier(), nomAvant);
-    QVERIFY(g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().nomDocument(), nomAvant);
+    QVERIFY(g.f->Session().grille().modifiee());
     // Le document recent n'est pas celui qui a manqué.
     for (const QString &recent : ReglagesPoste(StockageTouches().emplacement()).documentsRecents())
         QVERIFY(!recent.endsWith(QFileInfo(manque).fileName()));
@@ -462,7 +462,7 @@ void TestDocuments::legendeApresEnregistrementManque()
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + (dejaNommee ? 0 : 1));
     QCOMPARE(g.f->windowTitle(), dejaNommee ? QStringLiteral("Grille a") : QStringLiteral("Grille bonne"));
     QVERIFY(Lire(dejaNommee ? chemin("a.qdo") : chemin("bonne.qdo")).contains("B,O,N"));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 #else
     QSKIP("droits et disques POSIX");
 #endif
@@ -477,14 +477,14 @@ void TestDocuments::grilleImporteeSansNomDeDocument()
     g.dialogues.nomsDeFichiers.enqueue(chemin("avant.qdo"));
     g.f->MenuEnregistrer()->trigger();
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille avant"));
-    Ecrire(chemin("echange.ipuz"), EcrireIpuz(g.f->DocumentAffiche(), QStringLiteral("Échange")));
+    Ecrire(chemin("echange.ipuz"), EcrireIpuz(g.f->Session().grille().document(), QStringLiteral("Échange")));
     g.dialogues.nomsDeFichiers.enqueue(chemin("echange.ipuz"));
     g.f->MenuImporterIpuz()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
-    QVERIFY(g.f->NomFichier().isEmpty());
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
+    QVERIFY(g.f->Session().grille().modifiee());
     const int boites = g.dialogues.boitesDeFichiers.size();
     g.dialogues.nomsDeFichiers.enqueue(chemin("importee.qdo"));
     g.f->MenuEnregistrer()->trigger();
@@ -492,7 +492,7 @@ void TestDocuments::grilleImporteeSansNomDeDocument()
     QVERIFY(g.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Enregistrer sous|")));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille importee"));
     QVERIFY(Lire(chemin("importee.qdo")).contains("A,., ,B,O,."));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 }
 
 void TestDocuments::fichiersNonOrdinairesRefuses_data()
@@ -535,7 +535,7 @@ void TestDocuments::fichiersNonOrdinairesRefuses()
     if (commande.startsWith("Enregistrer"))
         g.taper("OK");
     Planter(cible, sorte, QStringLiteral("/dev/null"));
-    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->NomFichier();
+    const QString titreAvant = g.f->windowTitle(), nomAvant = g.f->Session().grille().nomDocument();
     const int boites = g.dialogues.boitesDeFichiers.size();
     g.dialogues.nomsDeFichiers.enqueue(cible);
     QElapsedTimer temps;
@@ -564,16 +564,16 @@ void TestDocuments::fichiersNonOrdinairesRefuses()
         // « Enregistrer sous » rouvre sa boîte pour un autre nom (ici refusée) ; la grille garde tout.
         QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + (commande == "Enregistrer sous" ? 2 : 0));
         QCOMPARE(g.f->windowTitle(), titreAvant);
-        QCOMPARE(g.f->NomFichier(), nomAvant);
-        QVERIFY(g.f->Modifications());
+        QCOMPARE(g.f->Session().grille().nomDocument(), nomAvant);
+        QVERIFY(g.f->Session().grille().modifiee());
         QCOMPARE(g.contenu(0, 1), QStringLiteral("OK"));
     } else if (commande == "Ouvrir") {
         QVERIFY(erreur.contains(QStringLiteral("La grille n'a pas pu être ouverte")));
         QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
-        QVERIFY(g.f->NomFichier().isEmpty());
+        QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
     } else {
         QVERIFY(erreur.contains(QStringLiteral("Le fichier n'a pas pu être lu")));
-        QVERIFY(g.f->TableauCree()); // la grille d'avant reste
+        QVERIFY(g.f->Session().grille().existe()); // la grille d'avant reste
     }
 #else
     QSKIP("tubes et appareils POSIX");
@@ -597,7 +597,7 @@ void TestDocuments::enregistrerSousUnTubeParLesVraiesBoites()
         QTest::mouseClick(preferences->btOk, Qt::LeftButton);
     });
     f.MenuNouveau()->trigger();
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
     QTest::keyClick(&f, Qt::Key_T);
     QStringList vus;
     QuandModale<QFileDialog>([&](QFileDialog *boite) {
@@ -632,8 +632,8 @@ void TestDocuments::enregistrerSousUnTubeParLesVraiesBoites()
     QCOMPARE(vus.at(2), QStringLiteral("rouverte"));
     QVERIFY2(temps.elapsed() < 10000, qPrintable(QString::number(temps.elapsed())));
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
-    QVERIFY(f.NomFichier().isEmpty());
-    QVERIFY(f.Modifications());
+    QVERIFY(f.Session().grille().nomDocument().isEmpty());
+    QVERIFY(f.Session().grille().modifiee());
     QCOMPARE(Etat(tube).st_mode & S_IFMT, mode_t(S_IFIFO));
     // Rien à attendre ni à demander en fermant sans enregistrer.
     QuandModale<QMessageBox>([](QMessageBox *question) {
@@ -688,7 +688,7 @@ void TestDocuments::disquePleinGardeLeDocument()
     QCOMPARE(QDir(chemin("disque")).entryList(QDir::Files),
              (QStringList{"grille.qdo", "plein"}).mid(0, petitDisque ? 2 : 1));
     // La grille reste modifiée : Quitter pose la question, et « Annuler » garde la fenêtre.
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.size(), 1);
@@ -734,11 +734,11 @@ void TestDocuments::dossierSansNouveauFichier()
     if (accepte) {
         QVERIFY(g.dialogues.erreurs.isEmpty());
         QVERIFY(apres.endsWith("O,K, , \r\n"));
-        QVERIFY(!g.f->Modifications());
+        QVERIFY(!g.f->Session().grille().modifiee());
     } else {
         QCOMPARE(g.dialogues.erreurs.size(), 1);
         QCOMPARE(apres, QByteArray("ancien contenu\r\n"));
-        QVERIFY(g.f->Modifications());
+        QVERIFY(g.f->Session().grille().modifiee());
     }
 #else
     QSKIP("droits POSIX");
@@ -802,17 +802,17 @@ void TestDocuments::questionDesModifications()
     if (!poursuivie) {
         // Tout reste comme avant la commande.
         QVERIFY(!fermee);
-        QVERIFY(g.f->TableauCree());
+        QVERIFY(g.f->Session().grille().existe());
         QCOMPARE(g.contenu(0, 2), QStringLiteral("RUE"));
-        QVERIFY(g.f->Modifications());
+        QVERIFY(g.f->Session().grille().modifiee());
         // Un nom choisi puis refusé à l'écriture n'est pas celui d'un document : la légende ne change pas.
         QCOMPARE(g.f->windowTitle(), avantTitre);
-        QVERIFY(g.f->NomFichier().isEmpty());
-        QCOMPARE(g.f->NbLigs(), 3);
+        QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
+        QCOMPARE(g.f->Session().grille().nbLigs(), 3);
         return;
     }
     if (commande == "Nouveau")
-        QCOMPARE(g.f->NbLigs(), 4);
+        QCOMPARE(g.f->Session().grille().nbLigs(), 4);
     else if (commande == "Ouvrir")
         QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     else {
@@ -820,14 +820,14 @@ void TestDocuments::questionDesModifications()
         QVERIFY(g.f->tabCase().empty());
         return;
     }
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 }
 
 void TestDocuments::ouvrirAnnuleLaisseSansGrille()
 {
     GrilleEssai g(3, 3);
     g.f->MenuOuvrir()->trigger(); // la boîte d'ouverture se ferme sans nom
-    QVERIFY(!g.f->TableauCree());
+    QVERIFY(!g.f->Session().grille().existe());
     QVERIFY(g.f->tabCase().empty());
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     g.f->MenuEnregistrer()->trigger();
@@ -844,7 +844,7 @@ void TestDocuments::ouvrirApresNonNeCompteAucuneModification()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
     g.f->MenuOuvrir()->trigger();
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     QVERIFY(g.f->close());
     QCOMPARE(g.dialogues.questions.size(), 1);
 }
@@ -880,15 +880,15 @@ void TestDocuments::documentsRefusesParLaFenetre()
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(chemin(nom)), qPrintable(g.dialogues.erreurs.first()));
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
-    QVERIFY(!g.f->TableauCree());
+    QVERIFY(!g.f->Session().grille().existe());
     // La légende ne nomme pas un document qui n'a pas pu s'ouvrir.
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
-    QVERIFY(g.f->NomFichier().isEmpty());
+    QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
 
     // Le programme reste utilisable.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
     g.f->MenuNouveau()->trigger();
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->tabCase().size(), std::size_t(25));
 }
 
@@ -930,7 +930,7 @@ void TestDocuments::allerRetourSousUneLangueAuxChiffresArabes()
     g.f->MenuOuvrir()->trigger();
     QLocale::setDefault(avant);
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(g.f->tempMG(), 80.0);
+    QCOMPARE(g.f->Session().grille().reglages().tempMG, 80.0);
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
 }
 
@@ -954,7 +954,7 @@ void TestDocuments::documentsDeToutesTailles()
     g.dialogues.nomsDeFichiers.enqueue(chemin("grand.qdo"));
     g.f->MenuOuvrir()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->tabCase().size(), std::size_t(cases));
     const QSize ecran = g.f->screen()->availableGeometry().size();
     QVERIFY2(g.f->width() <= ecran.width() && g.f->height() <= ecran.height(),
@@ -976,7 +976,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("cent.qdo"));
     g.f->MenuOuvrir()->trigger();
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
     auto *defilement = g.f->findChild<QScrollArea *>(QStringLiteral("defilement"));
     QVERIFY(defilement);
@@ -986,7 +986,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     QTRY_VERIFY(defilement->verticalScrollBar()->maximum() > 0);
     for (int i = 0; i < 99; ++i)
         g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive(), 99 * 100);
+    QCOMPARE(g.f->Session().grille().caseActive(), 99 * 100);
     QVERIFY(defilement->verticalScrollBar()->value() > 0);
     // Les numéros des lignes et des colonnes restent en vue, figés sur la vue ; la case active n'est pas
     // dessous.
@@ -1021,10 +1021,10 @@ void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
     Ecrire(chemin("depart.qdo"), Exemple);
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {chemin("depart.qdo"), chemin("ignore.qdo")});
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().existe());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille depart"));
     QCOMPARE(f.tabCase()[0]->GetAfficher(), QStringLiteral("A"));
     QVERIFY(dialogues.boitesDeFichiers.isEmpty());
@@ -1038,7 +1038,7 @@ void TestDocuments::documentDeLaLigneDeCommandeOuvertUneFois()
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.tabCase()[0]->GetAfficher(), QStringLiteral(" "));
-    QVERIFY(f.Modifications());
+    QVERIFY(f.Session().grille().modifiee());
     QVERIFY(dialogues.questions.isEmpty());
     QVERIFY(dialogues.erreurs.isEmpty());
 }

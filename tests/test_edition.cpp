@@ -35,7 +35,7 @@ EtatGrille EtatDe(GrilleEssai &g)
         e.contenu += c->GetAfficher();
         e.sens << int(c->GetOrientation());
     }
-    e.active = g.f->CaseActive();
+    e.active = g.f->Session().grille().caseActive();
     return e;
 }
 
@@ -118,7 +118,7 @@ void TestEdition::motPlaceEnUnPas()
     g.touche(Qt::Key_Insert);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("CHAT"));
     const EtatGrille place = EtatDe(g);
-    QCOMPARE(g.f->Historique()->nombre(), 2);
+    QCOMPARE(g.f->Session().historique().nombre(), 2);
     Annuler(g);
     QCOMPARE(EtatDe(g), avant);
     Retablir(g);
@@ -131,25 +131,25 @@ void TestEdition::historiqueEtModifications()
     GrilleEssai g(3, 3);
     QVERIFY(!g.f->MenuAnnulerSaisie()->isEnabled());
     g.taper("AB");
-    QVERIFY(g.f->Modifications() && g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(g.f->Session().grille().modifiee() && g.f->MenuAnnulerSaisie()->isEnabled());
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
     g.touche(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     // S'éloigner de l'état enregistré modifie la grille ; y revenir la rend non modifiée.
     g.taper("C");
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     Annuler(g);
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     Annuler(g);
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     Retablir(g);
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     // Une grille neuve commence sans histoire.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("2", "2"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(g.f->tabCase().size(), std::size_t(4));
-    QVERIFY(!g.f->Historique()->peutAnnuler() && !g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(!g.f->Session().historique().peutAnnuler() && !g.f->MenuAnnulerSaisie()->isEnabled());
     Annuler(g);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
 }
@@ -160,7 +160,7 @@ void TestEdition::raccourcisParDeVraiesTouches()
     GrilleEssai g(3, 3);
     // Ctrl seule avance toujours, comme toute touche sans rôle.
     g.touche(Qt::Key_Control);
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     // Ctrl+S enregistre, sans écrire de S dans la grille.
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("r.qdo"));
     g.touche(Qt::Key_S, Qt::ControlModifier);
@@ -176,7 +176,7 @@ void TestEdition::raccourcisParDeVraiesTouches()
     QVERIFY(g.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Ouvrir Mot croisé")));
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
     QString vue;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
         vue = qobject_cast<QPrintDialog *>(&boite) ? QStringLiteral("impression") : QString();
@@ -190,7 +190,7 @@ void TestEdition::raccourcisParDeVraiesTouches()
     });
     g.touche(Qt::Key_F1);
     QCOMPARE(vue, QStringLiteral("aide"));
-    QCOMPARE(g.f->CaseActive(), 0);
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
     // Alt+F ouvre le menu Fichier.
     g.touche(Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(g.f->MenuFichier()->isVisible());

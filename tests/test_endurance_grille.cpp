@@ -104,10 +104,12 @@ private:
 QString TestEnduranceGrille::Incoherence(GrilleEssai &g)
 {
     const TForm1 &f = *g.f;
-    if (f.NbLigs() != 20 || f.NbCols() != 20 || f.tabCase().size() != 400)
+    if (f.Session().grille().nbLigs() != 20 || f.Session().grille().nbCols() != 20 ||
+        f.tabCase().size() != 400)
         return QStringLiteral("la grille n'a plus 20 × 20 cases");
-    if (f.CaseActive() < 0 || f.CaseActive() >= f.NbLigs() * f.NbCols())
-        return QStringLiteral("case active %1 hors de la grille").arg(f.CaseActive());
+    if (f.Session().grille().caseActive() < 0 ||
+        f.Session().grille().caseActive() >= f.Session().grille().nbLigs() * f.Session().grille().nbCols())
+        return QStringLiteral("case active %1 hors de la grille").arg(f.Session().grille().caseActive());
     for (int n = 0; n < 400; ++n) {
         const TCase &c = g.c(n);
         if (!Permise(c.GetAfficher()))
@@ -131,7 +133,7 @@ void TestEnduranceGrille::milliersDEvenements()
     QVERIFY(dossier.isValid());
 
     GrilleEssai g(20, 20);
-    QVERIFY(g.f->TableauCree());
+    QVERIFY(g.f->Session().grille().existe());
     g.f->ChoisirDossierCommun(dossier.path() + QLatin1Char('/')); // aucun lexique : l'aide n'en trouve pas
     QString erreur = Incoherence(g);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
@@ -218,7 +220,7 @@ void TestEnduranceGrille::milliersDEvenements()
     g.f->MenuEnregistrer()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(),
              qPrintable(QStringLiteral("graine %1 : %2").arg(graine).arg(g.dialogues.erreurs.join('\n'))));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
@@ -232,12 +234,12 @@ void TestEnduranceGrille::milliersDEvenements()
     // Une autre grille, pour que la réouverture reconstruise tout.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
     g.f->MenuNouveau()->trigger();
-    QCOMPARE(g.f->NbLigs(), 5);
+    QCOMPARE(g.f->Session().grille().nbLigs(), 5);
     g.dialogues.nomsDeFichiers.enqueue(chemin);
     g.f->MenuOuvrir()->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join('\n')));
-    QCOMPARE(g.f->NbLigs(), 20);
-    QCOMPARE(g.f->NbCols(), 20);
+    QCOMPARE(g.f->Session().grille().nbLigs(), 20);
+    QCOMPARE(g.f->Session().grille().nbCols(), 20);
     QString apres;
     for (int n = 0; n < 400; ++n)
         apres += g.c(n).GetAfficher();

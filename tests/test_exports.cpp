@@ -103,7 +103,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     QVERIFY(octets.startsWith("%PDF-"));
     QCOMPARE(octets.count("/Type /Page\n"), pages);
     QVERIFY(octets.contains("/Title (\xfe\xff") || octets.contains("treize"));
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
 
     const QString texte = TexteDuPdf(pdf);
     if (texte.isEmpty())
@@ -166,7 +166,7 @@ void TestExports::pdfParLesVraiesBoites()
     TForm1 f(dialogues, {dossier.filePath("vraie.qdo")});
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(f.TableauCree());
+    QTRY_VERIFY(f.Session().grille().existe());
     QStringList vus;
     QTimer::singleShot(0, [&] {
         auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -202,7 +202,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
-    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    const QByteArray avant = EcrireDocument(g.f->Session().grille().document());
     const QString ipuz = dossier.filePath("treize.ipuz");
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
     g.f->MenuExporterIpuz()->trigger();
@@ -223,19 +223,19 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Grille non sauvegardée"));
     QVERIFY(g.dialogues.erreurs.isEmpty());
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->NomFichier().isEmpty());
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
+    QVERIFY(g.f->Session().grille().nomDocument().isEmpty());
     // Elle n'est encore dans aucun document : la légende n'en nomme aucun.
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     QVERIFY(g.f->Panneau()->isVisible());
-    QVERIFY(!g.f->Historique()->peutAnnuler());
+    QVERIFY(!g.f->Session().historique().peutAnnuler());
     // Une lettre puis Annuler ramène la grille importée, qui n'est toujours dans aucun document : quitter
     // demande.
     g.taper("Z");
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->Modifications());
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
+    QVERIFY(g.f->Session().grille().modifiee());
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Annuler);
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
@@ -270,7 +270,7 @@ void TestExports::pageWebParLaFenetre()
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter en page web|.html|Pages web|*.html|") + page);
     const bool avecSolution = reponse == int(Dialogues::Reponse::Oui);
-    QCOMPARE(Lire(page), PageWeb(g.f->DocumentAffiche(), QStringLiteral("treize"), avecSolution));
+    QCOMPARE(Lire(page), PageWeb(g.f->Session().grille().document(), QStringLiteral("treize"), avecSolution));
     QCOMPARE(Lire(page).contains("id=\"verifier\""), avecSolution);
     QCOMPARE(g.f->AnnonceDEcriture()->text(), QStringLiteral("La page web est écrite : ") + page);
 }
@@ -280,7 +280,7 @@ void TestExports::importRefuseGardeLaGrille()
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
     g.taper("OK");
-    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    const QByteArray avant = EcrireDocument(g.f->Session().grille().document());
     const QString ipuz = dossier.filePath("i-sans-point.ipuz");
     QByteArray contenu = EcrireIpuz(GrillePubliee(), QStringLiteral("I sans point"));
     contenu.replace("\"A\"", "\"\xc4\xb1\""); // un ı dans la solution
@@ -293,15 +293,15 @@ void TestExports::importRefuseGardeLaGrille()
         g.dialogues.erreurs.first().contains(QStringLiteral("porte « ı » : une grille de quadri n'a que des "
                                                             "lettres de A à Z")),
         qPrintable(g.dialogues.erreurs.first()));
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(g.f->Modifications());
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
+    QVERIFY(g.f->Session().grille().modifiee());
     // Un dossier au lieu d'un fichier.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(dossier.path());
     g.f->MenuImporterIpuz()->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QVERIFY(g.dialogues.erreurs.last().contains(QStringLiteral("C'est un dossier.")));
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
     // Une définition de 1,2 Mo : la grille ne pourrait pas être rouverte une fois enregistrée.
     DocumentGrille enorme = GrillePubliee();
     enorme.definitionsH[0] = QString(1200000, QLatin1Char('m'));
@@ -313,7 +313,7 @@ void TestExports::importRefuseGardeLaGrille()
     QVERIFY2(g.dialogues.erreurs.last().contains(QStringLiteral("Ses définitions sont trop longues : le "
                                                                 "document ferait")),
              qPrintable(g.dialogues.erreurs.last().left(300)));
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
 }
 
 // « Oui » à la solution, puis le second choix : en petit, à l'envers, sous la grille, sur la même page.
@@ -349,7 +349,7 @@ void TestExports::proprietesDeLaGrille()
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
-    const QByteArray avant = EcrireDocument(g.f->DocumentAffiche());
+    const QByteArray avant = EcrireDocument(g.f->Session().grille().document());
     QVERIFY(!avant.contains("Titre="));
     QString tailleLue;
     g.dialogues.actionsModales.enqueue([&tailleLue](QDialog &boite) {
@@ -363,17 +363,17 @@ void TestExports::proprietesDeLaGrille()
     });
     g.f->MenuProprietes()->trigger();
     QCOMPARE(tailleLue, QStringLiteral("automatique"));
-    const DocumentGrille apres = g.f->DocumentAffiche();
+    const DocumentGrille apres = g.f->Session().grille().document();
     QCOMPARE(apres.titre, QStringLiteral("Cassetête n° 1"));
     QCOMPARE(apres.auteur, QStringLiteral("Anne Onyme"));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     QVERIFY(EcrireDocument(apres).endsWith("Titre=Cassetête n° 1\r\nAuteur=Anne Onyme\r\nTailleCase=8\r\n"));
     // Un pas de l'historique, qui ramène le document octet pour octet.
     g.touche(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(EcrireDocument(g.f->DocumentAffiche()), avant);
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
+    QVERIFY(!g.f->Session().grille().modifiee());
     g.touche(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(g.f->DocumentAffiche().titre, QStringLiteral("Cassetête n° 1"));
+    QCOMPARE(g.f->Session().grille().document().titre, QStringLiteral("Cassetête n° 1"));
     // Annuler la boîte ne change rien.
     g.dialogues.actionsModales.enqueue([](QDialog &boite) {
         auto &f = dynamic_cast<FenetreProprietes &>(boite);
@@ -382,7 +382,7 @@ void TestExports::proprietesDeLaGrille()
         return f.result();
     });
     g.f->MenuProprietes()->trigger();
-    QCOMPARE(g.f->DocumentAffiche().titre, QStringLiteral("Cassetête n° 1"));
+    QCOMPARE(g.f->Session().grille().document().titre, QStringLiteral("Cassetête n° 1"));
 
     // L'ipuz porte le titre et l'auteur, et notre lecteur les rend.
     const QString ipuz = dossier.filePath("treize.ipuz");
@@ -393,7 +393,7 @@ void TestExports::proprietesDeLaGrille()
     QCOMPARE(json.value("author").toString(), QStringLiteral("Anne Onyme"));
     DocumentGrille relu;
     QCOMPARE(LireIpuz(Lire(ipuz), relu), QString());
-    QCOMPARE(EcrireDocument(relu), EcrireDocument(g.f->DocumentAffiche()));
+    QCOMPARE(EcrireDocument(relu), EcrireDocument(g.f->Session().grille().document()));
 
     // La page du PDF porte le titre et l'auteur au lieu du nom du fichier ; la solution de même.
     const QString pdf = dossier.filePath("treize.pdf");
@@ -419,7 +419,7 @@ void TestExports::proprietesParLaVraieBoite()
     TForm1 f(dialogues, {dossier.filePath("vraie.qdo")});
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(f.TableauCree());
+    QTRY_VERIFY(f.Session().grille().existe());
     bool vue = false;
     QTimer::singleShot(0, [&] {
         auto *boite = qobject_cast<FenetreProprietes *>(QApplication::activeModalWidget());
@@ -433,9 +433,9 @@ void TestExports::proprietesParLaVraieBoite()
     });
     f.MenuProprietes()->trigger();
     QVERIFY(vue);
-    QCOMPARE(f.DocumentAffiche().titre, QStringLiteral("Grille du dimanche"));
-    QCOMPARE(f.DocumentAffiche().auteur, QStringLiteral("Zoe Martin"));
-    QVERIFY(f.Modifications());
+    QCOMPARE(f.Session().grille().document().titre, QStringLiteral("Grille du dimanche"));
+    QCOMPARE(f.Session().grille().document().auteur, QStringLiteral("Zoe Martin"));
+    QVERIFY(f.Session().grille().modifiee());
 }
 
 QTEST_MAIN(TestExports)

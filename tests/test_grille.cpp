@@ -79,7 +79,7 @@ void TestGrille::preferencesGardeesDUnLancementALautre()
             QTest::keyClick(f2->txtNbLigs, Qt::Key_Return);
         });
         f.MenuNouveau()->trigger();
-        QVERIFY(f.TableauCree());
+        QVERIFY(f.Session().grille().existe());
     };
     nouveau("9", 1);
     nouveau("12", 0);
@@ -96,7 +96,7 @@ void TestGrille::fenetreAuDemarrage()
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
     QCOMPARE(f.size(), QSize(863, 541));
     QCOMPARE(f.Panel1()->geometry(), QRect(22, 13, 39, 33));
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().existe());
     QVERIFY(f.tabCase().empty());
     QVERIFY(f.LigneCommande().isEmpty());
     QVERIFY(f.DossierApplication().endsWith(QLatin1Char('/')));
@@ -139,7 +139,7 @@ void TestGrille::barreDeMenus()
           f.MenuApercuVide(), f.MenuApercuComplete(), f.MenuAnnulerSaisie(), f.MenuRetablir(),
           f.MenuDefinitionLigne(), f.MenuDefinitionColonne()})
         a->trigger();
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().existe());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());
 }
 
@@ -157,22 +157,22 @@ void TestGrille::nouveauOkConstruitUneGrilleBlanche()
     f.show();
     Nouveau(f, dialogues, "20", "20");
 
-    QVERIFY(f.TableauCree());
-    QCOMPARE(f.NbLigs(), 20);
-    QCOMPARE(f.NbCols(), 20);
+    QVERIFY(f.Session().grille().existe());
+    QCOMPARE(f.Session().grille().nbLigs(), 20);
+    QCOMPARE(f.Session().grille().nbCols(), 20);
     QCOMPARE(f.OldNbLigs(), 20);
     QCOMPARE(f.OldNbCols(), 20);
-    QCOMPARE(f.ChifLigs(), EnChiffresArabes);
-    QCOMPARE(f.ChifCols(), EnChiffresArabes);
-    QCOMPARE(f.NomPolice(), QStringLiteral("Arial"));
-    QCOMPARE(f.TaillePolice(), 22);
-    QCOMPARE(f.tCas(), 30);
-    QCOMPARE(f.tempMG(), 80.0);
-    QCOMPARE(f.tempMH(), 40.0);
-    QCOMPARE(f.CaseActive(), 0);
+    QCOMPARE(f.Session().grille().reglages().ChifLigs, EnChiffresArabes);
+    QCOMPARE(f.Session().grille().reglages().ChifCols, EnChiffresArabes);
+    QCOMPARE(f.Session().grille().reglages().NomPolice, QStringLiteral("Arial"));
+    QCOMPARE(f.Session().grille().reglages().TaillePolice, 22);
+    QCOMPARE(f.Session().grille().reglages().TCas, 30);
+    QCOMPARE(f.Session().grille().reglages().tempMG, 80.0);
+    QCOMPARE(f.Session().grille().reglages().tempMH, 40.0);
+    QCOMPARE(f.Session().grille().caseActive(), 0);
     QCOMPARE(f.OrienActuelle(), flDroite);
-    QVERIFY(!f.Modifications());
-    QVERIFY(f.NomFichier().isEmpty());
+    QVERIFY(!f.Session().grille().modifiee());
+    QVERIFY(f.Session().grille().nomDocument().isEmpty());
     QCOMPARE(f.windowTitle(), QStringLiteral("Grille"));
 
     const GeometrieGrille &g = f.Geo();
@@ -231,7 +231,7 @@ void TestGrille::nouveauRemplaceLaGrille()
     // Une lettre dans la case 5 : la grille est à enregistrer, et l'on renonce à l'enregistrer.
     f.tabCase()[5]->AddChar(65);
     QCOMPARE(f.tabCase()[5]->GetAfficher(), QStringLiteral("A"));
-    QVERIFY(f.Modifications());
+    QVERIFY(f.Session().grille().modifiee());
     dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     dialogues.actionsModales.enqueue([](QDialog &boite) {
         auto &f2 = dynamic_cast<TForm2 &>(boite);
@@ -247,12 +247,12 @@ void TestGrille::nouveauRemplaceLaGrille()
     });
     f.MenuNouveau()->trigger();
 
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
     QCOMPARE(f.tabCase().size(), std::size_t(150));
     QCOMPARE(f.OldNbLigs(), 15);
     QCOMPARE(f.OldNbCols(), 10);
-    QCOMPARE(f.ChifLigs(), EnChiffresRomains);
-    QCOMPARE(f.ChifCols(), EnLettres);
+    QCOMPARE(f.Session().grille().reglages().ChifLigs, EnChiffresRomains);
+    QCOMPARE(f.Session().grille().reglages().ChifCols, EnLettres);
     QCOMPARE(f.tabCase()[5]->GetAfficher(), QStringLiteral(" "));
     QCOMPARE(f.Panel1()->nombreDeCases(), 150);
     QCOMPARE(f.size(), QSize(f.Geo().LargeurFrame, f.Geo().HauteurFrame));
@@ -266,7 +266,7 @@ void TestGrille::nouveauAnnuleLaisseLaFenetreSansGrille()
     Nouveau(f, dialogues, "20", "20");
     Nouveau(f, dialogues, "12", "12", false);
 
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().existe());
     QVERIFY(!f.Validation());
     QVERIFY(f.tabCase().empty());
     QCOMPARE(f.Panel1()->nombreDeCases(), 0);
@@ -283,9 +283,9 @@ void TestGrille::memeDocumentMemesDimensions()
     const QRect cadre = f.Panel1()->geometry();
     const QSize fenetre = f.size();
     f.CreerGrille();
-    QCOMPARE(f.tCas(), 30);
-    QCOMPARE(f.tempMG(), 80.0);
-    QCOMPARE(f.tempMH(), 40.0);
+    QCOMPARE(f.Session().grille().reglages().TCas, 30);
+    QCOMPARE(f.Session().grille().reglages().tempMG, 80.0);
+    QCOMPARE(f.Session().grille().reglages().tempMH, 40.0);
     QCOMPARE(f.Panel1()->geometry(), cadre);
     QCOMPARE(f.size(), fenetre);
 }
@@ -320,8 +320,8 @@ void TestGrille::nouveauParLesVraiesBoites()
     f.MenuNouveau()->trigger();
 
     QCOMPARE(vus, (QStringList{"Préférences", "NbLigs erronée", "toujours ouverte"}));
-    QVERIFY(f.TableauCree());
-    QCOMPARE(f.NbLigs(), 12);
+    QVERIFY(f.Session().grille().existe());
+    QCOMPARE(f.Session().grille().nbLigs(), 12);
     QCOMPARE(f.tabCase().size(), std::size_t(240));
 }
 

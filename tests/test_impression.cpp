@@ -764,7 +764,7 @@ void TestImpression::impressionParLaFenetre()
     });
     f.MenuGrilleVide()->trigger();
     QCOMPARE(dialogues.erreurs.size(), 1);
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
 }
 
 QTEST_MAIN(TestImpression)

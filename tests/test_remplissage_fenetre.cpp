@@ -77,7 +77,7 @@ void TestRemplissageFenetre::remplirPuisAnnuler()
     QCOMPARE(titres, QStringList{"Remplir la grille"});
     const QString rempli = g.contenu(0, 3);
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
     QVERIFY(g.dialogues.messages.isEmpty());
     // Un seul pas d'Annuler pour toute la grille.
     g.f->MenuAnnulerSaisie()->trigger();
@@ -146,8 +146,8 @@ void TestRemplissageFenetre::zoneDuSensActifApresActivation()
     GrilleEssai g(2, 2);
     Preparer(g);
     g.touche(Qt::Key_Down);
-    QCOMPARE(g.f->CaseActive(), 0);
-    QCOMPARE(g.f->Grille().sensActif(), flBas);
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QCOMPARE(g.f->Session().grille().sensActif(), flBas);
     if (autreFenetre) {
         QWidget autre;
         autre.show();
@@ -161,7 +161,7 @@ void TestRemplissageFenetre::zoneDuSensActifApresActivation()
         QEvent revient(QEvent::WindowActivate);
         QApplication::sendEvent(g.f.get(), &revient);
     }
-    QCOMPARE(g.f->Grille().sensActif(), flBas);
+    QCOMPARE(g.f->Session().grille().sensActif(), flBas);
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
@@ -203,7 +203,7 @@ void TestRemplissageFenetre::parLesVraiesBoites()
         QTest::mouseClick(preferences->btOk, Qt::LeftButton);
     });
     f.MenuNouveau()->trigger();
-    QVERIFY(f.TableauCree());
+    QVERIFY(f.Session().grille().existe());
     QTRY_VERIFY(f.IndexDuLexique()->actuel());
     QStringList vus;
     QTimer::singleShot(0, [&] {
@@ -240,7 +240,7 @@ void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
         g.f->MenuMotsAPlacer()->trigger();
     };
     placer(QStringLiteral("ef"));
-    QCOMPARE(g.f->MotsAPlacer(), QStringList{"ef"});
+    QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"ef"});
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
     g.f->MenuRemplirGrille()->trigger();

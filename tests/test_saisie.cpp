@@ -79,10 +79,10 @@ void TestSaisie::lettresQuiAvancent()
     GrilleEssai g;
     g.taper("MOT");
     QCOMPARE(g.contenu(0, 3), QStringLiteral("MOT "));
-    QCOMPARE(g.f->CaseActive(), 3);
+    QCOMPARE(g.f->Session().grille().caseActive(), 3);
     QVERIFY(g.curseurAuMilieu(3));
     QVERIFY(!g.curseurAuMilieu(0));
-    QVERIFY(g.f->Modifications());
+    QVERIFY(g.f->Session().grille().modifiee());
 }
 
 void TestSaisie::arretEnDerniereColonneSansCurseur()
@@ -91,7 +91,7 @@ void TestSaisie::arretEnDerniereColonneSansCurseur()
     g.cliquer(18);
     g.taper("LA");
     QCOMPARE(g.contenu(18, 19), QStringLiteral("LA"));
-    QCOMPARE(g.f->CaseActive(), 19);
+    QCOMPARE(g.f->Session().grille().caseActive(), 19);
     // La lettre est là, seule : aucun trait de curseur à sa droite.
     const QImage &image = g.c(19).Image();
     for (int y = 0; y < image.height(); ++y)
@@ -103,12 +103,12 @@ void TestSaisie::flecheSurCaseVideTourneSeulement()
     GrilleEssai g;
     g.cliquer(45);
     g.touche(Qt::Key_Left);
-    QCOMPARE(g.f->CaseActive(), 45);
+    QCOMPARE(g.f->Session().grille().caseActive(), 45);
     QCOMPARE(g.c(45).GetOrientation(), flGauche);
     QVERIFY(g.c(45).FlecheAffichee());
     QCOMPARE(g.f->OrienActuelle(), flGauche);
     // Aucun document ne garde le sens : il n'y a rien à enregistrer.
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     QTRY_VERIFY_WITH_TIMEOUT(!g.c(45).FlecheAffichee(), 4000);
     QVERIFY(g.curseurAuMilieu(45));
 }
@@ -120,13 +120,13 @@ void TestSaisie::flecheSurLettreAvanceEtTransmetLeSens()
     g.taper("E");
     g.cliquer(45);
     g.touche(Qt::Key_Left);
-    QCOMPARE(g.f->CaseActive(), 44);
+    QCOMPARE(g.f->Session().grille().caseActive(), 44);
     QCOMPARE(g.c(44).GetOrientation(), flGauche);
     QCOMPARE(g.c(45).GetAfficher(), QStringLiteral("E"));
     // Le sens suit désormais la nouvelle case : on écrit vers la gauche.
     g.taper("TE");
     QCOMPARE(g.contenu(42, 45), QStringLiteral(" ETE"));
-    QCOMPARE(g.f->CaseActive(), 42);
+    QCOMPARE(g.f->Session().grille().caseActive(), 42);
 }
 
 void TestSaisie::paveNumeriqueCommeFleches_data()
@@ -149,7 +149,7 @@ void TestSaisie::paveNumeriqueCommeFleches()
     g.touche(cle, Qt::KeypadModifier);
     QCOMPARE(g.c(45).GetOrientation(), sens);
     QCOMPARE(g.c(45).GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(g.f->CaseActive(), 45);
+    QCOMPARE(g.f->Session().grille().caseActive(), 45);
 }
 
 void TestSaisie::casesNoires_data()
@@ -171,7 +171,7 @@ void TestSaisie::casesNoires()
     QVERIFY(g.c(0).GetFixe());
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
     QCOMPARE(g.c(0).Image().pixel(3, 3), qRgb(0, 0, 0));
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     QVERIFY(g.curseurAuMilieu(1));
 }
 
@@ -182,7 +182,7 @@ void TestSaisie::espaceSurUneLettre()
     g.cliquer(0);
     g.touche(Qt::Key_Space);
     QCOMPARE(g.contenu(0, 1), QStringLiteral(" B"));
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
 }
 
 void TestSaisie::retourArriereSurUneLettre()
@@ -192,7 +192,7 @@ void TestSaisie::retourArriereSurUneLettre()
     g.cliquer(1);
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.contenu(0, 1), QStringLiteral("A "));
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     QVERIFY(g.curseurAuMilieu(1));
 }
 
@@ -201,10 +201,10 @@ void TestSaisie::retourArriereDerriereUneLettre()
     GrilleEssai g;
     g.cliquer(20);
     g.taper("A");
-    QCOMPARE(g.f->CaseActive(), 21);
+    QCOMPARE(g.f->Session().grille().caseActive(), 21);
     g.touche(Qt::Key_Backspace);
     QCOMPARE(g.c(20).GetAfficher(), QStringLiteral(" "));
-    QCOMPARE(g.f->CaseActive(), 20);
+    QCOMPARE(g.f->Session().grille().caseActive(), 20);
     QVERIFY(g.curseurAuMilieu(20));
 }
 
@@ -213,11 +213,11 @@ void TestSaisie::retourArriereContreUneCaseNoire()
     GrilleEssai g;
     g.cliquer(20);
     g.touche(Qt::Key_Delete);
-    const int pas = g.f->Historique()->nombre();
+    const int pas = g.f->Session().historique().nombre();
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive(), 21);
+    QCOMPARE(g.f->Session().grille().caseActive(), 21);
     QVERIFY(g.c(20).GetFixe());
-    QCOMPARE(g.f->Historique()->nombre(), pas); // rien n'a changé
+    QCOMPARE(g.f->Session().historique().nombre(), pas); // rien n'a changé
 }
 
 void TestSaisie::retourArriereSurUneCaseNoire()
@@ -227,7 +227,7 @@ void TestSaisie::retourArriereSurUneCaseNoire()
     g.touche(Qt::Key_Delete); // case 2 noire, curseur en 3
     g.cliquer(2);
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     QCOMPARE(g.contenu(0, 2), QStringLiteral("A ."));
     QVERIFY(g.c(2).GetFixe());
 }
@@ -241,10 +241,10 @@ void TestSaisie::chiffreSurUneCaseNoire()
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("."));
     QCOMPARE(g.c(0).Image().pixel(3, 3), qRgb(0, 0, 0));
     QVERIFY(!g.c(0).GetFixe());
-    QCOMPARE(g.f->CaseActive(), 1);
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
     // Elle ne compte plus comme noire : le retour arrière y va et la vide.
     g.touche(Qt::Key_Backspace);
-    QCOMPARE(g.f->CaseActive(), 0);
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
 }
 
@@ -264,8 +264,8 @@ void TestSaisie::toucheSansEffetNeModifiePas()
     QFETCH(Qt::Key, cle);
     GrilleEssai g;
     g.touche(cle);
-    QCOMPARE(g.f->CaseActive(), 1);
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
+    QVERIFY(!g.f->Session().grille().modifiee());
     g.f->close();
     QVERIFY(g.dialogues.questions.isEmpty());
     QVERIFY(!g.f->isVisible());
@@ -277,14 +277,14 @@ void TestSaisie::majBloqueCtrlNon()
     g.touche(Qt::Key_A, Qt::ShiftModifier);
     g.touche(Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(g.contenu(0, 1), QStringLiteral("  "));
-    QCOMPARE(g.f->CaseActive(), 0);
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QVERIFY(!g.f->Session().grille().modifiee());
     QVERIFY(g.curseurAuMilieu(0));
 
     // La touche Ctrl elle-même est une touche comme une autre : elle avance d'une case, puis A s'écrit.
     g.touche(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(g.contenu(0, 2), QStringLiteral(" A "));
-    QCOMPARE(g.f->CaseActive(), 2);
+    QCOMPARE(g.f->Session().grille().caseActive(), 2);
 }
 
 void TestSaisie::tabulation_data()
@@ -305,27 +305,27 @@ void TestSaisie::tabulation()
     g.cliquer(47);
     g.touche(fleche);
     const OrienType sens = g.c(47).GetOrientation();
-    const QString cases = g.f->DocumentAffiche().cases;
+    const QString cases = g.f->Session().grille().document().cases;
     g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive(), arrivee);
+    QCOMPARE(g.f->Session().grille().caseActive(), arrivee);
     QCOMPARE(g.c(arrivee).GetOrientation(), sens);
     QVERIFY(g.curseurAuMilieu(arrivee));
-    QCOMPARE(g.f->DocumentAffiche().cases, cases);
+    QCOMPARE(g.f->Session().grille().document().cases, cases);
 
     // Dans la dernière ligne ou la dernière colonne, Tab ne bouge pas.
     const int bord = (sens == flDroite || sens == flGauche) ? 390 : 59;
     g.cliquer(bord);
     g.touche(fleche); // case vide : la flèche tourne seulement son sens
     g.touche(Qt::Key_Tab);
-    QCOMPARE(g.f->CaseActive(), bord);
+    QCOMPARE(g.f->Session().grille().caseActive(), bord);
 }
 
 void TestSaisie::inserEffaceSeulementLeCurseur()
 {
     GrilleEssai g;
     g.touche(Qt::Key_Insert);
-    QCOMPARE(g.f->CaseActive(), 0);
-    QVERIFY(!g.f->Modifications());
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QVERIFY(!g.f->Session().grille().modifiee());
     QVERIFY(!g.curseurAuMilieu(0));
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral(" "));
 }
@@ -337,15 +337,15 @@ void TestSaisie::clicDroitChoisitLaCaseEtTourneLaFlecheDuCoin()
     g.touche(Qt::Key_Down);
     g.cliquer(0);
     QCOMPARE(g.f->OrienActuelle(), flDroite);
-    const int pas = g.f->Historique()->nombre();
+    const int pas = g.f->Session().historique().nombre();
 
     g.cliquer(50, Qt::RightButton);
-    QCOMPARE(g.f->CaseActive(), 50);
+    QCOMPARE(g.f->Session().grille().caseActive(), 50);
     QCOMPARE(g.f->OrienActuelle(), flBas);
     QCOMPARE(g.c(50).GetCoordX(), 4);
     QCOMPARE(g.c(50).GetCoordY(), 6);
     QVERIFY(!g.curseurAuMilieu(0));
-    QCOMPARE(g.f->Historique()->nombre(), pas);
+    QCOMPARE(g.f->Session().historique().nombre(), pas);
 }
 
 void TestSaisie::sansGrilleLesTouchesNeFontRien()
@@ -355,8 +355,8 @@ void TestSaisie::sansGrilleLesTouchesNeFontRien()
     f.show();
     for (Qt::Key cle : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Left})
         QTest::keyClick(&f, cle);
-    QVERIFY(!f.Modifications());
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().modifiee());
+    QVERIFY(!f.Session().grille().existe());
 }
 
 void TestSaisie::lettresDUnClavierFrancais_data()
@@ -383,14 +383,14 @@ void TestSaisie::lettresDUnClavierFrancais()
     for (const QChar c : frappe)
         Frapper(g.f.get(), c);
     QCOMPARE(g.contenu(0, 9), cases);
-    QCOMPARE(g.f->CaseActive(), active);
-    QCOMPARE(g.f->DocumentAffiche().cases, cases);
+    QCOMPARE(g.f->Session().grille().caseActive(), active);
+    QCOMPARE(g.f->Session().grille().document().cases, cases);
     if (frappe.contains(QChar(0x153))) {
         // « cœur » : r, u, puis les deux cases de œ d'un seul coup.
         for (int pas = 0; pas < 3; ++pas)
             g.touche(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(g.contenu(0, 9), QStringLiteral("C         "));
-        QCOMPARE(g.f->CaseActive(), 1);
+        QCOMPARE(g.f->Session().grille().caseActive(), 1);
     }
 }
 
@@ -450,16 +450,16 @@ void TestSaisie::demiTouchesDUnClavierFrancais()
     GrilleEssai neuve(1, 10);
     for (const Geste &geste : gestes)
         QTest::sendKeyEvent(geste.action, neuve.f.get(), geste.cle, geste.texte, geste.mod);
-    QCOMPARE(neuve.f->CaseActive(), int(cases.size()));
-    QCOMPARE(neuve.f->Modifications(), !cases.trimmed().isEmpty());
+    QCOMPARE(neuve.f->Session().grille().caseActive(), int(cases.size()));
+    QCOMPARE(neuve.f->Session().grille().modifiee(), !cases.trimmed().isEmpty());
 
     GrilleEssai g(1, 10);
     g.taper("AB");
-    const int avant = g.f->Historique()->nombre();
+    const int avant = g.f->Session().historique().nombre();
     for (const Geste &geste : gestes)
         QTest::sendKeyEvent(geste.action, g.f.get(), geste.cle, geste.texte, geste.mod);
-    QCOMPARE(g.f->CaseActive(), 2 + int(cases.size()));
-    QCOMPARE(g.f->Historique()->nombre(), avant + pas);
+    QCOMPARE(g.f->Session().grille().caseActive(), 2 + int(cases.size()));
+    QCOMPARE(g.f->Session().historique().nombre(), avant + pas);
     g.taper("C");
     const QString attendu = QStringLiteral("AB") + cases + QStringLiteral("C");
     QCOMPARE(g.contenu(0, 9), attendu.leftJustified(10));

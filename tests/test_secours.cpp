@@ -155,13 +155,13 @@ void TestSecours::sensSeulsRienAGarder()
         g.taper("AB");
         g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
         g.f->MenuEnregistrer()->trigger();
-        QVERIFY(!g.f->Modifications());
+        QVERIFY(!g.f->Session().grille().modifiee());
         g.cliquer(0);
     }
     for (const int touche : touches)
         g.touche(Qt::Key(touche));
-    QVERIFY(g.f->Grille().sensActif() != flDroite); // le sens a bien tourné
-    QCOMPARE(g.f->Modifications(), aGarder);
+    QVERIFY(g.f->Session().grille().sensActif() != flDroite); // le sens a bien tourné
+    QCOMPARE(g.f->Session().grille().modifiee(), aGarder);
     if (aGarder)
         QTRY_COMPARE(FichiersDeSecours().size(), 1);
     QTest::qWait(200); // cinq intervalles de la grille de secours
@@ -202,19 +202,19 @@ void TestSecours::proposeeAuLancement()
     QVERIFY(question.endsWith(QStringLiteral("|Récupérer/Abandonner")));
     QVERIFY(!FichiersDeSecours().contains(QStringLiteral("secours-laissee.qdo")));
     if (!recuperer) {
-        QVERIFY(!f.TableauCree());
+        QVERIFY(!f.Session().grille().existe());
         QVERIFY(FichiersDeSecours().isEmpty());
         return;
     }
-    QVERIFY(f.TableauCree());
-    QCOMPARE(f.DocumentAffiche().cases, QStringLiteral("QU.I"));
-    QCOMPARE(f.DefinitionsH().first(), QStringLiteral("Une définition"));
-    QCOMPARE(f.NomFichier(), nomDocument);
+    QVERIFY(f.Session().grille().existe());
+    QCOMPARE(f.Session().grille().document().cases, QStringLiteral("QU.I"));
+    QCOMPARE(f.Session().grille().definitionsH().first(), QStringLiteral("Une définition"));
+    QCOMPARE(f.Session().grille().nomDocument(), nomDocument);
     QCOMPARE(f.windowTitle(),
              nomDocument.isEmpty() ? QStringLiteral("Grille") : QStringLiteral("Grille cassetete"));
     // Récupérée, elle n'est enregistrée nulle part tant qu'on ne l'enregistre pas, même après Annuler.
-    QVERIFY(f.Modifications());
-    QVERIFY(!EcrireDocument(f.DocumentAffiche()).contains("Secours"));
+    QVERIFY(f.Session().grille().modifiee());
+    QVERIFY(!EcrireDocument(f.Session().grille().document()).contains("Secours"));
     // Ce quadri-ci la garde désormais, sous son propre nom.
     QCOMPARE(FichiersDeSecours().size(), 1);
     QVERIFY(SeulSecours().contains("\r\nQ,U,.,I\r\n"));
@@ -294,7 +294,7 @@ void TestSecours::documentDUnMegaoctetRenduEntier()
     TForm1 f(dialogues, {chemin});
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(f.TableauCree());
+    QTRY_VERIFY(f.Session().grille().existe());
     QTest::keyClick(&f, Qt::Key_X);
     QTRY_VERIFY(SeulSecours().contains("\r\nX,U,.,I\r\n"));
     QVERIFY(SeulSecours().size() > TailleMaxDocument);
@@ -304,9 +304,10 @@ void TestSecours::documentDUnMegaoctetRenduEntier()
     QCOMPARE(laissees.size(), std::size_t(1));
     QVERIFY2(laissees.front().illisible.isEmpty(), qPrintable(laissees.front().illisible));
     QCOMPARE(laissees.front().nomDocument, chemin);
-    QVERIFY(EcrireDocument(laissees.front().document) == EcrireDocument(f.DocumentAffiche()));
+    QVERIFY(EcrireDocument(laissees.front().document) == EcrireDocument(f.Session().grille().document()));
     QVERIFY(dialogues.erreurs.isEmpty());
-    QVERIFY(RefusDeLaTaille(EcrireDocument(f.DocumentAffiche()).size()).isEmpty()); // il s'enregistre
+    QVERIFY(
+        RefusDeLaTaille(EcrireDocument(f.Session().grille().document()).size()).isEmpty()); // il s'enregistre
     dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     QVERIFY(f.close());
 }
@@ -347,8 +348,8 @@ void TestSecours::laPrecedenteResteTantQueLaNouvelleNEstPasEcrite()
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         QTRY_COMPARE(dialogues.questions.size(), 1);
-        QVERIFY(f->TableauCree());
-        QCOMPARE(f->DocumentAffiche().cases.left(6), QStringLiteral("QUADRI"));
+        QVERIFY(f->Session().grille().existe());
+        QCOMPARE(f->Session().grille().document().cases.left(6), QStringLiteral("QUADRI"));
         QTest::qWait(300); // plusieurs essais d'écriture
         QTest::keyClick(f.get(), Qt::Key_X);
         QTest::qWait(300);
@@ -434,7 +435,7 @@ void TestSecours::dossierFermeNommeAuLancement()
         QVERIFY2(illisible.contains(QStringLiteral("secours-abimee.qdo.illisible")), qPrintable(illisible));
         QCOMPARE(restees, QStringList{"secours-abimee.qdo.illisible"});
     }
-    QVERIFY(!f.TableauCree());
+    QVERIFY(!f.Session().grille().existe());
 #else
     QSKIP("disques POSIX");
 #endif

@@ -66,12 +66,12 @@ void TestSymetrie::poserEtOter()
     g.cliquer(n);
     g.touche(Qt::Key_Delete);
     QCOMPARE(Noires(g), noires);
-    QCOMPARE(g.f->Historique()->nombre(), 1);
+    QCOMPARE(g.f->Session().historique().nombre(), 1);
 
     // Un seul Ctrl+Z ôte les deux ; Ctrl+Y les remet.
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Noires(g), QList<int>{});
-    QVERIFY(!g.f->Modifications());
+    QVERIFY(!g.f->Session().grille().modifiee());
     g.touche(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Noires(g), noires);
 
