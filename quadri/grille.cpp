@@ -102,54 +102,54 @@ TForm1::~TForm1()
 void TForm1::CreerMenus()
 {
     // Alt et la lettre soulignée ouvrent chaque menu ; les commandes d'usage ont leurs raccourcis.
-    MenuFichier_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    MenuNouveau_ = MenuFichier_->addAction(QStringLiteral("Nouveau"));
-    MenuNouveau_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    MenuOuvrir_ = MenuFichier_->addAction(QStringLiteral("Ouvrir"));
-    MenuOuvrir_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuRecents_ = MenuFichier_->addMenu(QStringLiteral("Documents &récents"));
-    connect(MenuRecents_, &QMenu::aboutToShow, this, &TForm1::MontrerLesRecents);
-    MenuEnregistrer_ = MenuFichier_->addAction(QStringLiteral("Enregistrer"));
-    MenuEnregistrer_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuEnregsitrerSous_ = MenuFichier_->addAction(QStringLiteral("Enregsitrer sous"));
-    MenuEnregsitrerSous_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    MenuImprimer_ = MenuFichier_->addMenu(QStringLiteral("Imprimer"));
-    MenuGrilleVide_ = MenuImprimer_->addAction(QStringLiteral("Grille vide et cases noires"));
-    MenuGrilleVide_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    MenuGrilleComplete_ = MenuImprimer_->addAction(QStringLiteral("Grille complétée"));
-    MenuGrilleComplete_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    MenuApercu_ = MenuFichier_->addMenu(QStringLiteral("Aperçu avant impression"));
-    MenuApercuVide_ = MenuApercu_->addAction(QStringLiteral("Grille vide et cases noires"));
-    MenuApercuComplete_ = MenuApercu_->addAction(QStringLiteral("Grille complétée"));
-    MenuFichier_->addSeparator();
-    MenuExporterPdf_ = MenuFichier_->addAction(QStringLiteral("Exporter en PDF…"));
-    MenuExporterPageWeb_ = MenuFichier_->addAction(QStringLiteral("Exporter en page web…"));
-    MenuExporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Exporter au format ipuz…"));
-    MenuImporterIpuz_ = MenuFichier_->addAction(QStringLiteral("Importer un fichier ipuz…"));
-    MenuProprietes_ = MenuFichier_->addAction(QStringLiteral("Propriétés de la grille…"));
-    Separator1_ = MenuFichier_->addSeparator();
-    MenuQuitter_ = MenuFichier_->addAction(QStringLiteral("Quitter"));
-    MenuQuitter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menus_.MenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    menus_.MenuNouveau = menus_.MenuFichier->addAction(QStringLiteral("Nouveau"));
+    menus_.MenuNouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menus_.MenuOuvrir = menus_.MenuFichier->addAction(QStringLiteral("Ouvrir"));
+    menus_.MenuOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menus_.MenuRecents = menus_.MenuFichier->addMenu(QStringLiteral("Documents &récents"));
+    connect(menus_.MenuRecents, &QMenu::aboutToShow, this, &TForm1::MontrerLesRecents);
+    menus_.MenuEnregistrer = menus_.MenuFichier->addAction(QStringLiteral("Enregistrer"));
+    menus_.MenuEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menus_.MenuEnregsitrerSous = menus_.MenuFichier->addAction(QStringLiteral("Enregsitrer sous"));
+    menus_.MenuEnregsitrerSous->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menus_.MenuImprimer = menus_.MenuFichier->addMenu(QStringLiteral("Imprimer"));
+    menus_.MenuGrilleVide = menus_.MenuImprimer->addAction(QStringLiteral("Grille vide et cases noires"));
+    menus_.MenuGrilleVide->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    menus_.MenuGrilleComplete = menus_.MenuImprimer->addAction(QStringLiteral("Grille complétée"));
+    menus_.MenuGrilleComplete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    menus_.MenuApercu = menus_.MenuFichier->addMenu(QStringLiteral("Aperçu avant impression"));
+    menus_.MenuApercuVide = menus_.MenuApercu->addAction(QStringLiteral("Grille vide et cases noires"));
+    menus_.MenuApercuComplete = menus_.MenuApercu->addAction(QStringLiteral("Grille complétée"));
+    menus_.MenuFichier->addSeparator();
+    menus_.MenuExporterPdf = menus_.MenuFichier->addAction(QStringLiteral("Exporter en PDF…"));
+    menus_.MenuExporterPageWeb = menus_.MenuFichier->addAction(QStringLiteral("Exporter en page web…"));
+    menus_.MenuExporterIpuz = menus_.MenuFichier->addAction(QStringLiteral("Exporter au format ipuz…"));
+    menus_.MenuImporterIpuz = menus_.MenuFichier->addAction(QStringLiteral("Importer un fichier ipuz…"));
+    menus_.MenuProprietes = menus_.MenuFichier->addAction(QStringLiteral("Propriétés de la grille…"));
+    menus_.Separator1 = menus_.MenuFichier->addSeparator();
+    menus_.MenuQuitter = menus_.MenuFichier->addAction(QStringLiteral("Quitter"));
+    menus_.MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Chaque saisie qui change une case se défait et se refait.
-    MenuEdition_ = menuBar()->addMenu(QStringLiteral("É&dition"));
-    MenuAnnulerSaisie_ = MenuEdition_->addAction(QStringLiteral("Annuler"));
-    MenuAnnulerSaisie_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MenuRetablir_ = MenuEdition_->addAction(QStringLiteral("Rétablir"));
-    MenuRetablir_->setShortcuts(
+    menus_.MenuEdition = menuBar()->addMenu(QStringLiteral("É&dition"));
+    menus_.MenuAnnulerSaisie = menus_.MenuEdition->addAction(QStringLiteral("Annuler"));
+    menus_.MenuAnnulerSaisie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus_.MenuRetablir = menus_.MenuEdition->addAction(QStringLiteral("Rétablir"));
+    menus_.MenuRetablir->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(MenuAnnulerSaisie_, &QAction::triggered, this, &TForm1::AnnulerSaisie);
-    connect(MenuRetablir_, &QAction::triggered, this, &TForm1::RetablirSaisie);
-    MenuEdition_->addSeparator();
+    connect(menus_.MenuAnnulerSaisie, &QAction::triggered, this, &TForm1::AnnulerSaisie);
+    connect(menus_.MenuRetablir, &QAction::triggered, this, &TForm1::RetablirSaisie);
+    menus_.MenuEdition->addSeparator();
     // Écrire une définition ne prend aucune touche de la grille : un clic sur sa ligne ou ces commandes.
-    MenuDefinitionLigne_ = MenuEdition_->addAction(QStringLiteral("Définition de la ligne…"));
+    menus_.MenuDefinitionLigne = menus_.MenuEdition->addAction(QStringLiteral("Définition de la ligne…"));
     // Des raccourcis avec Ctrl : une touche seule peut être celle qu'un utilisateur a donnée à la grille.
-    MenuDefinitionLigne_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    MenuDefinitionColonne_ = MenuEdition_->addAction(QStringLiteral("Définition de la colonne…"));
-    MenuDefinitionColonne_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menus_.MenuDefinitionLigne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    menus_.MenuDefinitionColonne = menus_.MenuEdition->addAction(QStringLiteral("Définition de la colonne…"));
+    menus_.MenuDefinitionColonne->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     for (const bool horizontale : {true, false})
-        connect(horizontale ? MenuDefinitionLigne_ : MenuDefinitionColonne_, &QAction::triggered, this,
-                [this, horizontale] {
+        connect(horizontale ? menus_.MenuDefinitionLigne : menus_.MenuDefinitionColonne, &QAction::triggered,
+                this, [this, horizontale] {
                     if (!grille_.existe())
                         return;
                     AfficherDefinitions(true);
@@ -157,61 +157,62 @@ void TForm1::CreerMenus()
                                                                : grille_.caseActive() % grille_.nbCols()});
                 });
 
-    MenuAffichage_ = menuBar()->addMenu(QStringLiteral("Affic&hage"));
-    MenuDefinitions_ = MenuAffichage_->addAction(QStringLiteral("Définitions"));
-    MenuDefinitions_->setCheckable(true);
-    MenuDefinitions_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(MenuDefinitions_, &QAction::toggled, this, &TForm1::AfficherDefinitions);
-    MenuComptes_ = MenuAffichage_->addAction(QStringLiteral("Comptes des zones"));
-    MenuComptes_->setCheckable(true);
-    MenuComptes_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(MenuComptes_, &QAction::toggled, this, &TForm1::AfficherComptes);
-    MenuZonesSansMot_ = MenuAffichage_->addAction(QStringLiteral("Zones sans mot en rouge"));
-    MenuZonesSansMot_->setCheckable(true);
-    connect(MenuZonesSansMot_, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
+    menus_.MenuAffichage = menuBar()->addMenu(QStringLiteral("Affic&hage"));
+    menus_.MenuDefinitions = menus_.MenuAffichage->addAction(QStringLiteral("Définitions"));
+    menus_.MenuDefinitions->setCheckable(true);
+    menus_.MenuDefinitions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(menus_.MenuDefinitions, &QAction::toggled, this, &TForm1::AfficherDefinitions);
+    menus_.MenuComptes = menus_.MenuAffichage->addAction(QStringLiteral("Comptes des zones"));
+    menus_.MenuComptes->setCheckable(true);
+    menus_.MenuComptes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(menus_.MenuComptes, &QAction::toggled, this, &TForm1::AfficherComptes);
+    menus_.MenuZonesSansMot = menus_.MenuAffichage->addAction(QStringLiteral("Zones sans mot en rouge"));
+    menus_.MenuZonesSansMot->setCheckable(true);
+    connect(menus_.MenuZonesSansMot, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
 
-    MenuOutils_ = menuBar()->addMenu(QStringLiteral("&Outils"));
-    MenuRemplirGrille_ = MenuOutils_->addAction(QStringLiteral("Remplir la grille…"));
-    MenuRemplirZone_ = MenuOutils_->addAction(QStringLiteral("Remplir la zone…"));
-    MenuAutreSolution_ = MenuOutils_->addAction(QStringLiteral("Autre solution"));
-    MenuMotsAPlacer_ = MenuOutils_->addAction(QStringLiteral("Mots à placer…"));
-    connect(MenuMotsAPlacer_, &QAction::triggered, this, &TForm1::ChoisirMotsAPlacer);
-    connect(MenuRemplirGrille_, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
-    connect(MenuRemplirZone_, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
-    connect(MenuAutreSolution_, &QAction::triggered, this, &TForm1::AutreSolution);
+    menus_.MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    menus_.MenuRemplirGrille = menus_.MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
+    menus_.MenuRemplirZone = menus_.MenuOutils->addAction(QStringLiteral("Remplir la zone…"));
+    menus_.MenuAutreSolution = menus_.MenuOutils->addAction(QStringLiteral("Autre solution"));
+    menus_.MenuMotsAPlacer = menus_.MenuOutils->addAction(QStringLiteral("Mots à placer…"));
+    connect(menus_.MenuMotsAPlacer, &QAction::triggered, this, &TForm1::ChoisirMotsAPlacer);
+    connect(menus_.MenuRemplirGrille, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
+    connect(menus_.MenuRemplirZone, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
+    connect(menus_.MenuAutreSolution, &QAction::triggered, this, &TForm1::AutreSolution);
     CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.
-    connect(MenuOutils_, &QMenu::aboutToShow, this, [this] {
-        MenuAutreSolution_->setEnabled(grille_.existe() &&
-                                       session_.remplissage().autrePossible(grille_.document().cases));
+    connect(menus_.MenuOutils, &QMenu::aboutToShow, this, [this] {
+        menus_.MenuAutreSolution->setEnabled(grille_.existe() &&
+                                             session_.remplissage().autrePossible(grille_.document().cases));
     });
-    MenuAide_ = menuBar()->addMenu(QStringLiteral("&Aide"));
-    MenuApropos_ = MenuAide_->addAction(QStringLiteral("À propos et aide"));
-    MenuApropos_->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuParamClavier_ = MenuAide_->addAction(QStringLiteral("Paramétrer le clavier"));
-    MenuLexique_ = MenuAide_->addAction(QStringLiteral("Maintenance du lexique"));
+    menus_.MenuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    menus_.MenuApropos = menus_.MenuAide->addAction(QStringLiteral("À propos et aide"));
+    menus_.MenuApropos->setShortcut(QKeySequence(Qt::Key_F1));
+    menus_.MenuParamClavier = menus_.MenuAide->addAction(QStringLiteral("Paramétrer le clavier"));
+    menus_.MenuLexique = menus_.MenuAide->addAction(QStringLiteral("Maintenance du lexique"));
 
-    connect(MenuNouveau_, &QAction::triggered, this, &TForm1::MenuNouveauClick);
-    connect(MenuOuvrir_, &QAction::triggered, this, &TForm1::MenuOuvrirClick);
-    connect(MenuEnregistrer_, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
-    connect(MenuEnregsitrerSous_, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
-    connect(MenuQuitter_, &QAction::triggered, this, &TForm1::MenuQuitterClick);
-    connect(MenuParamClavier_, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
-    connect(MenuApropos_, &QAction::triggered, this, &TForm1::MenuAproposClick);
-    connect(MenuGrilleVide_, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
-    connect(MenuGrilleComplete_, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
-    connect(MenuApercuVide_, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
-    connect(MenuApercuComplete_, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
-    connect(MenuExporterPdf_, &QAction::triggered, this, &TForm1::ExporterEnPdf);
-    connect(MenuExporterIpuz_, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
-    connect(MenuExporterPageWeb_, &QAction::triggered, this, &TForm1::ExporterEnPageWeb);
-    connect(MenuProprietes_, &QAction::triggered, this, &TForm1::ModifierProprietes);
-    connect(MenuImporterIpuz_, &QAction::triggered, this, &TForm1::ImporterIpuz);
+    connect(menus_.MenuNouveau, &QAction::triggered, this, &TForm1::MenuNouveauClick);
+    connect(menus_.MenuOuvrir, &QAction::triggered, this, &TForm1::MenuOuvrirClick);
+    connect(menus_.MenuEnregistrer, &QAction::triggered, this, &TForm1::MenuEnregistrerClick);
+    connect(menus_.MenuEnregsitrerSous, &QAction::triggered, this, &TForm1::MenuEnregsitrerSousClick);
+    connect(menus_.MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
+    connect(menus_.MenuParamClavier, &QAction::triggered, this, &TForm1::MenuParamClavierClick);
+    connect(menus_.MenuApropos, &QAction::triggered, this, &TForm1::MenuAproposClick);
+    connect(menus_.MenuGrilleVide, &QAction::triggered, this, &TForm1::MenuGrilleVideClick);
+    connect(menus_.MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
+    connect(menus_.MenuApercuVide, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
+    connect(menus_.MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
+    connect(menus_.MenuExporterPdf, &QAction::triggered, this, &TForm1::ExporterEnPdf);
+    connect(menus_.MenuExporterIpuz, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
+    connect(menus_.MenuExporterPageWeb, &QAction::triggered, this, &TForm1::ExporterEnPageWeb);
+    connect(menus_.MenuProprietes, &QAction::triggered, this, &TForm1::ModifierProprietes);
+    connect(menus_.MenuImporterIpuz, &QAction::triggered, this, &TForm1::ImporterIpuz);
     ActualiserCommandes();
-    connect(MenuLexique_, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
+    connect(menus_.MenuLexique, &QAction::triggered, this, &TForm1::MenuLexiqueClick);
     // Ouvrir un menu à la souris prend la définition en cours : la commande choisie la trouve écrite, et
     // l'écriture continue.
-    for (QMenu *menu : {MenuFichier_, MenuEdition_, MenuAffichage_, MenuOutils_, MenuAide_})
+    for (QMenu *menu :
+         {menus_.MenuFichier, menus_.MenuEdition, menus_.MenuAffichage, menus_.MenuOutils, menus_.MenuAide})
         connect(menu, &QMenu::aboutToShow, this, &TForm1::PrendreDefinitionEnCours);
 }
 
@@ -252,8 +253,8 @@ void TForm1::SignalerStockage(const QString &erreur)
 
 void TForm1::CreerMenuSymetrie()
 {
-    MenuOutils_->addSeparator();
-    QMenu *sousMenu = MenuOutils_->addMenu(QStringLiteral("Symétrie des cases noires"));
+    menus_.MenuOutils->addSeparator();
+    QMenu *sousMenu = menus_.MenuOutils->addMenu(QStringLiteral("Symétrie des cases noires"));
     auto *groupe = new QActionGroup(sousMenu);
     const std::pair<Symetrie, QString> choix[] = {
         {Symetrie::Aucune, QStringLiteral("&Aucune")},
@@ -263,7 +264,7 @@ void TForm1::CreerMenuSymetrie()
         QAction *action = sousMenu->addAction(libelle);
         action->setCheckable(true);
         groupe->addAction(action);
-        MenuSymetrie_[std::size_t(symetrie)] = action;
+        menus_.MenuSymetrie[std::size_t(symetrie)] = action;
         connect(action, &QAction::triggered, this, [this, symetrie = symetrie] {
             ChoisirSymetrie(symetrie);
             QString erreur;
@@ -276,7 +277,7 @@ void TForm1::CreerMenuSymetrie()
 void TForm1::ChoisirSymetrie(Symetrie symetrie)
 {
     grille_.choisirSymetrie(symetrie);
-    MenuSymetrie_[std::size_t(symetrie)]->setChecked(true);
+    menus_.MenuSymetrie[std::size_t(symetrie)]->setChecked(true);
 }
 
 void TForm1::MenuParamClavierClick()
@@ -353,8 +354,8 @@ void TForm1::MontrerAttenteDeVocabulon(bool attente)
     // Les raccourcis des commandes restent actifs sous une barre de menus éteinte : les commandes
     // s'éteignent.
     menuBar()->setEnabled(!attente);
-    for (QMenu *menu :
-         {MenuFichier_, MenuImprimer_, MenuApercu_, MenuEdition_, MenuAffichage_, MenuOutils_, MenuAide_})
+    for (QMenu *menu : {menus_.MenuFichier, menus_.MenuImprimer, menus_.MenuApercu, menus_.MenuEdition,
+                        menus_.MenuAffichage, menus_.MenuOutils, menus_.MenuAide})
         for (QAction *commande : menu->actions())
             commande->setEnabled(!attente);
     if (attente)

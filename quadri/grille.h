@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classetcase.h"
+#include "menusgrille.h"
 #include "notesmots.h"
 #include "noyau/cartetouches.h"
 #include "noyau/dessingrille.h"
@@ -154,47 +155,8 @@ public:
     // La police des numéros ; une grille rapetissée pour tenir à l'écran les rapetisse avec elle.
     static QFont PoliceEtiquettes(double echelle = 1.0);
 
-    // Les menus et le cadre de la grille, sous leurs noms ; la fenêtre seule les crée et les change.
-    QMenu *MenuFichier() const { return MenuFichier_; }
-    QAction *MenuNouveau() const { return MenuNouveau_; }
-    QAction *MenuOuvrir() const { return MenuOuvrir_; }
-    QAction *MenuEnregistrer() const { return MenuEnregistrer_; }
-    // Fichier › Documents récents : les derniers ouverts ou enregistrés, le plus récent d'abord.
-    QMenu *MenuRecents() const { return MenuRecents_; }
-    QAction *MenuEnregsitrerSous() const { return MenuEnregsitrerSous_; }
-    QMenu *MenuImprimer() const { return MenuImprimer_; }
-    QAction *MenuGrilleVide() const { return MenuGrilleVide_; }
-    QAction *MenuGrilleComplete() const { return MenuGrilleComplete_; }
-    QAction *Separator1() const { return Separator1_; }
-    QAction *MenuQuitter() const { return MenuQuitter_; }
-    QAction *MenuExporterPdf() const { return MenuExporterPdf_; }
-    QAction *MenuExporterIpuz() const { return MenuExporterIpuz_; }
-    QAction *MenuExporterPageWeb() const { return MenuExporterPageWeb_; }
-    QAction *MenuImporterIpuz() const { return MenuImporterIpuz_; }
-    QAction *MenuProprietes() const { return MenuProprietes_; }
-    QMenu *MenuApercu() const { return MenuApercu_; }
-    QAction *MenuApercuVide() const { return MenuApercuVide_; }
-    QAction *MenuApercuComplete() const { return MenuApercuComplete_; }
-    QMenu *MenuEdition() const { return MenuEdition_; }
-    QAction *MenuAnnulerSaisie() const { return MenuAnnulerSaisie_; }
-    QAction *MenuRetablir() const { return MenuRetablir_; }
-    QAction *MenuDefinitionLigne() const { return MenuDefinitionLigne_; }
-    QAction *MenuDefinitionColonne() const { return MenuDefinitionColonne_; }
-    QMenu *MenuAffichage() const { return MenuAffichage_; }
-    QAction *MenuDefinitions() const { return MenuDefinitions_; }
-    QAction *MenuComptes() const { return MenuComptes_; }
-    QAction *MenuZonesSansMot() const { return MenuZonesSansMot_; }
-    QMenu *MenuOutils() const { return MenuOutils_; }
-    QAction *MenuRemplirGrille() const { return MenuRemplirGrille_; }
-    QAction *MenuRemplirZone() const { return MenuRemplirZone_; }
-    QAction *MenuAutreSolution() const { return MenuAutreSolution_; }
-    // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
-    QAction *MenuSymetrie(Symetrie symetrie) const { return MenuSymetrie_[int(symetrie)]; }
-    QAction *MenuMotsAPlacer() const { return MenuMotsAPlacer_; }
-    QMenu *MenuAide() const { return MenuAide_; }
-    QAction *MenuApropos() const { return MenuApropos_; }
-    QAction *MenuParamClavier() const { return MenuParamClavier_; }
-    QAction *MenuLexique() const { return MenuLexique_; }
+    // Les menus, sous leurs noms ; la fenêtre seule les crée et les change.
+    const MenusGrille &Menus() const { return menus_; }
     VueGrille *Panel1() const { return Panel1_; }
 
     // Ce que la fenêtre montre, lu dans la session : la grille, son historique, le remplissage. Rien ne s'y
@@ -348,45 +310,7 @@ private:
     QTimer *finDeLAnnonce_ = nullptr;
     NotesSuivies notesSuivies_; // les notes des mots, relues quand leurs fichiers changent
 
-    // Les menus et le cadre de la grille.
-    QMenu *MenuFichier_ = nullptr;
-    QAction *MenuNouveau_ = nullptr;
-    QAction *MenuOuvrir_ = nullptr;
-    QAction *MenuEnregistrer_ = nullptr;
-    QMenu *MenuRecents_ = nullptr;
-    QAction *MenuEnregsitrerSous_ = nullptr;
-    QMenu *MenuImprimer_ = nullptr;
-    QAction *MenuGrilleVide_ = nullptr;
-    QAction *MenuGrilleComplete_ = nullptr;
-    QAction *Separator1_ = nullptr;
-    QAction *MenuQuitter_ = nullptr;
-    QAction *MenuExporterPdf_ = nullptr;
-    QAction *MenuExporterIpuz_ = nullptr;
-    QAction *MenuExporterPageWeb_ = nullptr;
-    QAction *MenuImporterIpuz_ = nullptr;
-    QAction *MenuProprietes_ = nullptr;
-    QMenu *MenuApercu_ = nullptr;
-    QAction *MenuApercuVide_ = nullptr;
-    QAction *MenuApercuComplete_ = nullptr;
-    QMenu *MenuEdition_ = nullptr;
-    QAction *MenuAnnulerSaisie_ = nullptr;
-    QAction *MenuRetablir_ = nullptr;
-    QAction *MenuDefinitionLigne_ = nullptr;
-    QAction *MenuDefinitionColonne_ = nullptr;
-    QMenu *MenuAffichage_ = nullptr;
-    QAction *MenuDefinitions_ = nullptr;
-    QAction *MenuComptes_ = nullptr;
-    QAction *MenuZonesSansMot_ = nullptr;
-    QMenu *MenuOutils_ = nullptr;
-    QAction *MenuRemplirGrille_ = nullptr;
-    QAction *MenuRemplirZone_ = nullptr;
-    QAction *MenuAutreSolution_ = nullptr;
-    std::array<QAction *, 3> MenuSymetrie_{};
-    QAction *MenuMotsAPlacer_ = nullptr;
-    QMenu *MenuAide_ = nullptr;
-    QAction *MenuApropos_ = nullptr;
-    QAction *MenuParamClavier_ = nullptr;
-    QAction *MenuLexique_ = nullptr;
+    MenusGrille menus_;
     VueGrille *Panel1_ = nullptr; // le cadre de la grille, qui peint ses cases
 
     // Le travail en cours : la grille, son historique, la zone, le remplissage, la grille de secours. Toute

@@ -34,8 +34,8 @@ QSize TForm1::PlaceDeLaGrille() const
 
 void TForm1::AfficherComptes(bool visible)
 {
-    if (MenuComptes_->isChecked() != visible)
-        MenuComptes_->setChecked(visible); // revient ici par « toggled »
+    if (menus_.MenuComptes->isChecked() != visible)
+        menus_.MenuComptes->setChecked(visible); // revient ici par « toggled »
     if (ligneDesComptes_->isHidden() != visible)
         return;
     ligneDesComptes_->setVisible(visible);
@@ -51,8 +51,8 @@ void TForm1::AfficherComptes(bool visible)
 
 void TForm1::AfficherZonesSansMot(bool visible)
 {
-    if (MenuZonesSansMot_->isChecked() != visible)
-        MenuZonesSansMot_->setChecked(visible); // revient ici par « toggled »
+    if (menus_.MenuZonesSansMot->isChecked() != visible)
+        menus_.MenuZonesSansMot->setChecked(visible); // revient ici par « toggled »
     calque_->setVisible(visible);
     if (visible)
         connect(index_, &IndexPartage::pret, this, &TForm1::ActualiserComptes, Qt::UniqueConnection);
@@ -61,7 +61,7 @@ void TForm1::AfficherZonesSansMot(bool visible)
 
 void TForm1::ActualiserComptes()
 {
-    const bool comptes = !ligneDesComptes_->isHidden(), marques = MenuZonesSansMot_->isChecked();
+    const bool comptes = !ligneDesComptes_->isHidden(), marques = menus_.MenuZonesSansMot->isChecked();
     if (!grille_.existe()) {
         ligneDesComptes_->clear();
         calque_->marquer({});

@@ -21,8 +21,8 @@ std::int32_t TForm1::LargeurDuPanneau() const
 
 void TForm1::AfficherDefinitions(bool visible)
 {
-    if (MenuDefinitions_->isChecked() != visible)
-        MenuDefinitions_->setChecked(visible); // revient ici par « toggled »
+    if (menus_.MenuDefinitions->isChecked() != visible)
+        menus_.MenuDefinitions->setChecked(visible); // revient ici par « toggled »
     if (panneau_->isHidden() != visible)
         return;
     if (!visible)

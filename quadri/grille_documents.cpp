@@ -248,7 +248,7 @@ void TForm1::NoterDocumentRecent(const QString &chemin)
 // Le menu se refait à chaque ouverture ; un document disparu en est ôté, avec un mot à la fin du menu.
 void TForm1::MontrerLesRecents()
 {
-    MenuRecents_->clear();
+    menus_.MenuRecents->clear();
     QStringList gardes, disparus;
     for (const QString &chemin : poste_.documentsRecents())
         (QFileInfo(chemin).isFile() ? gardes : disparus) << chemin;
@@ -259,7 +259,7 @@ void TForm1::MontrerLesRecents()
     }
     for (int k = 0; k < gardes.size(); ++k) {
         const QFileInfo document(gardes.at(k));
-        QAction *action = MenuRecents_->addAction(
+        QAction *action = menus_.MenuRecents->addAction(
             QStringLiteral("&%1 %2  (%3)")
                 .arg(k + 1)
                 .arg(document.fileName(), QDir::toNativeSeparators(document.absolutePath())));
@@ -267,11 +267,11 @@ void TForm1::MontrerLesRecents()
         connect(action, &QAction::triggered, this, [this, chemin] { OuvrirRecent(chemin); });
     }
     if (gardes.isEmpty())
-        MenuRecents_->addAction(QStringLiteral("(aucun document récent)"))->setEnabled(false);
+        menus_.MenuRecents->addAction(QStringLiteral("(aucun document récent)"))->setEnabled(false);
     if (!disparus.isEmpty()) {
-        MenuRecents_->addSeparator();
+        menus_.MenuRecents->addSeparator();
         for (const QString &chemin : disparus)
-            MenuRecents_
+            menus_.MenuRecents
                 ->addAction(QStringLiteral("« %1 » n'existe plus : ôté de la liste")
                                 .arg(QDir::toNativeSeparators(chemin)))
                 ->setEnabled(false);

@@ -15,13 +15,14 @@ void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
     for (QAction *commande :
-         {MenuGrilleVide_, MenuGrilleComplete_, MenuApercuVide_, MenuApercuComplete_, MenuExporterPdf_,
-          MenuExporterIpuz_, MenuExporterPageWeb_, MenuRemplirGrille_, MenuRemplirZone_, MenuProprietes_})
+         {menus_.MenuGrilleVide, menus_.MenuGrilleComplete, menus_.MenuApercuVide, menus_.MenuApercuComplete,
+          menus_.MenuExporterPdf, menus_.MenuExporterIpuz, menus_.MenuExporterPageWeb,
+          menus_.MenuRemplirGrille, menus_.MenuRemplirZone, menus_.MenuProprietes})
         commande->setEnabled(grille_.existe() && actif);
-    MenuAnnulerSaisie_->setEnabled(grille_.existe() && actif && session_.historique().peutAnnuler());
-    MenuRetablir_->setEnabled(grille_.existe() && actif && session_.historique().peutRetablir());
-    MenuDefinitionLigne_->setEnabled(grille_.existe() && actif);
-    MenuDefinitionColonne_->setEnabled(grille_.existe() && actif);
+    menus_.MenuAnnulerSaisie->setEnabled(grille_.existe() && actif && session_.historique().peutAnnuler());
+    menus_.MenuRetablir->setEnabled(grille_.existe() && actif && session_.historique().peutRetablir());
+    menus_.MenuDefinitionLigne->setEnabled(grille_.existe() && actif);
+    menus_.MenuDefinitionColonne->setEnabled(grille_.existe() && actif);
 }
 
 void TForm1::MenuGrilleVideClick()

@@ -39,7 +39,7 @@ struct GrilleEssai {
         (void)QTest::qWaitForWindowExposed(f.get());
         dialogues.actionsModales.enqueue(RemplirPreferences(
             QString::number(lignes), QString::number(colonnes), chiffrageLignes, chiffrageColonnes));
-        f->MenuNouveau()->trigger();
+        f->Menus().MenuNouveau->trigger();
     }
 
     TCase &c(int n) { return *f->tabCase()[static_cast<std::size_t>(n)]; }

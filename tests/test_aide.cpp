@@ -69,7 +69,7 @@ void TestAide::fenetreAPropos()
         QTest::mouseClick(f4.btFermer, Qt::LeftButton);
         return f4.result();
     });
-    g.f->MenuApropos()->trigger();
+    g.f->Menus().MenuApropos->trigger();
     QCOMPARE(vu, QStringLiteral(
                      "À propos et aide|Développeur :|Date :|06/10/2024|contact : |Logiciel pour quadrillos"));
 
@@ -96,7 +96,7 @@ void TestAide::vocabulonAbsent()
     GrilleEssai g(3, 3);
     g.taper("ABC");
     g.f->ChoisirDossierApplication(programmes.path() + "/");
-    g.f->MenuLexique()->trigger();
+    g.f->Menus().MenuLexique->trigger();
     QCOMPARE(g.dialogues.messages, QStringList{"L'aplication Vocabulon.exe est absente ; Désolé !"});
     QCOMPARE(g.contenu(0, 2), QStringLiteral("ABC"));
     QVERIFY(g.f->Session().grille().existe());
@@ -127,7 +127,7 @@ void TestAide::vocabulonLanceAjouteUnMot()
     g.touche(Qt::Key_Space);
     g.touche(Qt::Key_Delete);
     g.cliquer(0);
-    g.f->MenuLexique()->trigger();
+    g.f->Menus().MenuLexique->trigger();
     QTRY_VERIFY(!g.f->VocabulonOuvert());
     qputenv("QUADRI_DOSSIER_COMMUN", avant);
     QVERIFY(g.dialogues.messages.isEmpty() && g.dialogues.erreurs.isEmpty());
@@ -182,7 +182,7 @@ void TestAide::pendantVocabulonLaGrilleSePeintEtAttend()
     auto *zone = g.f->findChild<ZoneDessin *>();
     zone->installEventFilter(&compteur);
 
-    g.f->MenuLexique()->trigger();
+    g.f->Menus().MenuLexique->trigger();
     // La commande rend la main tout de suite : la fenêtre se peint, ses minuteries tournent.
     QVERIFY(g.f->VocabulonOuvert());
     auto *attente = g.f->findChild<QLabel *>(QStringLiteral("lbAttente"));
@@ -226,14 +226,14 @@ void TestAide::textesSousLaGrilleJamaisLUnSurLAutre()
     QTemporaryDir dossier;
     GrilleEssai g(cote, cote);
     g.touche(Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(g.f->MenuComptes()->isChecked());
+    QVERIFY(g.f->Menus().MenuComptes->isChecked());
     if (annonce) {
         g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("grille.ipuz"));
-        g.f->MenuExporterIpuz()->trigger();
+        g.f->Menus().MenuExporterIpuz->trigger();
         QVERIFY(g.f->AnnonceDEcriture()->isVisible());
     }
     VocabulonQuiAttend vocabulon(*g.f);
-    g.f->MenuLexique()->trigger();
+    g.f->Menus().MenuLexique->trigger();
     QVERIFY(g.f->VocabulonOuvert());
     QList<const QLabel *> textes = {g.f->LigneDesComptes(),
                                     g.f->findChild<QLabel *>(QStringLiteral("lbAttente"))};

@@ -375,7 +375,7 @@ void TestAideLexique::insertionParLesVraiesBoites()
         if (f2)
             QTest::mouseClick(f2->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
     QVERIFY(f.Session().grille().existe());
     for (Qt::Key k : {Qt::Key_C, Qt::Key_Space, Qt::Key_A, Qt::Key_Space, Qt::Key_Delete})
         QTest::keyClick(&f, k);

@@ -115,7 +115,7 @@ void TestCaseActive::rienSansGrille()
     g.taper("AB");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5", 0, 0, false));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QVERIFY(!g.f->Session().grille().existe());
     QVERIFY(g.f->CalqueActive()->zone().empty());
     QVERIFY(g.f->CalqueActive()->active().isEmpty());

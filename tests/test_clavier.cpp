@@ -170,7 +170,7 @@ void TestClavier::stockageImpossibleSignaleUneFois()
             QTest::mouseClick(f5.btPaveAbsent, Qt::LeftButton);
         return f5.result();
     });
-    fenetre.MenuParamClavier()->trigger();
+    fenetre.Menus().MenuParamClavier->trigger();
     QCOMPARE(dialogues.erreurs.size(), 1);
     QCOMPARE(fenetre.Carte().RgTouchePointPave, 0);
 }
@@ -188,7 +188,7 @@ void TestClavier::traductionSurLaFenetre()
     TForm1 fenetre(dialogues, {}, StockageTouches(f));
     fenetre.show();
     dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
-    fenetre.MenuNouveau()->trigger();
+    fenetre.Menus().MenuNouveau->trigger();
     int aides = 0;
     const auto compter = [&aides](QDialog &boite) {
         aides += dynamic_cast<TForm3 *>(&boite) != nullptr;
@@ -333,7 +333,7 @@ void TestClavier::fermetureAnnuleTout()
             f5.close();
             return f5.result();
         });
-        fenetre.MenuParamClavier()->trigger();
+        fenetre.Menus().MenuParamClavier->trigger();
     }
     QCOMPARE(Codes(fenetre.Carte()), Defauts);
     QFile lu(f);
@@ -370,7 +370,7 @@ void TestClavier::parametrageParLaFenetre()
         }
         return f5.result();
     });
-    fenetre.MenuParamClavier()->trigger();
+    fenetre.Menus().MenuParamClavier->trigger();
     QCOMPARE(dialogues.messages, QStringList{"Configuration terminée ; merci."});
     QList<int> attendus = Defauts;
     attendus[1] = 113;

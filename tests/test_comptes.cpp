@@ -90,7 +90,7 @@ void TestComptes::ligneSousLaGrille()
     const QSize seule = g.f->size();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
     g.touche(Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(g.f->MenuComptes()->isChecked());
+    QVERIFY(g.f->Menus().MenuComptes->isChecked());
     // Une grille étroite met les comptes sur deux lignes : la fenêtre grandit d'autant, et tout se lit.
     const QLabel *ligne = g.f->LigneDesComptes();
     QVERIFY(ligne->height() > HauteurLigneDesComptes);
@@ -120,14 +120,14 @@ void TestComptes::ligneSousLaGrille()
     // Une grille large : une seule ligne suffit.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "20"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     // Une ligne de la police que la ligne prend vraiment (elle dépend des polices de la machine).
     const int uneLigne = std::max(HauteurLigneDesComptes, ligne->fontMetrics().height() + 6);
     QVERIFY(uneLigne < hauteur);
     QCOMPARE(ligne->height(), uneLigne);
     QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame + uneLigne));
     // Cachée, la fenêtre revient à la taille de la grille seule.
-    g.f->MenuComptes()->trigger();
+    g.f->Menus().MenuComptes->trigger();
     QVERIFY(g.f->LigneDesComptes()->isHidden());
     QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }
@@ -184,7 +184,7 @@ void TestComptes::zonesSansMot()
 void TestComptes::zonesSansMotEnRouge()
 {
     GrilleEssai g(3, 4);
-    g.f->MenuZonesSansMot()->trigger();
+    g.f->Menus().MenuZonesSansMot->trigger();
     QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
     QTRY_VERIFY(g.f->Calque()->isVisible());
     QVERIFY(g.f->Calque()->marquees().empty());
@@ -200,7 +200,7 @@ void TestComptes::zonesSansMotEnRouge()
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(g.f->Calque()->marquees().empty());
-    g.f->MenuZonesSansMot()->trigger();
+    g.f->Menus().MenuZonesSansMot->trigger();
     QVERIFY(g.f->Calque()->isHidden());
 }
 
@@ -221,7 +221,7 @@ void TestComptes::ligneAJourApresOuvrir()
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : ???? — 4 mots · Vertical : ??? — 2 mots"));
     g.dialogues.nomsDeFichiers.enqueue(grille);
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->LigneDesComptes()->text(),
              QStringLiteral("Horizontal : CH?? — 2 mots · Vertical : CA? — %1")

@@ -82,7 +82,7 @@ void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
 
     g.touche(Qt::Key_D, Qt::ControlModifier);
     QVERIFY(g.f->Panneau()->isVisible());
-    QVERIFY(g.f->MenuDefinitions()->isChecked());
+    QVERIFY(g.f->Menus().MenuDefinitions->isChecked());
     QCOMPARE(g.f->size(), seule + QSize(LargeurPanneauDefinitions, 0));
     // La grille garde sa place et ses cases, le panneau se met à sa droite.
     QCOMPARE(g.f->findChild<ZoneDessin *>()->width(), seule.width());
@@ -142,7 +142,7 @@ void TestDefinitions::ecrireAuClavierSansToucherLaGrille()
 void TestDefinitions::echapAbandonneTabPasseALaVoisine()
 {
     GrilleEssai g(2, 2);
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     Ecrire(g, QStringLiteral("oublié"));
     Touche(g, Qt::Key_Escape);
     QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(2));
@@ -150,7 +150,7 @@ void TestDefinitions::echapAbandonneTabPasseALaVoisine()
     QVERIFY(!g.f->Panneau()->enEdition());
 
     // Tab garde et passe à la suivante : les lignes, les colonnes, puis de nouveau la première ligne.
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     const QList<RepereDefinition> ordre = {{true, 1}, {false, 0}, {false, 1}, {true, 0}};
     for (const RepereDefinition &suivante : ordre) {
         Ecrire(g, QStringLiteral("x"));
@@ -186,7 +186,7 @@ void TestDefinitions::toucheDeLaGrillePendantLEcriture()
     g.taper("AB");
     const QString avant = g.contenu(0, 8);
     const int active = g.f->Session().grille().caseActive();
-    g.f->MenuDefinitionColonne()->trigger();
+    g.f->Menus().MenuDefinitionColonne->trigger();
     Ecrire(g, QStringLiteral("mot"));
     Touche(g, Qt::Key(cle));
     QVERIFY(g.f->Panneau()->enEdition());
@@ -221,7 +221,7 @@ void TestDefinitions::enregistrerPendantLEcriture()
     QTemporaryDir dossier;
     GrilleEssai g(2, 3);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     Ecrire(g, QStringLiteral("  bord, et = "));
     // Ctrl+S depuis la zone : la définition en cours est enregistrée avec la grille, et l'écriture continue.
     const QString grille = g.contenu(0, 5);
@@ -238,11 +238,11 @@ void TestDefinitions::enregistrerPendantLEcriture()
     QVERIFY(g.f->Session().grille().modifiee());
     // Un second enregistrement, puis une commande qui la prend encore (l'export), puis Annuler depuis le
     // menu : la zone d'écriture revient au texte d'avant.
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     Ecrire(g, QStringLiteral("!"));
-    emit g.f->MenuEdition()->aboutToShow();
+    emit g.f->Menus().MenuEdition->aboutToShow();
     QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("  bord, et = XYZ!"));
-    g.f->MenuAnnulerSaisie()->trigger();
+    g.f->Menus().MenuAnnulerSaisie->trigger();
     QVERIFY(g.f->Panneau()->enEdition());
     QCOMPARE(Editeur(g)->toPlainText(), QStringLiteral("  bord, et = XYZ"));
     QCOMPARE(g.f->Session().grille().definitionsH().at(0), QStringLiteral("  bord, et = XYZ"));
@@ -263,7 +263,7 @@ void TestDefinitions::menuOuvertEtFermePendantLEcriture()
     GrilleEssai g(1, 4);
     g.taper("LENT");
     g.cliquer(1);
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     Ecrire(g, QStringLiteral("Lent"));
     // Les touches suivantes arrivent par la fenêtre, comme du système : au menu ouvert, à ce qui a le
     // clavier.
@@ -271,11 +271,11 @@ void TestDefinitions::menuOuvertEtFermePendantLEcriture()
     if (parLaSouris) {
         QMenuBar *barre = g.f->menuBar();
         QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier,
-                          barre->actionGeometry(g.f->MenuFichier()->menuAction()).center());
+                          barre->actionGeometry(g.f->Menus().MenuFichier->menuAction()).center());
     } else {
         QTest::keyClick(fenetre, Qt::Key_F, Qt::AltModifier);
     }
-    QTRY_COMPARE(QApplication::activePopupWidget(), g.f->MenuFichier());
+    QTRY_COMPARE(QApplication::activePopupWidget(), g.f->Menus().MenuFichier);
     QTest::keyClick(fenetre, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(g.f->Panneau()->enEdition());
@@ -302,10 +302,10 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     Ecrire(dossier.filePath("sans.qdo"), Exemple);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("sans.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.f->Panneau()->isHidden());
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.f->Panneau()->isVisible());
     QCOMPARE(g.f->size(),
              QSize(g.f->Geo().LargeurFrame + LargeurPanneauDefinitions, g.f->Geo().HauteurFrame));
@@ -318,7 +318,7 @@ void TestDefinitions::documentAvecDefinitionsLesMontre()
     QCOMPARE(colonne->texte()->text(), QStringLiteral("Colonne C"));
     // Une grille neuve n'a plus rien des définitions d'avant.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QCOMPARE(g.f->Panneau()->ligne({true, 1})->texte()->text(), QString());
     QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(4));
 }
@@ -332,7 +332,7 @@ void TestDefinitions::definitionDemesureeDansLePanneau()
     Ecrire(dossier.filePath("longue.qdo"), Exemple + "DefH1=" + longue + "\r\nDefV1=court\r\n");
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("longue.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->Session().grille().definitionsH().first(), QString::fromLatin1(longue));
     QCOMPARE(g.f->Panneau()->width(), LargeurPanneauDefinitions);
@@ -364,7 +364,7 @@ void TestDefinitions::grilleQuiNeTientPlusACoteDuPanneau()
     Ecrire(dossier.filePath("large.qdo"), document);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("large.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QCOMPARE(g.f->Geo().reduction, 1.0);
     g.cliquer(7);
     const int caseAvant = g.f->Geo().tCasEcran;
@@ -388,8 +388,8 @@ void TestDefinitions::imprimeesAvecLaGrille()
     Ecrire(dossier.filePath("defs.qdo"), Exemple + "DefH1=Ligne une – Île\r\nDefV3=Colonne trois\r\n");
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("defs.qdo"));
-    g.f->MenuOuvrir()->trigger();
-    for (QAction *commande : {g.f->MenuGrilleVide(), g.f->MenuGrilleComplete()}) {
+    g.f->Menus().MenuOuvrir->trigger();
+    for (QAction *commande : {g.f->Menus().MenuGrilleVide, g.f->Menus().MenuGrilleComplete}) {
         const QString pdf = dossier.filePath(commande->text() + ".pdf");
         g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
             auto &pdl = dynamic_cast<QPrintDialog &>(boite);

@@ -137,7 +137,7 @@ void TestDessin::grilleAbandonneeEffaceLesNumeros()
     QVERIFY(Encre(Capture(*g.f), QRect(zone.Left, zone.Top, zone.Right - zone.Left, zone.Bottom - zone.Top))
                 .isValid());
     g.dialogues.actionsModales.enqueue([](QDialog &) { return ResultatAnnuler; });
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QVERIFY(!Encre(Capture(*g.f), QRect(zone.Left, zone.Top, zone.Right - zone.Left, zone.Bottom - zone.Top))
                  .isValid());
 }

@@ -96,11 +96,11 @@ namespace {
 // Le menu tel qu'il s'ouvre : ses lignes, sans les « & ».
 QStringList Recents(TForm1 &f)
 {
-    f.MenuRecents()->popup(QPoint(0, 0));
+    f.Menus().MenuRecents->popup(QPoint(0, 0));
     QStringList lignes;
-    for (const QAction *a : f.MenuRecents()->actions())
+    for (const QAction *a : f.Menus().MenuRecents->actions())
         lignes << (a->isSeparator() ? QStringLiteral("-") : a->text().remove(QLatin1Char('&')));
-    f.MenuRecents()->hide();
+    f.Menus().MenuRecents->hide();
     return lignes;
 }
 } // namespace
@@ -112,10 +112,10 @@ void TestDocuments::documentsRecents()
         QCOMPARE(Recents(*g.f), QStringList{"(aucun document récent)"});
         for (const char *nom : {"a.qdo", "b.qdo", "c.qdo"}) {
             g.dialogues.nomsDeFichiers.enqueue(chemin(nom));
-            g.f->MenuEnregsitrerSous()->trigger();
+            g.f->Menus().MenuEnregsitrerSous->trigger();
         }
         g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
-        g.f->MenuOuvrir()->trigger();
+        g.f->Menus().MenuOuvrir->trigger();
     }
     const QString ici = QDir::toNativeSeparators(dossier->path());
     GrilleEssai g(2, 2);
@@ -131,14 +131,14 @@ void TestDocuments::documentsRecents()
     g.taper("Z");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     Recents(*g.f);
-    g.f->MenuRecents()->actions().at(1)->trigger();
+    g.f->Menus().MenuRecents->actions().at(1)->trigger();
     QCOMPARE(g.dialogues.questions.size(), 1);
     QCOMPARE(g.f->Session().grille().nomDocument(), chemin("b.qdo"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille b"));
     QVERIFY(Recents(*g.f).first().startsWith(QStringLiteral("1 b.qdo")));
     // Disparu entre l'ouverture du menu et le choix : un mot, et il est ôté.
     Recents(*g.f);
-    QAction *a = g.f->MenuRecents()->actions().at(1);
+    QAction *a = g.f->Menus().MenuRecents->actions().at(1);
     QVERIFY(QFile::remove(chemin("a.qdo")));
     a->trigger();
     QCOMPARE(g.dialogues.messages.last(), "Le document « " + QDir::toNativeSeparators(chemin("a.qdo")) +
@@ -147,7 +147,7 @@ void TestDocuments::documentsRecents()
     // Huit au plus, le plus récent d'abord.
     for (int k = 0; k < 10; ++k) {
         g.dialogues.nomsDeFichiers.enqueue(chemin(QStringLiteral("n%1.qdo").arg(k)));
-        g.f->MenuEnregsitrerSous()->trigger();
+        g.f->Menus().MenuEnregsitrerSous->trigger();
     }
     const QStringList huit = Recents(*g.f);
     QCOMPARE(huit.size(), 8);
@@ -161,7 +161,7 @@ void TestDocuments::enregistrerPuisRouvrir()
     TaperExemple(g);
     QVERIFY(g.f->Session().grille().modifiee());
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers, QStringList{"Enregistrer sous|.qdo|Fichiers Quadrillo|*.qdo"});
     QCOMPARE(Lire(chemin("exemple.qdo")), Exemple);
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille exemple"));
@@ -169,11 +169,11 @@ void TestDocuments::enregistrerPuisRouvrir()
 
     // Une autre grille, puis l'exemple rouvert tel qu'il était.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("20", "20"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     // La grille neuve n'est pas l'exemple : la légende ne le nomme plus.
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Ouvrir Mot croisé|.qdo|Fichiers Quadrillo|*.qdo"));
     QVERIFY(g.dialogues.questions.isEmpty());
@@ -195,9 +195,9 @@ void TestDocuments::enregistrerSansRedemanderLeNom()
 {
     GrilleEssai g(2, 3);
     g.dialogues.nomsDeFichiers.enqueue(chemin("grille.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     g.taper("Z");
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     QVERIFY(Lire(chemin("grille.qdo")).endsWith("Z, , , , , \r\n"));
 }
@@ -209,7 +209,7 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     Ecrire(chemin("defs.qdo"), Exemple + definitions);
     GrilleEssai g(4, 4);
     g.dialogues.nomsDeFichiers.enqueue(chemin("defs.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->Session().grille().definitionsH(), (QStringList{{}, QStringLiteral("Bord  ")}));
     QCOMPARE(g.f->Session().grille().definitionsV(), (QStringList{QStringLiteral("Île\nd'été"), {}, {}}));
@@ -217,7 +217,7 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     // Le Z change le mot de la première colonne : sa définition est à revoir, et le document garde le mot
     // qu'elle avait vu.
     g.taper("Z");
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     const QByteArray enregistre = QByteArray(Exemple).replace("A,.", "Z,.") +
                                   QByteArray(definitions).replace("DefHint", "RevoirV1=AB\r\nDefHint");
     QCOMPARE(Lire(chemin("defs.qdo")), enregistre);
@@ -225,7 +225,7 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     // Une définition qui ferait un document trop grand pour être relu : rien n'est écrit, on le dit, la
     // grille reste modifiée.
     g.f->ChangerDefinition({true, 0}, QString(1200000, QLatin1Char('m')));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("n'a pas pu être enregistrée : le document "
                                                                  "ferait")),
@@ -236,7 +236,7 @@ void TestDocuments::definitionsGardeesDeLOuvertureALEnregistrement()
     // Une grille neuve part sans définition ni ligne à venir.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("3", "3"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QCOMPARE(g.f->Session().grille().definitionsH(), QStringList(3));
     QCOMPARE(g.f->Session().grille().definitionsV(), QStringList(3));
     QVERIFY(!EcrireDocument(g.f->Session().grille().document()).contains("DefHint"));
@@ -253,14 +253,14 @@ void TestDocuments::reglagesExtremesTenusALEcran()
     Ecrire(chemin("extreme.qdo"), extreme);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("extreme.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
     QCOMPARE(g.c(0).Geometrie().width(), TCasEcranLisible);
     QVERIFY(g.f->Geo().mG >= TCasEcranLisible);
     QVERIFY(g.f->Geo().RectFleche.Left >= 0);
     g.taper("Z");
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(Lire(chemin("extreme.qdo")), QByteArray(extreme).replace("A,.", "Z,."));
 }
 
@@ -274,7 +274,7 @@ void TestDocuments::remplacerDemandeAvant()
     g.taper("X");
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
-    g.f->MenuEnregsitrerSous()->trigger();
+    g.f->Menus().MenuEnregsitrerSous->trigger();
     QCOMPARE(g.dialogues.questions.size(), 1);
     QVERIFY(g.dialogues.questions.first().startsWith(
         QStringLiteral("Enregistrer sous|Le document « ancien.qdo » existe déjà.")));
@@ -284,12 +284,12 @@ void TestDocuments::remplacerDemandeAvant()
     QVERIFY(g.f->Session().grille().modifiee());
     // Sans réponse, c'est « Non ».
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(Lire(chemin("ancien.qdo")), ancien);
     // « Oui » le remplace.
     g.dialogues.nomsDeFichiers.enqueue(chemin("ancien.qdo"));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
-    g.f->MenuEnregsitrerSous()->trigger();
+    g.f->Menus().MenuEnregsitrerSous->trigger();
     QVERIFY(Lire(chemin("ancien.qdo")).endsWith("ChifCols=1\r\nX\r\n"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille ancien"));
     QVERIFY(!g.f->Session().grille().modifiee());
@@ -299,9 +299,9 @@ void TestDocuments::enregistrerSousAnnuleNeChangeRien()
 {
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     g.taper("K");
-    g.f->MenuEnregsitrerSous()->trigger(); // la boîte se ferme sans nom
+    g.f->Menus().MenuEnregsitrerSous->trigger(); // la boîte se ferme sans nom
     QCOMPARE(g.f->Session().grille().nomDocument(), chemin("a.qdo"));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
     QVERIFY(g.f->Session().grille().modifiee());
@@ -312,7 +312,7 @@ void TestDocuments::echecDEnregistrementGardeLesModifications()
     GrilleEssai g(2, 2);
     g.taper("K");
     g.dialogues.nomsDeFichiers.enqueue(chemin("dossier-absent/grille.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY(g.dialogues.erreurs.first().contains(chemin("dossier-absent/grille.qdo")));
     QVERIFY(g.f->Session().grille().modifiee());
@@ -412,7 +412,7 @@ void TestDocuments::legendeApresEnregistrementManque()
     g.taper("BON");
     if (dejaNommee) {
         g.dialogues.nomsDeFichiers.enqueue(chemin("a.qdo"));
-        g.f->MenuEnregistrer()->trigger();
+        g.f->Menus().MenuEnregistrer->trigger();
         QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille a"));
         g.taper("S");
     }
@@ -439,9 +439,9 @@ void TestDocuments::legendeApresEnregistrementManque()
         }
         g.dialogues.nomsDeFichiers.enqueue(manque);
         if (dejaNommee)
-            g.f->MenuEnregsitrerSous()->trigger();
+            g.f->Menus().MenuEnregsitrerSous->trigger();
         else
-            g.f->MenuEnregistrer()->trigger();
+            g.f->Menus().MenuEnregistrer->trigger();
     }
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(manque), qPrintable(g.dialogues.erreurs.first()));
@@ -457,7 +457,7 @@ void TestDocuments::legendeApresEnregistrementManque()
     // Enregistrer ensuite : un document d'avant est récrit sans boîte ; sinon le nom se redemande.
     const int boites = g.dialogues.boitesDeFichiers.size();
     g.dialogues.nomsDeFichiers.enqueue(chemin("bonne.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + (dejaNommee ? 0 : 1));
     QCOMPARE(g.f->windowTitle(), dejaNommee ? QStringLiteral("Grille a") : QStringLiteral("Grille bonne"));
@@ -475,11 +475,11 @@ void TestDocuments::grilleImporteeSansNomDeDocument()
     GrilleEssai g(2, 3, 0, 2);
     TaperExemple(g);
     g.dialogues.nomsDeFichiers.enqueue(chemin("avant.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille avant"));
     Ecrire(chemin("echange.ipuz"), EcrireIpuz(g.f->Session().grille().document(), QStringLiteral("Échange")));
     g.dialogues.nomsDeFichiers.enqueue(chemin("echange.ipuz"));
-    g.f->MenuImporterIpuz()->trigger();
+    g.f->Menus().MenuImporterIpuz->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
     QCOMPARE(g.contenu(0, 5), QStringLiteral("A. BO."));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille"));
@@ -487,7 +487,7 @@ void TestDocuments::grilleImporteeSansNomDeDocument()
     QVERIFY(g.f->Session().grille().modifiee());
     const int boites = g.dialogues.boitesDeFichiers.size();
     g.dialogues.nomsDeFichiers.enqueue(chemin("importee.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), boites + 1);
     QVERIFY(g.dialogues.boitesDeFichiers.last().startsWith(QStringLiteral("Enregistrer sous|")));
     QCOMPARE(g.f->windowTitle(), QStringLiteral("Grille importee"));
@@ -529,7 +529,7 @@ void TestDocuments::fichiersNonOrdinairesRefuses()
     if (commande == "Enregistrer") {
         // Le document, ouvert comme fichier ordinaire, a été remplacé depuis.
         g.dialogues.nomsDeFichiers.enqueue(cible);
-        g.f->MenuEnregistrer()->trigger();
+        g.f->Menus().MenuEnregistrer->trigger();
         QVERIFY(QFile::remove(cible));
     }
     if (commande.startsWith("Enregistrer"))
@@ -543,13 +543,13 @@ void TestDocuments::fichiersNonOrdinairesRefuses()
     {
         const GardeTemps garde(20);
         if (commande == "Enregistrer sous")
-            g.f->MenuEnregsitrerSous()->trigger();
+            g.f->Menus().MenuEnregsitrerSous->trigger();
         else if (commande == "Enregistrer")
-            g.f->MenuEnregistrer()->trigger();
+            g.f->Menus().MenuEnregistrer->trigger();
         else if (commande == "Ouvrir")
-            g.f->MenuOuvrir()->trigger();
+            g.f->Menus().MenuOuvrir->trigger();
         else
-            g.f->MenuImporterIpuz()->trigger();
+            g.f->Menus().MenuImporterIpuz->trigger();
     }
     QVERIFY2(temps.elapsed() < 2000, qPrintable(QString::number(temps.elapsed())));
     QCOMPARE(g.dialogues.erreurs.size(), 1);
@@ -596,7 +596,7 @@ void TestDocuments::enregistrerSousUnTubeParLesVraiesBoites()
         preferences->txtNbCols->setText("2");
         QTest::mouseClick(preferences->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
     QVERIFY(f.Session().grille().existe());
     QTest::keyClick(&f, Qt::Key_T);
     QStringList vus;
@@ -623,7 +623,7 @@ void TestDocuments::enregistrerSousUnTubeParLesVraiesBoites()
     temps.start();
     {
         const GardeTemps garde(30);
-        f.MenuEnregsitrerSous()->trigger();
+        f.Menus().MenuEnregsitrerSous->trigger();
     }
     QCOMPARE(vus.size(), 3);
     QCOMPARE(vus.at(0), QStringLiteral("Enregistrer sous"));
@@ -667,7 +667,7 @@ void TestDocuments::disquePleinGardeLeDocument()
     GrilleEssai g(30, 30);
     g.taper("BON");
     g.dialogues.nomsDeFichiers.enqueue(document);
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
     const QByteArray bon = Lire(document);
     QVERIFY(bon.contains("B,O,N"));
@@ -679,7 +679,7 @@ void TestDocuments::disquePleinGardeLeDocument()
             disque.remplir();
         else
             limite = std::make_unique<DisqueLimite>(1000); // le document en fait près de 2 000
-        g.f->MenuEnregistrer()->trigger();
+        g.f->Menus().MenuEnregistrer->trigger();
     }
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
@@ -723,7 +723,7 @@ void TestDocuments::dossierSansNouveauFichier()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui); // remplacer le document
     g.dialogues.reponses.enqueue(accepte ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(fige + "/grille.qdo");
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     const QByteArray apres = Lire(fige + "/grille.qdo");
     if (root)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), fige});
@@ -789,9 +789,9 @@ void TestDocuments::questionDesModifications()
 
     bool fermee = false;
     if (commande == "Nouveau")
-        g.f->MenuNouveau()->trigger();
+        g.f->Menus().MenuNouveau->trigger();
     else if (commande == "Ouvrir")
-        g.f->MenuOuvrir()->trigger();
+        g.f->Menus().MenuOuvrir->trigger();
     else
         fermee = g.f->close();
 
@@ -826,12 +826,12 @@ void TestDocuments::questionDesModifications()
 void TestDocuments::ouvrirAnnuleLaisseSansGrille()
 {
     GrilleEssai g(3, 3);
-    g.f->MenuOuvrir()->trigger(); // la boîte d'ouverture se ferme sans nom
+    g.f->Menus().MenuOuvrir->trigger(); // la boîte d'ouverture se ferme sans nom
     QVERIFY(!g.f->Session().grille().existe());
     QVERIFY(g.f->tabCase().empty());
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
-    g.f->MenuEnregistrer()->trigger();
-    g.f->MenuEnregsitrerSous()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
+    g.f->Menus().MenuEnregsitrerSous->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.size(), 1);
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
@@ -843,7 +843,7 @@ void TestDocuments::ouvrirApresNonNeCompteAucuneModification()
     g.taper("OS");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(chemin("exemple.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(!g.f->Session().grille().modifiee());
     QVERIFY(g.f->close());
     QCOMPARE(g.dialogues.questions.size(), 1);
@@ -876,7 +876,7 @@ void TestDocuments::documentsRefusesParLaFenetre()
 
     GrilleEssai g(3, 3);
     g.dialogues.nomsDeFichiers.enqueue(chemin(nom));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(chemin(nom)), qPrintable(g.dialogues.erreurs.first()));
     QVERIFY2(g.dialogues.erreurs.first().contains(raison), qPrintable(g.dialogues.erreurs.first()));
@@ -887,7 +887,7 @@ void TestDocuments::documentsRefusesParLaFenetre()
 
     // Le programme reste utilisable.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->tabCase().size(), std::size_t(25));
 }
@@ -921,13 +921,13 @@ void TestDocuments::allerRetourSousUneLangueAuxChiffresArabes()
         GrilleEssai g(2, 3, 0, 2);
         TaperExemple(g);
         g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
-        g.f->MenuEnregistrer()->trigger();
+        g.f->Menus().MenuEnregistrer->trigger();
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QCOMPARE(Lire(chemin("arabe.qdo")), Exemple);
     GrilleEssai g(5, 5);
     g.dialogues.nomsDeFichiers.enqueue(chemin("arabe.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QLocale::setDefault(avant);
     QVERIFY(g.dialogues.erreurs.isEmpty());
     QCOMPARE(g.f->Session().grille().reglages().tempMG, 80.0);
@@ -952,7 +952,7 @@ void TestDocuments::documentsDeToutesTailles()
     Ecrire(chemin("grand.qdo"), contenu);
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("grand.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
     QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->tabCase().size(), std::size_t(cases));
@@ -964,7 +964,7 @@ void TestDocuments::documentsDeToutesTailles()
     QCOMPARE(g.c(0).GetAfficher(), QStringLiteral("A"));
     QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     // Les réglages du document restent les siens : enregistré, il est récrit tel quel.
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QCOMPARE(Lire(chemin("grand.qdo")), contenu);
 }
 
@@ -975,7 +975,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     Ecrire(chemin("cent.qdo"), Document(100, 100));
     GrilleEssai g(2, 2);
     g.dialogues.nomsDeFichiers.enqueue(chemin("cent.qdo"));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.f->Session().grille().existe());
     QCOMPARE(g.f->Geo().tCasEcran, TCasEcranLisible);
     auto *defilement = g.f->findChild<QScrollArea *>(QStringLiteral("defilement"));
@@ -1011,7 +1011,7 @@ void TestDocuments::documentDemesureDefileEtSuitLaCase()
     // Une grille ordinaire rouvre la fenêtre sans défilement.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.actionsModales.enqueue(RemplirPreferences("10", "10"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QVERIFY(!g.f->findChild<QScrollArea *>(QStringLiteral("defilement")));
     QCOMPARE(g.f->size(), QSize(g.f->Geo().LargeurFrame, g.f->Geo().HauteurFrame));
 }

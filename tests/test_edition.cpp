@@ -129,9 +129,9 @@ void TestEdition::historiqueEtModifications()
 {
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
-    QVERIFY(!g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(!g.f->Menus().MenuAnnulerSaisie->isEnabled());
     g.taper("AB");
-    QVERIFY(g.f->Session().grille().modifiee() && g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(g.f->Session().grille().modifiee() && g.f->Menus().MenuAnnulerSaisie->isEnabled());
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
     g.touche(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!g.f->Session().grille().modifiee());
@@ -149,7 +149,7 @@ void TestEdition::historiqueEtModifications()
     g.dialogues.actionsModales.enqueue(RemplirPreferences("2", "2"));
     g.touche(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(g.f->tabCase().size(), std::size_t(4));
-    QVERIFY(!g.f->Session().historique().peutAnnuler() && !g.f->MenuAnnulerSaisie()->isEnabled());
+    QVERIFY(!g.f->Session().historique().peutAnnuler() && !g.f->Menus().MenuAnnulerSaisie->isEnabled());
     Annuler(g);
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
 }
@@ -193,8 +193,8 @@ void TestEdition::raccourcisParDeVraiesTouches()
     QCOMPARE(g.f->Session().grille().caseActive(), 0);
     // Alt+F ouvre le menu Fichier.
     g.touche(Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(g.f->MenuFichier()->isVisible());
-    g.f->MenuFichier()->close();
+    QTRY_VERIFY(g.f->Menus().MenuFichier->isVisible());
+    g.f->Menus().MenuFichier->close();
     // Ctrl+Q ferme la fenêtre.
     g.touche(Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!g.f->isVisible());
@@ -206,7 +206,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
     GrilleEssai g(3, 3);
     g.taper("OUI");
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ma grille.qdo"));
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     // L'impression propose un PDF au nom du document, avec son titre.
     QString fichier, titre;
     g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
@@ -215,7 +215,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
         titre = dialogue.printer()->docName();
         return ResultatAnnuler;
     });
-    g.f->MenuGrilleComplete()->trigger();
+    g.f->Menus().MenuGrilleComplete->trigger();
     QCOMPARE(fichier, dossier.filePath("ma grille.pdf"));
     QCOMPARE(titre, QStringLiteral("ma grille"));
     // L'aperçu montre la page de la même mise en page.
@@ -229,7 +229,7 @@ void TestEdition::apercuEtPdfAuNomDuDocument()
         pages = vue->pageCount();
         return ResultatAnnuler;
     });
-    g.f->MenuApercuVide()->trigger();
+    g.f->Menus().MenuApercuVide->trigger();
     QCOMPARE(legende, QStringLiteral("Aperçu avant impression"));
     QCOMPARE(pages, 1);
 }

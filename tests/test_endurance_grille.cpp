@@ -217,7 +217,7 @@ void TestEnduranceGrille::milliersDEvenements()
     QVERIFY(noires > 0 && vides < 400 - noires);
     const QString chemin = dossier.filePath(QStringLiteral("endurance.qdo"));
     g.dialogues.nomsDeFichiers.enqueue(chemin);
-    g.f->MenuEnregistrer()->trigger();
+    g.f->Menus().MenuEnregistrer->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(),
              qPrintable(QStringLiteral("graine %1 : %2").arg(graine).arg(g.dialogues.erreurs.join('\n'))));
     QVERIFY(!g.f->Session().grille().modifiee());
@@ -233,10 +233,10 @@ void TestEnduranceGrille::milliersDEvenements()
 
     // Une autre grille, pour que la réouverture reconstruise tout.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("5", "5"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     QCOMPARE(g.f->Session().grille().nbLigs(), 5);
     g.dialogues.nomsDeFichiers.enqueue(chemin);
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join('\n')));
     QCOMPARE(g.f->Session().grille().nbLigs(), 20);
     QCOMPARE(g.f->Session().grille().nbCols(), 20);

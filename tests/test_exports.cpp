@@ -40,7 +40,7 @@ void OuvrirGrillePubliee(GrilleEssai &g, const QTemporaryDir &dossier, const QSt
 {
     Ecrire(dossier.filePath(nom), EcrireDocument(GrillePubliee()));
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath(nom));
-    g.f->MenuOuvrir()->trigger();
+    g.f->Menus().MenuOuvrir->trigger();
     QVERIFY(g.dialogues.erreurs.isEmpty());
 }
 
@@ -85,7 +85,7 @@ void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString pdf = dossier.filePath("publiée.pdf");
-    ExporterParLeMenu(g, g.f->MenuExporterPdf(), Dialogues::Reponse(reponse), pdf);
+    ExporterParLeMenu(g, g.f->Menus().MenuExporterPdf, Dialogues::Reponse(reponse), pdf);
 
     QCOMPARE(g.dialogues.questions.first(),
              QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) ?"));
@@ -128,13 +128,13 @@ void TestExports::pdfAbandonneOuImpossible()
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
     // Annuler à la question : pas de boîte de fichier, rien d'écrit.
-    g.f->MenuExporterPdf()->trigger();
+    g.f->Menus().MenuExporterPdf->trigger();
     QVERIFY(g.dialogues.boitesDeFichiers.isEmpty());
     // Un dossier qui n'existe pas : l'échec se dit, aucun fichier ne traîne.
     const QString absent = dossier.filePath("absent/grille.pdf");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(absent);
-    g.f->MenuExporterPdf()->trigger();
+    g.f->Menus().MenuExporterPdf->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(g.dialogues.erreurs.first().contains(QStringLiteral("Le PDF n'a pas pu être écrit")),
              qPrintable(g.dialogues.erreurs.first()));
@@ -147,7 +147,7 @@ void TestExports::pdfAbandonneOuImpossible()
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ancien.pdf"));
     {
         const DisqueLimite limite(512);
-        g.f->MenuExporterPdf()->trigger();
+        g.f->Menus().MenuExporterPdf->trigger();
     }
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QCOMPARE(Lire(dossier.filePath("ancien.pdf")), QByteArray("ancien"));
@@ -191,7 +191,7 @@ void TestExports::pdfParLesVraiesBoites()
             if (bouton->text() == QStringLiteral("&Non"))
                 bouton->click();
     });
-    f.MenuExporterPdf()->trigger();
+    f.Menus().MenuExporterPdf->trigger();
     QCOMPARE(vus, (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) ?"),
                                QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
     QVERIFY(Lire(dossier.filePath("vraie.pdf")).startsWith("%PDF-"));
@@ -205,7 +205,7 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     const QByteArray avant = EcrireDocument(g.f->Session().grille().document());
     const QString ipuz = dossier.filePath("treize.ipuz");
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuExporterIpuz()->trigger();
+    g.f->Menus().MenuExporterIpuz->trigger();
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter au format ipuz|.ipuz|Fichiers ipuz|*.ipuz|") + ipuz);
     QVERIFY(g.dialogues.erreurs.isEmpty());
@@ -215,11 +215,11 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
 
     // Une autre grille, puis l'import : la grille revient entière, nouvelle, à enregistrer.
     g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
-    g.f->MenuNouveau()->trigger();
+    g.f->Menus().MenuNouveau->trigger();
     g.taper("AB");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz()->trigger();
+    g.f->Menus().MenuImporterIpuz->trigger();
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Grille non sauvegardée"));
     QVERIFY(g.dialogues.erreurs.isEmpty());
@@ -260,7 +260,7 @@ void TestExports::pageWebParLaFenetre()
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString page = dossier.filePath("treize.html");
-    ExporterParLeMenu(g, g.f->MenuExporterPageWeb(), Dialogues::Reponse(reponse), page);
+    ExporterParLeMenu(g, g.f->Menus().MenuExporterPageWeb, Dialogues::Reponse(reponse), page);
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Exporter en page web"));
     QVERIFY(g.dialogues.erreurs.isEmpty());
@@ -287,7 +287,7 @@ void TestExports::importRefuseGardeLaGrille()
     Ecrire(ipuz, contenu);
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz()->trigger();
+    g.f->Menus().MenuImporterIpuz->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
     QVERIFY2(
         g.dialogues.erreurs.first().contains(QStringLiteral("porte « ı » : une grille de quadri n'a que des "
@@ -298,7 +298,7 @@ void TestExports::importRefuseGardeLaGrille()
     // Un dossier au lieu d'un fichier.
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(dossier.path());
-    g.f->MenuImporterIpuz()->trigger();
+    g.f->Menus().MenuImporterIpuz->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 2);
     QVERIFY(g.dialogues.erreurs.last().contains(QStringLiteral("C'est un dossier.")));
     QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
@@ -308,7 +308,7 @@ void TestExports::importRefuseGardeLaGrille()
     Ecrire(ipuz, EcrireIpuz(enorme, QStringLiteral("Énorme")));
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuImporterIpuz()->trigger();
+    g.f->Menus().MenuImporterIpuz->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 3);
     QVERIFY2(g.dialogues.erreurs.last().contains(QStringLiteral("Ses définitions sont trop longues : le "
                                                                 "document ferait")),
@@ -326,7 +326,7 @@ void TestExports::solutionEnPetitALEnvers()
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Non); // le second choix
     g.dialogues.nomsDeFichiers.enqueue(pdf);
-    g.f->MenuExporterPdf()->trigger();
+    g.f->Menus().MenuExporterPdf->trigger();
     QCOMPARE(
         g.dialogues.questions.last(),
         QStringLiteral("Exporter en PDF|Où mettre la solution ?|Sur une page à part/En petit, à l'envers, "
@@ -361,7 +361,7 @@ void TestExports::proprietesDeLaGrille()
         QTest::mouseClick(f.btOk, Qt::LeftButton);
         return f.result();
     });
-    g.f->MenuProprietes()->trigger();
+    g.f->Menus().MenuProprietes->trigger();
     QCOMPARE(tailleLue, QStringLiteral("automatique"));
     const DocumentGrille apres = g.f->Session().grille().document();
     QCOMPARE(apres.titre, QStringLiteral("Cassetête n° 1"));
@@ -381,13 +381,13 @@ void TestExports::proprietesDeLaGrille()
         QTest::mouseClick(f.btAnnuler, Qt::LeftButton);
         return f.result();
     });
-    g.f->MenuProprietes()->trigger();
+    g.f->Menus().MenuProprietes->trigger();
     QCOMPARE(g.f->Session().grille().document().titre, QStringLiteral("Cassetête n° 1"));
 
     // L'ipuz porte le titre et l'auteur, et notre lecteur les rend.
     const QString ipuz = dossier.filePath("treize.ipuz");
     g.dialogues.nomsDeFichiers.enqueue(ipuz);
-    g.f->MenuExporterIpuz()->trigger();
+    g.f->Menus().MenuExporterIpuz->trigger();
     const QJsonObject json = QJsonDocument::fromJson(Lire(ipuz)).object();
     QCOMPARE(json.value("title").toString(), QStringLiteral("Cassetête n° 1"));
     QCOMPARE(json.value("author").toString(), QStringLiteral("Anne Onyme"));
@@ -399,7 +399,7 @@ void TestExports::proprietesDeLaGrille()
     const QString pdf = dossier.filePath("treize.pdf");
     g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
     g.dialogues.nomsDeFichiers.enqueue(pdf);
-    g.f->MenuExporterPdf()->trigger();
+    g.f->Menus().MenuExporterPdf->trigger();
     const QString texte = TexteDuPdf(pdf);
     if (texte.isEmpty())
         QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
@@ -431,7 +431,7 @@ void TestExports::proprietesParLaVraieBoite()
         QTest::keyClicks(boite->edAuteur, QStringLiteral("Zoe Martin"));
         QTest::keyClick(boite, Qt::Key_Return);
     });
-    f.MenuProprietes()->trigger();
+    f.Menus().MenuProprietes->trigger();
     QVERIFY(vue);
     QCOMPARE(f.Session().grille().document().titre, QStringLiteral("Grille du dimanche"));
     QCOMPARE(f.Session().grille().document().auteur, QStringLiteral("Zoe Martin"));

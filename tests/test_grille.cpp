@@ -18,7 +18,7 @@ void Nouveau(TForm1 &f, DialoguesScriptes &dialogues, const QString &lignes, con
              bool ok = true)
 {
     dialogues.actionsModales.enqueue(RemplirPreferences(lignes, colonnes, 0, 0, ok));
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
 }
 
 QStringList Libelles(const QList<QAction *> &actions)
@@ -78,7 +78,7 @@ void TestGrille::preferencesGardeesDUnLancementALautre()
             f2->cbChCols->setCurrentIndex(2);
             QTest::keyClick(f2->txtNbLigs, Qt::Key_Return);
         });
-        f.MenuNouveau()->trigger();
+        f.Menus().MenuNouveau->trigger();
         QVERIFY(f.Session().grille().existe());
     };
     nouveau("9", 1);
@@ -112,32 +112,32 @@ void TestGrille::barreDeMenus()
     TForm1 f(dialogues, {});
     QCOMPARE(Libelles(f.menuBar()->actions()),
              (QStringList{"Fichier", "Édition", "Affichage", "Outils", "Aide"}));
-    QCOMPARE(Libelles(f.MenuFichier()->actions()),
+    QCOMPARE(Libelles(f.Menus().MenuFichier->actions()),
              (QStringList{"Nouveau", "Ouvrir", "Documents récents", "Enregistrer", "Enregsitrer sous",
                           "Imprimer", "Aperçu avant impression", "-", "Exporter en PDF…",
                           "Exporter en page web…", "Exporter au format ipuz…", "Importer un fichier ipuz…",
                           "Propriétés de la grille…", "-", "Quitter"}));
-    QCOMPARE(Libelles(f.MenuImprimer()->actions()),
+    QCOMPARE(Libelles(f.Menus().MenuImprimer->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
-    QCOMPARE(Libelles(f.MenuApercu()->actions()),
+    QCOMPARE(Libelles(f.Menus().MenuApercu->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(
-        Libelles(f.MenuEdition()->actions()),
+        Libelles(f.Menus().MenuEdition->actions()),
         (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
-    QCOMPARE(Libelles(f.MenuAffichage()->actions()),
+    QCOMPARE(Libelles(f.Menus().MenuAffichage->actions()),
              (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge"}));
-    QCOMPARE(Libelles(f.MenuAide()->actions()),
+    QCOMPARE(Libelles(f.Menus().MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
     // Alt et une lettre ouvrent chaque menu.
-    QCOMPARE(f.MenuFichier()->title(), QStringLiteral("&Fichier"));
-    QCOMPARE(f.MenuEdition()->title(), QStringLiteral("É&dition"));
-    QCOMPARE(f.MenuAide()->title(), QStringLiteral("&Aide"));
-    QCOMPARE(f.MenuAffichage()->title(), QStringLiteral("Affic&hage"));
+    QCOMPARE(f.Menus().MenuFichier->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(f.Menus().MenuEdition->title(), QStringLiteral("É&dition"));
+    QCOMPARE(f.Menus().MenuAide->title(), QStringLiteral("&Aide"));
+    QCOMPARE(f.Menus().MenuAffichage->title(), QStringLiteral("Affic&hage"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
-    for (QAction *a :
-         {f.MenuEnregistrer(), f.MenuEnregsitrerSous(), f.MenuGrilleVide(), f.MenuGrilleComplete(),
-          f.MenuApercuVide(), f.MenuApercuComplete(), f.MenuAnnulerSaisie(), f.MenuRetablir(),
-          f.MenuDefinitionLigne(), f.MenuDefinitionColonne()})
+    for (QAction *a : {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
+                       f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
+                       f.Menus().MenuAnnulerSaisie, f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne,
+                       f.Menus().MenuDefinitionColonne})
         a->trigger();
     QVERIFY(!f.Session().grille().existe());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());
@@ -245,7 +245,7 @@ void TestGrille::nouveauRemplaceLaGrille()
         QTest::mouseClick(f2.btOk, Qt::LeftButton);
         return f2.result();
     });
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
 
     QVERIFY(f.Session().grille().existe());
     QCOMPARE(f.tabCase().size(), std::size_t(150));
@@ -317,7 +317,7 @@ void TestGrille::nouveauParLesVraiesBoites()
         f2->txtNbLigs->setText("12");
         QTest::mouseClick(f2->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
 
     QCOMPARE(vus, (QStringList{"Préférences", "NbLigs erronée", "toujours ouverte"}));
     QVERIFY(f.Session().grille().existe());

@@ -723,11 +723,11 @@ void TestImpression::impressionParLaFenetre()
     DialoguesScriptes dialogues;
     TForm1 f(dialogues, {});
     // Sans grille, les deux commandes sont éteintes.
-    QVERIFY(!f.MenuGrilleVide()->isEnabled() && !f.MenuGrilleComplete()->isEnabled());
+    QVERIFY(!f.Menus().MenuGrilleVide->isEnabled() && !f.Menus().MenuGrilleComplete->isEnabled());
     f.show();
     dialogues.actionsModales.enqueue(RemplirPreferences("6", "8"));
-    f.MenuNouveau()->trigger();
-    QVERIFY(f.MenuGrilleVide()->isEnabled() && f.MenuGrilleComplete()->isEnabled());
+    f.Menus().MenuNouveau->trigger();
+    QVERIFY(f.Menus().MenuGrilleVide->isEnabled() && f.Menus().MenuGrilleComplete->isEnabled());
     QTest::keyClicks(&f, "MOT");
 
     QTemporaryDir dossier;
@@ -740,7 +740,7 @@ void TestImpression::impressionParLaFenetre()
         pdl.printer()->setOutputFileName(pdf);
         return ResultatOk;
     });
-    f.MenuGrilleComplete()->trigger();
+    f.Menus().MenuGrilleComplete->trigger();
     QVERIFY(dialogues.erreurs.isEmpty());
     QFile lu(pdf);
     QVERIFY(lu.open(QIODevice::ReadOnly));
@@ -752,7 +752,7 @@ void TestImpression::impressionParLaFenetre()
         dynamic_cast<QPrintDialog &>(boite).printer()->setOutputFileName(autre);
         return ResultatAnnuler;
     });
-    f.MenuGrilleVide()->trigger();
+    f.Menus().MenuGrilleVide->trigger();
     QVERIFY(!QFile::exists(autre));
 
     // Un fichier impossible à créer passe par le rapport d'erreur.
@@ -762,7 +762,7 @@ void TestImpression::impressionParLaFenetre()
         pdl.printer()->setOutputFileName(dossier.filePath("absent/grille.pdf"));
         return ResultatOk;
     });
-    f.MenuGrilleVide()->trigger();
+    f.Menus().MenuGrilleVide->trigger();
     QCOMPARE(dialogues.erreurs.size(), 1);
     QVERIFY(f.Session().grille().existe());
 }

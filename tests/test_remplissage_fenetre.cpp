@@ -73,21 +73,21 @@ void TestRemplissageFenetre::remplirPuisAnnuler()
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     QCOMPARE(titres, QStringList{"Remplir la grille"});
     const QString rempli = g.contenu(0, 3);
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
     QVERIFY(g.f->Session().grille().modifiee());
     QVERIFY(g.dialogues.messages.isEmpty());
     // Un seul pas d'Annuler pour toute la grille.
-    g.f->MenuAnnulerSaisie()->trigger();
+    g.f->Menus().MenuAnnulerSaisie->trigger();
     QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
-    g.f->MenuRetablir()->trigger();
+    g.f->Menus().MenuRetablir->trigger();
     QCOMPARE(g.contenu(0, 3), rempli);
     // Annuler la boîte du délai ne cherche rien.
     g.dialogues.actionsModales.enqueue(
         [](QDialog &b) { return dynamic_cast<BoiteRemplissage &>(b).result(); });
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     QVERIFY(g.dialogues.actionsModales.isEmpty());
     QCOMPARE(g.contenu(0, 3), rempli);
 }
@@ -98,22 +98,22 @@ void TestRemplissageFenetre::autreSolution()
     Preparer(g);
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     const QString premier = g.contenu(0, 3);
     for (int i = 0; i < 8; ++i)
         g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuAutreSolution()->trigger();
+    g.f->Menus().MenuAutreSolution->trigger();
     const QString second = g.contenu(0, 3);
     QVERIFY(second == "ABCD" || second == "ACBD");
     QVERIFY(second != premier);
     // L'autre solution est un pas à elle : Annuler rend la première.
-    g.f->MenuAnnulerSaisie()->trigger();
+    g.f->Menus().MenuAnnulerSaisie->trigger();
     QCOMPARE(g.contenu(0, 3), premier);
     // Une grille retouchée depuis n'a plus d'« autre solution ».
     g.cliquer(0);
     g.taper("C");
     g.dialogues.actionsModales.clear();
-    g.f->MenuAutreSolution()->trigger();
+    g.f->Menus().MenuAutreSolution->trigger();
     QCOMPARE(g.contenu(0, 0), QStringLiteral("C"));
 }
 
@@ -124,7 +124,7 @@ void TestRemplissageFenetre::zoneSeule()
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirZone()->trigger();
+    g.f->Menus().MenuRemplirZone->trigger();
     QCOMPARE(titres, QStringList{"Remplir la zone"});
     const QString ligne = g.contenu(0, 1);
     QVERIFY2(ligne == "AB" || ligne == "AC", qPrintable(ligne));
@@ -165,7 +165,7 @@ void TestRemplissageFenetre::zoneDuSensActifApresActivation()
     QStringList titres;
     g.dialogues.actionsModales.enqueue(Delai(5, &titres));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirZone()->trigger();
+    g.f->Menus().MenuRemplirZone->trigger();
     QCOMPARE(titres, QStringList{"Remplir la zone"});
     const QString colonne = g.contenu(0, 0) + g.contenu(2, 2);
     QVERIFY2(QStringList({"AB", "AC", "BD", "CD"}).contains(colonne), qPrintable(colonne));
@@ -179,7 +179,7 @@ void TestRemplissageFenetre::grilleImpossible()
     g.taper("Q");
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     QCOMPARE(g.dialogues.messages.size(), 1);
     QVERIFY2(g.dialogues.messages.first().startsWith(
                  QStringLiteral("Aucun remplissage possible : aucun mot ne convient à la zone")),
@@ -202,7 +202,7 @@ void TestRemplissageFenetre::parLesVraiesBoites()
         preferences->txtNbCols->setText("2");
         QTest::mouseClick(preferences->btOk, Qt::LeftButton);
     });
-    f.MenuNouveau()->trigger();
+    f.Menus().MenuNouveau->trigger();
     QVERIFY(f.Session().grille().existe());
     QTRY_VERIFY(f.IndexDuLexique()->actuel());
     QStringList vus;
@@ -213,7 +213,7 @@ void TestRemplissageFenetre::parLesVraiesBoites()
         vus << boite->windowTitle();
         QTest::mouseClick(boite->btOk, Qt::LeftButton);
     });
-    f.MenuRemplirGrille()->trigger();
+    f.Menus().MenuRemplirGrille->trigger();
     QCOMPARE(vus, QStringList{"Remplir la grille"});
     QString rempli;
     for (const auto &c : f.tabCase())
@@ -237,13 +237,13 @@ void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
             QTest::mouseClick(b.btOk, Qt::LeftButton);
             return b.result();
         });
-        g.f->MenuMotsAPlacer()->trigger();
+        g.f->Menus().MenuMotsAPlacer->trigger();
     };
     placer(QStringLiteral("ef"));
     QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"ef"});
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     QCOMPARE(
         g.dialogues.messages,
         QStringList{"Aucun remplissage possible : « EF » n'est pas dans le lexique : il ne peut pas être "
@@ -252,7 +252,7 @@ void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
     placer(QStringLiteral("ab, bd"));
     g.dialogues.actionsModales.enqueue(Delai(5));
     g.dialogues.actionsModales.enqueue(Attendre);
-    g.f->MenuRemplirGrille()->trigger();
+    g.f->Menus().MenuRemplirGrille->trigger();
     const QString rempli = g.contenu(0, 3);
     QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
     QCOMPARE(g.dialogues.messages.size(), 1);

@@ -109,7 +109,7 @@ void TestSecours::gardeeTantQueNonEnregistree()
     // Son quadri tourne : personne d'autre ne la propose.
     QVERIFY(GrillesLaissees().empty());
     // La définition en train de s'écrire y est, sans sortir de l'écriture.
-    g.f->MenuDefinitionLigne()->trigger();
+    g.f->Menus().MenuDefinitionLigne->trigger();
     QTest::keyClicks(g.f->Panneau()->editeur(), "en cours");
     QTRY_VERIFY(SeulSecours().contains("\r\nDefH1=en cours\r\n"));
     QVERIFY(g.f->Panneau()->enEdition());
@@ -154,7 +154,7 @@ void TestSecours::sensSeulsRienAGarder()
     if (enregistree) {
         g.taper("AB");
         g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("g.qdo"));
-        g.f->MenuEnregistrer()->trigger();
+        g.f->Menus().MenuEnregistrer->trigger();
         QVERIFY(!g.f->Session().grille().modifiee());
         g.cliquer(0);
     }

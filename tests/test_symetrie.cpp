@@ -61,7 +61,7 @@ void TestSymetrie::poserEtOter()
     QFETCH(int, colonne);
     QFETCH(QList<int>, noires);
     GrilleEssai g(lignes, colonnes);
-    g.f->MenuSymetrie(symetrie)->trigger();
+    g.f->Menus().MenuSymetrie[std::size_t(symetrie)]->trigger();
     const int n = ligne * colonnes + colonne;
     g.cliquer(n);
     g.touche(Qt::Key_Delete);
@@ -87,7 +87,7 @@ void TestSymetrie::poserEtOter()
 void TestSymetrie::lettreSurUneNoire()
 {
     GrilleEssai g(9, 9);
-    g.f->MenuSymetrie(Symetrie::Centrale)->trigger();
+    g.f->Menus().MenuSymetrie[std::size_t(Symetrie::Centrale)]->trigger();
     g.cliquer(10);
     g.touche(Qt::Key_Delete);
     // Une lettre tapée sur la partenaire noire ôte le noir des deux.
@@ -97,7 +97,7 @@ void TestSymetrie::lettreSurUneNoire()
     QCOMPARE(g.c(70).GetAfficher(), QStringLiteral("A"));
     QCOMPARE(Noires(g), QList<int>{});
     // Sans symétrie, la partenaire ne bouge plus.
-    g.f->MenuSymetrie(Symetrie::Aucune)->trigger();
+    g.f->Menus().MenuSymetrie[std::size_t(Symetrie::Aucune)]->trigger();
     g.cliquer(10);
     g.touche(Qt::Key_Delete);
     QCOMPARE(Noires(g), QList<int>{10});
@@ -108,16 +108,16 @@ void TestSymetrie::gardeeDUnLancementALautre()
 {
     {
         GrilleEssai g(9, 9);
-        QVERIFY(g.f->MenuSymetrie(Symetrie::Aucune)->isChecked());
-        g.f->MenuSymetrie(Symetrie::MiroirGaucheDroite)->trigger();
+        QVERIFY(g.f->Menus().MenuSymetrie[std::size_t(Symetrie::Aucune)]->isChecked());
+        g.f->Menus().MenuSymetrie[std::size_t(Symetrie::MiroirGaucheDroite)]->trigger();
     }
     GrilleEssai g(9, 9);
-    QVERIFY(g.f->MenuSymetrie(Symetrie::MiroirGaucheDroite)->isChecked());
-    QVERIFY(!g.f->MenuSymetrie(Symetrie::Aucune)->isChecked());
+    QVERIFY(g.f->Menus().MenuSymetrie[std::size_t(Symetrie::MiroirGaucheDroite)]->isChecked());
+    QVERIFY(!g.f->Menus().MenuSymetrie[std::size_t(Symetrie::Aucune)]->isChecked());
     g.cliquer(0);
     g.touche(Qt::Key_Delete);
     QCOMPARE(Noires(g), (QList<int>{0, 8}));
-    g.f->MenuSymetrie(Symetrie::Aucune)->trigger();
+    g.f->Menus().MenuSymetrie[std::size_t(Symetrie::Aucune)]->trigger();
 }
 
 QTEST_MAIN(TestSymetrie)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+
+// Les menus de la fenêtre de grille et leurs commandes, sous leurs noms. La fenêtre les crée et les branche ;
+// les essais les déclenchent comme le ferait la souris.
+struct MenusGrille {
+    QMenu *MenuFichier = nullptr;
+    QAction *MenuNouveau = nullptr;
+    QAction *MenuOuvrir = nullptr;
+    QAction *MenuEnregistrer = nullptr;
+    QMenu *MenuRecents = nullptr;
+    QAction *MenuEnregsitrerSous = nullptr;
+    QMenu *MenuImprimer = nullptr;
+    QAction *MenuGrilleVide = nullptr;
+    QAction *MenuGrilleComplete = nullptr;
+    QAction *Separator1 = nullptr;
+    QAction *MenuQuitter = nullptr;
+    QAction *MenuExporterPdf = nullptr;
+    QAction *MenuExporterIpuz = nullptr;
+    QAction *MenuExporterPageWeb = nullptr;
+    QAction *MenuImporterIpuz = nullptr;
+    QAction *MenuProprietes = nullptr;
+    QMenu *MenuApercu = nullptr;
+    QAction *MenuApercuVide = nullptr;
+    QAction *MenuApercuComplete = nullptr;
+    QMenu *MenuEdition = nullptr;
+    QAction *MenuAnnulerSaisie = nullptr;
+    QAction *MenuRetablir = nullptr;
+    QAction *MenuDefinitionLigne = nullptr;
+    QAction *MenuDefinitionColonne = nullptr;
+    QMenu *MenuAffichage = nullptr;
+    QAction *MenuDefinitions = nullptr;
+    QAction *MenuComptes = nullptr;
+    QAction *MenuZonesSansMot = nullptr;
+    QMenu *MenuOutils = nullptr;
+    QAction *MenuRemplirGrille = nullptr;
+    QAction *MenuRemplirZone = nullptr;
+    QAction *MenuAutreSolution = nullptr;
+    QAction *MenuMotsAPlacer = nullptr;
+    QMenu *MenuAide = nullptr;
+    QAction *MenuApropos = nullptr;
+    QAction *MenuParamClavier = nullptr;
+    QAction *MenuLexique = nullptr;
+    // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
+    std::array<QAction *, 3> MenuSymetrie{};
+};
