@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autourdelagrille.h"
 #include "classetcase.h"
 #include "menusgrille.h"
 #include "notesmots.h"
@@ -7,17 +8,13 @@
 #include "noyau/dessingrille.h"
 #include "noyau/document.h"
 #include "noyau/geometrie.h"
-#include "noyau/grilleeditee.h"
-#include "noyau/historique.h"
 #include "noyau/interpretetouches.h"
 #include "noyau/miseenpage.h"
 #include "noyau/preferences.h"
 #include "noyau/reglagesposte.h"
-#include "noyau/secours.h"
 #include "noyau/sessionedition.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
-#include "noyau/zone.h"
 #include "panneaudefinitions.h"
 #include "vuegrille.h"
 
@@ -25,7 +22,6 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,9 +29,7 @@ class CalqueCaseActive;
 class CalqueZonesSansMot;
 class Dialogues;
 class IndexPartage;
-class QAction;
 class QLabel;
-class QMenu;
 class QProcess;
 class QPrinter;
 struct ResultatRemplissage;
@@ -43,35 +37,6 @@ class QScrollArea;
 class QPainter;
 class QTimer;
 class TForm1;
-
-// La surface de la fenêtre autour de la grille, où se peignent les numéros et la flèche du coin.
-class ZoneDessin : public QWidget {
-    Q_OBJECT
-public:
-    explicit ZoneDessin(TForm1 *fenetre);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    TForm1 *fenetre_;
-};
-
-// Les numéros des colonnes (en haut, avec la flèche du coin) ou des lignes (à gauche) d'une grille qui défile
-// : posés sur la vue, ils restent en place pendant que les cases défilent sous eux.
-class EnTeteFige : public QWidget {
-    Q_OBJECT
-public:
-    EnTeteFige(TForm1 *fenetre, QWidget *parent, bool colonnes);
-    bool colonnes() const { return colonnes_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    TForm1 *fenetre_;
-    bool colonnes_;
-};
 
 // La fenêtre principale de l'éditeur de grilles.
 class TForm1 : public QMainWindow {
