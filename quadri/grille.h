@@ -203,8 +203,6 @@ private:
     void MontrerLesPas(const std::vector<PasEdition> &pas, bool curseurAvant);
     bool EstUnRaccourci(const QKeyEvent &touche) const;
     void Executer(const CommandeClavier &commande, QKeyEvent *evenement);
-    // Une saisie faite entre dans l'historique, d'un seul pas.
-    void NoterSaisie(Modification modification);
     void PreparerImprimante(QPrinter &imprimante) const;
     GrilleAImprimer GrilleImprimee() const;
     QString TitreAExporter() const;

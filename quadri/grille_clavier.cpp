@@ -131,20 +131,18 @@ void TForm1::FormKeyDown(std::uint16_t &Key, Qt::KeyboardModifiers Shift)
 // La tabulation et le retour arrière : la grille décide, les cases montrent, le curseur revient toujours.
 void TForm1::Tabulation()
 {
-    const Modification m = grille_.toucher(9);
-    MontrerModification(m);
+    MontrerModification(session_.toucher(9));
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
-    NoterSaisie(m);
+    ActualiserCommandes();
 }
 
 void TForm1::RetourArriere()
 {
-    const Modification m = grille_.toucher(8);
-    MontrerModification(m);
+    MontrerModification(session_.toucher(8));
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
-    NoterSaisie(m);
+    ActualiserCommandes();
 }
 
 QString TForm1::RechercherMasque(std::int32_t Axe, std::int32_t Sens)
@@ -189,14 +187,14 @@ void TForm1::AideLexique()
 void TForm1::CasGeneral(std::uint16_t Key)
 {
     const std::int32_t touchee = grille_.caseActive();
-    const Modification m = grille_.toucher(Key);
+    const Modification m = session_.toucher(Key);
     if (EstUneFleche(Key))
         Panel1_->flecher(touchee, SensDeLaFleche(Key));
     MontrerModification(m);
     if (grille_.caseActive() != touchee)
         Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
-    NoterSaisie(m);
+    ActualiserCommandes();
 }
 
 void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

@@ -59,14 +59,10 @@ void TForm1::MontrerLesDefinitions()
 
 void TForm1::ChangerDefinition(RepereDefinition repere, const QString &texte)
 {
-    const std::optional<DefinitionVue> avant = grille_.changerDefinition(repere, texte);
-    if (!avant)
-        return;
-    // Déjà faite dans la grille : elle se montre, puis entre dans l'historique.
-    const DefinitionVue apres = grille_.definitionVue(repere);
-    EcrireDefinition(repere, apres);
-    session_.noter(PasDefinition{repere, *avant, apres});
-    ActualiserCommandes();
+    if (const std::optional<PasDefinition> pas = session_.changerDefinition(repere, texte)) {
+        EcrireDefinition(repere, pas->apres);
+        ActualiserCommandes();
+    }
 }
 
 void TForm1::ModifierProprietes()
@@ -80,11 +76,8 @@ void TForm1::ModifierProprietes()
 
 void TForm1::ChangerProprietes(const ProprietesGrille &proprietes)
 {
-    const std::optional<ProprietesGrille> avant = grille_.changerProprietes(proprietes);
-    if (!avant)
-        return;
-    session_.noter(PasProprietes{*avant, proprietes});
-    ActualiserCommandes();
+    if (session_.changerProprietes(proprietes))
+        ActualiserCommandes();
 }
 
 void TForm1::EcrireDefinition(RepereDefinition repere, const DefinitionVue &definition)

@@ -3,13 +3,6 @@
 
 #include "noyau/numerotation.h"
 
-// Une saisie faite entre dans l'historique, d'un pas ; la grille l'a déjà.
-void TForm1::NoterSaisie(Modification modification)
-{
-    session_.noter(std::move(modification));
-    ActualiserCommandes();
-}
-
 void TForm1::AnnulerSaisie()
 {
     if (!grille_.existe())

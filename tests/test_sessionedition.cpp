@@ -38,16 +38,13 @@ void TestSessionEdition::annulerEtRetablirParPas()
 {
     SessionEdition s;
     Commencer(s);
-    s.noter(s.grille().toucher('A'));
-    s.noter(PasDefinition{{true, 0}, s.grille().definitionVue({true, 0}), [&] {
-                              s.grille().changerDefinition({true, 0}, QStringLiteral("Début."));
-                              return s.grille().definitionVue({true, 0});
-                          }()});
-    const ProprietesGrille avant = s.grille().proprietes();
-    ProprietesGrille apres = avant;
+    s.toucher('A');
+    QVERIFY(s.changerDefinition({true, 0}, QStringLiteral("Début.")).has_value());
+    // Le même texte redit ne fait pas de pas.
+    QVERIFY(!s.changerDefinition({true, 0}, QStringLiteral("Début.")).has_value());
+    ProprietesGrille apres = s.grille().proprietes();
     apres.titre = QStringLiteral("Crêpes");
-    s.grille().changerProprietes(apres);
-    s.noter(PasProprietes{avant, apres});
+    QVERIFY(s.changerProprietes(apres));
     // Un changement vide n'est pas un pas.
     s.noter(Modification{});
     QCOMPARE(s.historique().nombre(), 3);
@@ -77,13 +74,13 @@ void TestSessionEdition::unGroupeSeDefaitDUnCoup()
     SessionEdition s;
     Commencer(s);
     s.ouvrirGroupe();
-    s.noter(s.grille().toucher('O'));
-    s.noter(s.grille().toucher('E'));
+    s.toucher('O');
+    s.toucher('E');
     s.fermerGroupe();
     // Un groupe vide ne fait pas de pas.
     s.ouvrirGroupe();
     s.fermerGroupe();
-    s.noter(s.grille().toucher('U'));
+    s.toucher('U');
     QCOMPARE(s.historique().nombre(), 2);
     s.annuler();
     QCOMPARE(Cases(s).left(3), QStringLiteral("OE "));
@@ -100,10 +97,10 @@ void TestSessionEdition::unPasNouveauPerdCeQuiEtaitARetablir()
 {
     SessionEdition s;
     Commencer(s);
-    s.noter(s.grille().toucher('A'));
-    s.noter(s.grille().toucher('B'));
+    s.toucher('A');
+    s.toucher('B');
     s.annuler();
-    s.noter(s.grille().toucher('C'));
+    s.toucher('C');
     QCOMPARE(s.historique().nombre(), 2);
     QVERIFY(!s.historique().peutRetablir());
     QCOMPARE(Cases(s).left(2), QStringLiteral("AC"));
@@ -116,8 +113,8 @@ void TestSessionEdition::laZoneDeLAideEtSonMot()
 {
     SessionEdition s;
     Commencer(s, 3, 4);
-    s.noter(s.grille().toucher(35)); // une touche sans rôle avance d'une case
-    s.noter(s.grille().toucher('.'));
+    s.toucher(35); // une touche sans rôle avance d'une case
+    s.toucher('.');
     s.grille().choisirCase(6);
     // La ligne 2 est libre : la zone va de la colonne 1 à la colonne 4.
     QCOMPARE(s.rechercherMasque(Horiz, Droite), QStringLiteral("    "));
@@ -145,7 +142,7 @@ void TestSessionEdition::autreSolutionSeulementSurLeDernierRemplissage()
     QVERIFY(r.autrePossible(Cases(s)));
     // Le remplissage est un seul pas ; une lettre changée depuis, et il ne vaut plus.
     QCOMPARE(s.historique().nombre(), 1);
-    s.noter(s.grille().toucher('R'));
+    s.toucher('R');
     QVERIFY(!r.autrePossible(Cases(s)));
     s.annuler();
     QVERIFY(r.autrePossible(Cases(s)));
@@ -165,7 +162,7 @@ void TestSessionEdition::secoursSeulementPourUneGrilleModifiee()
     // Rien à garder tant que la grille est son document.
     QCOMPARE(s.garderSecours(heure), QString());
     QCOMPARE(laissees(), 0);
-    s.noter(s.grille().toucher('A'));
+    s.toucher('A');
     QCOMPARE(s.garderSecours(heure), QString());
     QCOMPARE(laissees(), 1);
     // Revenue à son document, la grille n'a plus de grille de secours.
@@ -182,7 +179,7 @@ void TestSessionEdition::secoursSeulementPourUneGrilleModifiee()
     const QString erreur = s.garderSecours(heure);
     QVERIFY2(erreur.startsWith(QStringLiteral("La grille de secours n'a pas pu être écrite")),
              qPrintable(erreur));
-    s.noter(s.grille().toucher('B'));
+    s.toucher('B');
     QCOMPARE(s.garderSecours(heure), QString());
 }
 
@@ -206,7 +203,7 @@ void TestSessionEdition::ceQuUnEnregistrementEcriraitOuRefuse()
     QTemporaryDir dossier;
     SessionEdition s;
     Commencer(s);
-    s.noter(s.grille().toucher('A'));
+    s.toucher('A');
     const QString nom = dossier.filePath(QStringLiteral("g.qdo"));
     const Enregistrement e = s.preparerEnregistrement(nom);
     QCOMPARE(e.refus, QString());

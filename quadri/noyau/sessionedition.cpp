@@ -9,6 +9,31 @@ void SessionEdition::commencer(const DocumentGrille &document, const QString &no
     historique_.vider();
 }
 
+Modification SessionEdition::toucher(std::uint16_t code)
+{
+    Modification m = grille_.toucher(code);
+    noter(m);
+    return m;
+}
+
+std::optional<PasDefinition> SessionEdition::changerDefinition(RepereDefinition repere, const QString &texte)
+{
+    const std::optional<DefinitionVue> avant = grille_.changerDefinition(repere, texte);
+    if (!avant)
+        return std::nullopt;
+    PasDefinition pas{repere, *avant, grille_.definitionVue(repere)};
+    noter(pas);
+    return pas;
+}
+
+bool SessionEdition::changerProprietes(const ProprietesGrille &proprietes)
+{
+    const std::optional<ProprietesGrille> avant = grille_.changerProprietes(proprietes);
+    if (avant)
+        noter(PasProprietes{*avant, proprietes});
+    return avant.has_value();
+}
+
 void SessionEdition::noter(Modification modification)
 {
     if (!modification.vide())

@@ -49,6 +49,13 @@ public:
     // Une grille prend la place de la précédente : elle commence sans histoire.
     void commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
 
+    // Les commandes : chacune change la grille, entre dans l'historique d'un pas, et rend ce qui a changé
+    // (vide, ou rien, quand rien n'a changé).
+    // Une touche d'édition, déjà traduite par la carte des touches (voir GrilleEditee::toucher).
+    Modification toucher(std::uint16_t code);
+    std::optional<PasDefinition> changerDefinition(RepereDefinition repere, const QString &texte);
+    bool changerProprietes(const ProprietesGrille &proprietes);
+
     // Un changement fait entre dans l'historique, d'un pas (rien pour un changement vide) ; un groupe en fait
     // un seul pas de plusieurs.
     void noter(Modification modification);
