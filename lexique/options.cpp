@@ -25,6 +25,12 @@ const char *const UsageLexique =
     "  noter MOT preferer|eviter|bannir|neutre [--partage] : la note du mot pour le remplissage et\n"
     "                   l'aide, dans les notes de l'utilisateur (avec --partage, celles du dossier commun)\n"
     "  notes : les notes qui valent, une par ligne (celles de l'utilisateur l'emportent)\n"
+    "  possibles GRILLE.qdo LIGNE COLONNE [--sens horizontal|vertical] [--tous] : les mots de la zone de\n"
+    "                   cette case (comptées de 1) qui laissent un mot à chaque zone qui la croise ;\n"
+    "                   --tous : chaque mot du masque, l'exclu avec la zone qui n'aurait plus de mot\n"
+    "                   (sortie 0 un mot au moins, 1 aucun, la cause dite, 2 erreur)\n"
+    "  impasses GRILLE.qdo : les cases où aucune lettre ne convient à leurs deux zones, et les zones sans\n"
+    "                   mot possible (sortie 0 aucune, 1 au moins une, 2 erreur)\n"
     "  exporter GRILLE.qdo --format pdf|ipuz|html [--solution|--solution-dessous|--solution-renversee]\n"
     "                   --sortie FICHIER : la grille et ses définitions en PDF (avec --solution, la\n"
     "                   grille complétée en deuxième page ; --solution-dessous, en petit sous la grille ;\n"
@@ -45,7 +51,8 @@ const std::map<QString, int> Arites = {
     {QStringLiteral("verifier"), 1},  {QStringLiteral("chercher"), 1}, {QStringLiteral("compter"), 1},
     {QStringLiteral("conjuguer"), 1}, {QStringLiteral("importer"), 1}, {QStringLiteral("journal"), 0},
     {QStringLiteral("revenir"), 1},   {QStringLiteral("remplir"), 1},  {QStringLiteral("exporter"), 1},
-    {QStringLiteral("noter"), 2},     {QStringLiteral("notes"), 0},
+    {QStringLiteral("noter"), 2},     {QStringLiteral("notes"), 0},    {QStringLiteral("possibles"), 3},
+    {QStringLiteral("impasses"), 1},
 };
 const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("format"), {QStringLiteral("exporter")}},
@@ -59,6 +66,8 @@ const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("placer"), {QStringLiteral("remplir")}},
     {QStringLiteral("sans-preferences"), {QStringLiteral("remplir")}},
     {QStringLiteral("partage"), {QStringLiteral("noter")}},
+    {QStringLiteral("sens"), {QStringLiteral("possibles")}},
+    {QStringLiteral("tous"), {QStringLiteral("possibles")}},
 };
 
 // Le refus de l'analyseur, dit en français : il ne le dit qu'en anglais.
@@ -104,9 +113,12 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption placer(QStringLiteral("placer"), {}, QStringLiteral("MOTS"));
     const QCommandLineOption sansPreferences(QStringLiteral("sans-preferences"), {});
     const QCommandLineOption partage(QStringLiteral("partage"), {});
+    const QCommandLineOption sens(QStringLiteral("sens"), {}, QStringLiteral("SENS"));
+    const QCommandLineOption tous(QStringLiteral("tous"), {});
     const QList<QCommandLineOption> options = {
         aide,   version, dossier, attente, format,          solution, solutionDessous, solutionRenversee,
-        sortie, graine,  delai,   placer,  sansPreferences, partage,  tailleCase};
+        sortie, graine,  delai,   placer,  sansPreferences, partage,  tailleCase,      sens,
+        tous};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -164,6 +176,8 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
             return QStringLiteral("la grille à exporter manque");
         if (demande.commande == QLatin1String("remplir"))
             return QStringLiteral("la grille à remplir manque");
+        if (demande.commande == QLatin1String("possibles"))
+            return QStringLiteral("« possibles » attend la grille, la ligne et la colonne de la case");
         return QStringLiteral("l'argument de « %1 » manque").arg(demande.commande);
     }
 
@@ -199,6 +213,12 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     }
     demande.sansPreferences = analyseur.isSet(sansPreferences);
     demande.partage = analyseur.isSet(partage);
+    demande.tous = analyseur.isSet(tous);
+    if (analyseur.isSet(sens)) {
+        demande.sens = valeur(sens);
+        if (demande.sens != QLatin1String("horizontal") && demande.sens != QLatin1String("vertical"))
+            return QStringLiteral("--sens attend « horizontal » ou « vertical »");
+    }
     if (analyseur.isSet(placer)) {
         for (const QString &mot : valeur(placer).split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (!mot.trimmed().isEmpty())

@@ -29,6 +29,9 @@ struct DemandeLexique {
     QStringList aPlacer; // --placer MOT1,MOT2…
     // noter
     bool partage = false;
+    // possibles
+    QString sens; // « horizontal », « vertical », vide : la ligne, sinon la colonne
+    bool tous = false;
 };
 
 // Lit les arguments (sans le nom du programme). Rend vide quand la ligne est comprise, sinon la raison du

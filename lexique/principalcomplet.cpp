@@ -2,6 +2,7 @@
 // fusion, exporter une grille. Il ne lie que Qt Core : l'exportation, qui compose avec les polices du
 // système, passe la main au programme « lexique-exporter ».
 #include "commandes.h"
+#include "croiser.h"
 #include "dossiers.h"
 #include "exportergrille.h"
 #include "lancerexporteur.h"
@@ -32,8 +33,9 @@ int main(int argc, char *argv[])
     // mise en place coûte plus que la réponse ; les commandes qui écrivent ou qui durent la gardent.
     std::optional<QCoreApplication> application;
     static const QStringList AvecApplication = {QStringLiteral("importer"), QStringLiteral("revenir"),
-                                                QStringLiteral("remplir"), QStringLiteral("journal"),
-                                                QStringLiteral("noter")};
+                                                QStringLiteral("remplir"),  QStringLiteral("journal"),
+                                                QStringLiteral("noter"),    QStringLiteral("possibles"),
+                                                QStringLiteral("impasses")};
     if (AvecApplication.contains(demande.commande))
         application.emplace(argc, argv);
     QTextStream sortie(stdout);
@@ -75,6 +77,10 @@ int main(int argc, char *argv[])
         code = CommandeJournal(dossier, sortie, erreurs);
     else if (commande == QLatin1String("exporter"))
         code = CommandeExporterPageWeb(demande, sortie, erreurs);
+    else if (commande == QLatin1String("possibles"))
+        code = CommandePossibles(dossier, demande, sortie, erreurs);
+    else if (commande == QLatin1String("impasses"))
+        code = CommandeImpasses(dossier, demande, sortie, erreurs);
     else if (commande == QLatin1String("noter"))
         code = CommandeNoter(dossier, demande, sortie, erreurs);
     else if (commande == QLatin1String("notes"))

@@ -1,35 +1,21 @@
 #include "remplir.h"
 
+#include "chargement.h"
 #include "commandes.h"
 #include "ecriturefichier.h"
-#include "fichierlexique.h"
-#include "indexlexique.h"
-#include "lecturegrille.h"
 #include "normalisation.h"
-#include "notesmots.h"
-#include "noyau/formesrares.h"
 #include "noyau/remplissage.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
                     QTextStream &erreurs)
 {
-    const QString cheminGrille = demande.arguments.value(0);
-    DocumentGrille document;
-    if (const QString illisible = LireGrille(cheminGrille, document); !illisible.isEmpty()) {
-        erreurs << "lexique remplir : « " << cheminGrille << " » : " << illisible << "\n";
+    GrilleEtLexique g;
+    if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique remplir"), demande.arguments.value(0),
+                                demande.sansPreferences, g, erreurs))
         return SortieErreur;
-    }
-    QFile lexique;
-    QString raison;
-    IndexLexique index;
-    if (!OuvrirLexique(lexique, dossierCommun, raison) ||
-        !index.construire(lexique, IndexLexique::LongueurMaxLigne, raison)) {
-        erreurs << "lexique remplir : " << CheminLexique(dossierCommun) << " : " << raison << "\n";
-        return SortieErreur;
-    }
+    DocumentGrille &document = g.document;
     QElapsedTimer chrono;
     chrono.start();
     OptionsRemplissage options;
@@ -37,21 +23,12 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
     options.delaiMs = demande.delaiMs;
     for (const QString &mot : demande.aPlacer)
         options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
-    NotesIndex notes;
-    if (!demande.sansPreferences) {
-        const LectureNotes lecture = NotesEnVigueur(dossierCommun);
-        for (const QString &faute : lecture.fautes)
-            erreurs << "lexique remplir : " << faute << "\n";
-        if (!lecture.erreur.isEmpty())
-            erreurs << "lexique remplir : " << lecture.erreur << "\n";
-        notes = RangerLesNotes(index, lecture.notes,
-                               FormesRaresDuLexique(index, CheminLexique(dossierCommun)).ensembles);
-        options.notes = &notes;
-    }
+    if (g.avecNotes)
+        options.notes = &g.notes;
     const ReglagesGrille &r = document.reglages;
     options.chifLigs = r.ChifLigs;
     options.chifCols = r.ChifCols;
-    const ResultatRemplissage resultat = Remplir(index, r.NbLigs, r.NbCols, document.cases, options);
+    const ResultatRemplissage resultat = Remplir(g.index, r.NbLigs, r.NbCols, document.cases, options);
     const QString bilan = QStringLiteral("%1 ms, %2 nœuds, %3 retours, %4 départs")
                               .arg(chrono.elapsed())
                               .arg(resultat.noeuds)

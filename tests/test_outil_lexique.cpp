@@ -55,6 +55,8 @@ private slots:
     void exporterSansLeProgrammeDExportation();
     void remplir_data();
     void remplir();
+    void possiblesEtImpasses_data();
+    void possiblesEtImpasses();
     void aideVersionEtSortiePleine();
     void ligneDeCommande_data();
     void ligneDeCommande();
@@ -543,8 +545,9 @@ void TestOutilLexique::remplir_data()
     QTest::newRow("chaque mot deux fois")
         << QByteArray("2\tAB\r\n2\tBA\r\n") << " , , , " << QStringList{} << 1 << ""
         << "la grille ne se remplit qu'en prenant un mot deux fois, et un mot ne sert qu'une fois";
-    QTest::newRow("zone sans mot") << carre << "D,D, , " << QStringList{} << 1 << ""
-                                   << "impossible, aucun mot ne convient à la zone horizontale de la ligne I, colonnes 1 à 2";
+    QTest::newRow("zone sans mot")
+        << carre << "D,D, , " << QStringList{} << 1 << ""
+        << "impossible, aucun mot ne convient à la zone horizontale de la ligne I, colonnes 1 à 2";
     QTest::newRow("graine illisible") << carre << " , , , " << QStringList{"--graine", "x"} << 2 << ""
                                       << "--graine attend un entier positif";
     QTest::newRow("délai nul") << carre << " , , , " << QStringList{"--delai", "0"} << 2 << ""
@@ -567,6 +570,68 @@ void TestOutilLexique::remplir_data()
         << carre << " ,.,., " << QStringList{} << 0 << " #\n# \n"
         << "zones remplies, mais 2 cases blanches restent vides, hors de toute zone de "
            "deux cases ou plus : ligne I, colonne 1 ; ligne II, colonne 2";
+}
+
+void TestOutilLexique::possiblesEtImpasses_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // après la grille
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("erreurs");
+    // La grille « R?# / I?? » : RI et RA, IFS et ILE ne se croisent qu'à la case 2-2, sans lettre commune.
+    const QString morte =
+        "la case 2-2 : la colonne 2 (?\?) et la ligne 2 (I?\?) n'ont aucune lettre en commun";
+    QTest::newRow("possibles") << QStringList{"possibles", "@", "1", "1"} << 0 << "RA\n"
+                               << "";
+    QTest::newRow("tous, avec la zone qui exclut")
+        << QStringList{"possibles", "@", "1", "2", "--tous"} << 0
+        << "RA\nRI (exclu : la colonne 2 (I?) n'aurait plus aucun mot)\n"
+        << "";
+    QTest::newRow("colonne déjà écrite")
+        << QStringList{"possibles", "@", "1", "1", "--sens", "vertical"} << 0 << "RI\n"
+        << "";
+    QTest::newRow("aucun possible, la case nommée")
+        << QStringList{"possibles", "@", "2", "2", "--sens", "vertical"} << 1 << ""
+        << "aucun mot possible, " + morte;
+    QTest::newRow("case noire") << QStringList{"possibles", "@", "1", "3"} << 2 << ""
+                                << "colonne 3 est noire";
+    QTest::newRow("hors de la grille") << QStringList{"possibles", "@", "3", "1"} << 2 << ""
+                                       << "n'est pas dans la grille (2 lignes, 3 colonnes";
+    QTest::newRow("sens inconnu") << QStringList{"possibles", "@", "1", "1", "--sens", "biais"} << 2 << ""
+                                  << "--sens attend « horizontal » ou « vertical »";
+    QTest::newRow("case manquante") << QStringList{"possibles", "@", "1"} << 2 << ""
+                                    << "« possibles » attend la grille, la ligne et la colonne de la case";
+    QTest::newRow("impasses")
+        << QStringList{"impasses", "@"} << 1
+        << morte + "\nla ligne 2 (I?\?) : aucun de ses 2 mots ne laisse un mot à chaque zone qui la croise\n"
+                   "la colonne 2 (?\?) : aucun de ses 4 mots ne laisse un mot à chaque zone qui la croise\n"
+        << "";
+    QTest::newRow("--tous pour impasses") << QStringList{"impasses", "@", "--tous"} << 2 << ""
+                                          << "l'option --tous ne vaut que pour « possibles »";
+    // Le remplissage nomme la case et ses deux zones, non la zone où sa recherche s'est arrêtée.
+    QTest::newRow("remplir") << QStringList{"remplir", "@"} << 1 << ""
+                             << "impossible, " + morte;
+}
+
+// Les mots possibles d'une case et les impasses d'une grille, processus entiers ; la grille n'est pas
+// touchée.
+void TestOutilLexique::possiblesEtImpasses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(QString, erreurs);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), "3\tIFS\r\n3\tILE\r\n2\tAS\r\n2\tOS\r\n2\tRA\r\n2\tRI\r\n");
+    const QByteArray grille = "NbLigs=2\r\nNbCols=3\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
+                              "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=1\r\nR, ,.,I, , \r\n";
+    Ecrire(dossier.filePath("g.qdo"), grille);
+    arguments.replace(1, dossier.filePath("g.qdo"));
+    const Sortie s = Lancer(QStringList{"--dossier", dossier.path()} + arguments);
+    QCOMPARE(s.code, code);
+    QCOMPARE(s.texte, texte);
+    QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
+    QCOMPARE(Lire(dossier.filePath("g.qdo")), grille);
 }
 
 // Le remplissage en ligne de commande : la grille en lignes de texte, le document rempli écrit à part, la

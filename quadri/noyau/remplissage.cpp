@@ -1,6 +1,7 @@
 #include "remplissage.h"
 
 #include "numerotation.h"
+#include "croisements.h"
 #include "zonesdelagrille.h"
 
 #include <QElapsedTimer>
@@ -197,7 +198,13 @@ public:
             file.push_back(int(z));
         const Etat avantPropagation = depart_;
         if (!propager(depart_, file)) {
-            resultat.raison = raisonDeLEchec(depart_, echec_);
+            // Une zone sans aucun mot se dit d'abord. Sinon, une case où les deux zones n'ont aucune lettre en
+            // commun dit mieux la cause que la zone où la propagation s'est arrêtée, qui a des mots à elle
+            // seule.
+            const CroisementsGrille croisements(index_, std::int32_t(zonesDeCase_.size()) / nbCols_, nbCols_,
+                                                cases_, notes_, options_.chifLigs, options_.chifCols);
+            const QString morte = croisements.uneZoneSansMot() ? QString() : croisements.premiereCaseMorte();
+            resultat.raison = morte.isEmpty() ? raisonDeLEchec(depart_, echec_) : morte;
             return resultat;
         }
         for (std::size_t i = 0; i < aPlacer_.size(); ++i)

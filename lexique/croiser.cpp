@@ -1,0 +1,93 @@
+#include "croiser.h"
+
+#include "chargement.h"
+#include "commandes.h"
+#include "noyau/croisements.h"
+#include "noyau/numerotation.h"
+
+namespace {
+// Un numéro de ligne ou de colonne compté de 1, en chiffres ; 0 s'il ne se lit pas ou sort de la grille.
+std::int32_t Rang(const QString &texte, std::int32_t plafond)
+{
+    bool lu = false;
+    const int n = texte.toInt(&lu);
+    return lu && n >= 1 && n <= plafond ? n : 0;
+}
+} // namespace
+
+int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
+                      QTextStream &erreurs)
+{
+    GrilleEtLexique g;
+    if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique possibles"),
+                                demande.arguments.value(0), false, g, erreurs))
+        return SortieErreur;
+    const ReglagesGrille &r = g.document.reglages;
+    const std::int32_t ligne = Rang(demande.arguments.value(1), r.NbLigs),
+                       colonne = Rang(demande.arguments.value(2), r.NbCols);
+    if (!ligne || !colonne) {
+        erreurs << "lexique possibles : la case « " << demande.arguments.value(1) << " "
+                << demande.arguments.value(2) << " » n'est pas dans la grille (" << r.NbLigs << " lignes, "
+                << r.NbCols << " colonnes, comptées de 1)\n";
+        return SortieErreur;
+    }
+    const CroisementsGrille croisements(g.index, r.NbLigs, r.NbCols, g.document.cases, &g.notes, r.ChifLigs,
+                                        r.ChifCols);
+    const std::int32_t k = (ligne - 1) * r.NbCols + (colonne - 1);
+    // Sans sens demandé, la ligne d'abord, la colonne quand la case n'a pas de zone horizontale.
+    std::optional<int> z = croisements.zoneDe(k, demande.sens != QLatin1String("vertical"));
+    if (!z && demande.sens.isEmpty())
+        z = croisements.zoneDe(k, false);
+    if (!z) {
+        erreurs << "lexique possibles : la case " << PlaceDeCase(ligne, colonne, r.ChifLigs, r.ChifCols)
+                << (g.document.cases.at(k) == QLatin1Char('.')
+                        ? " est noire"
+                        : " n'est dans aucune zone de deux cases ou plus")
+                << (demande.sens.isEmpty() ? "" : " dans ce sens") << "\n";
+        return SortieErreur;
+    }
+    const AnalyseDeZone a = croisements.analyser(*z);
+    for (const MotDeLaZone &m : a.mots) {
+        if (m.possible)
+            sortie << m.mot << '\n';
+        else if (demande.tous)
+            sortie << m.mot << " (exclu : " << m.exclusion << " n'aurait plus aucun mot)\n";
+    }
+    if (a.possibles > 0)
+        return SortieOui;
+    // La case de la zone où ses deux zones n'ont rien en commun, sinon la zone elle-même.
+    const Zone &zone = croisements.zones()[std::size_t(*z)];
+    QString cause;
+    for (const QString &impasse : croisements.impasses())
+        for (const std::int32_t c : zone.cases)
+            if (cause.isEmpty() &&
+                impasse.startsWith(QStringLiteral("la case %1-%2 ")
+                                       .arg(ConversionChiffre(r.ChifLigs, c / r.NbCols + 1),
+                                            ConversionChiffre(r.ChifCols, c % r.NbCols + 1))))
+                cause = impasse;
+    if (cause.isEmpty())
+        cause = a.mots.empty()
+                    ? QStringLiteral("%1 : aucun mot du lexique ne lui convient").arg(a.nom)
+                    : QStringLiteral("%1 : aucun de ses %2 mots ne laisse un mot à chaque zone qui "
+                                     "la croise")
+                          .arg(a.nom)
+                          .arg(a.mots.size());
+    erreurs << "lexique possibles : aucun mot possible, " << cause << "\n";
+    return SortieNon;
+}
+
+int CommandeImpasses(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
+                     QTextStream &erreurs)
+{
+    GrilleEtLexique g;
+    if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique impasses"), demande.arguments.value(0),
+                                false, g, erreurs))
+        return SortieErreur;
+    const ReglagesGrille &r = g.document.reglages;
+    const QStringList impasses =
+        CroisementsGrille(g.index, r.NbLigs, r.NbCols, g.document.cases, &g.notes, r.ChifLigs, r.ChifCols)
+            .impasses();
+    for (const QString &impasse : impasses)
+        sortie << impasse << '\n';
+    return impasses.isEmpty() ? SortieOui : SortieNon;
+}
