@@ -7,8 +7,8 @@
 #include <QFile>
 
 bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &commande,
-                            const QString &cheminGrille, bool sansNotes, GrilleEtLexique &g,
-                            QTextStream &erreurs)
+                            const QString &cheminGrille, const BesoinsDeLaCommande &besoins,
+                            GrilleEtLexique &g, QTextStream &erreurs)
 {
     if (const QString illisible = LireGrille(cheminGrille, g.document); !illisible.isEmpty()) {
         erreurs << commande << " : « " << cheminGrille << " » : " << illisible << "\n";
@@ -16,12 +16,18 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
     }
     QFile lexique;
     QString raison;
-    if (!OuvrirLexique(lexique, dossierCommun, raison) ||
-        !g.index.construire(lexique, IndexLexique::LongueurMaxLigne, raison)) {
+    const std::vector<bool> longueurs =
+        besoins.longueurs ? besoins.longueurs(g.document) : std::vector<bool>();
+    const auto construire = [&] {
+        return besoins.longueurs
+                   ? g.index.construireLongueurs(lexique, longueurs, IndexLexique::LongueurMaxLigne, raison)
+                   : g.index.construire(lexique, IndexLexique::LongueurMaxLigne, raison);
+    };
+    if (!OuvrirLexique(lexique, dossierCommun, raison) || !construire()) {
         erreurs << commande << " : " << CheminLexique(dossierCommun) << " : " << raison << "\n";
         return false;
     }
-    if (sansNotes)
+    if (!besoins.notes)
         return true;
     const LectureNotes lecture = NotesEnVigueur(dossierCommun);
     for (const QString &faute : lecture.fautes)
@@ -29,7 +35,9 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
     if (!lecture.erreur.isEmpty())
         erreurs << commande << " : " << lecture.erreur << "\n";
     g.notes = RangerLesNotes(g.index, lecture.notes,
-                             FormesRaresDuLexique(g.index, CheminLexique(dossierCommun)).ensembles);
+                             besoins.formesRares
+                                 ? FormesRaresDuLexique(g.index, CheminLexique(dossierCommun)).ensembles
+                                 : EnsemblesParLongueur());
     g.avecNotes = true;
     return true;
 }

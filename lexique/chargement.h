@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QTextStream>
+#include <functional>
+#include <vector>
 
 // Ce qu'une commande sur une grille lit d'abord : le document, le lexique en mémoire et les notes des mots
 // qui valent (les formes verbales rares évitées par défaut).
@@ -16,8 +18,17 @@ struct GrilleEtLexique {
     bool avecNotes = false;
 };
 
+// Ce que la commande demande au lexique et aux notes.
+struct BesoinsDeLaCommande {
+    bool notes = true;
+    // Les formes verbales rares, évitées par défaut : le remplissage les compte, les croisements non.
+    bool formesRares = true;
+    // Les seules longueurs de mots à ranger, lues dans la grille ; toutes sans rien.
+    std::function<std::vector<bool>(const DocumentGrille &)> longueurs;
+};
+
 // Faux après avoir dit pourquoi sur « erreurs », au nom de la commande (« lexique remplir ») ; les lignes mal
 // faites des notes sont dites aussi, sans arrêter.
 bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &commande,
-                            const QString &cheminGrille, bool sansNotes, GrilleEtLexique &g,
-                            QTextStream &erreurs);
+                            const QString &cheminGrille, const BesoinsDeLaCommande &besoins,
+                            GrilleEtLexique &g, QTextStream &erreurs);

@@ -6,6 +6,29 @@
 #include "noyau/numerotation.h"
 
 namespace {
+// Les longueurs des zones de la grille, les seules que les croisements lisent ; « case » et « horizontale » :
+// seulement celles de la zone de cette case et des zones qui la croisent.
+std::vector<bool> LongueursDesZones(const DocumentGrille &document, std::int32_t k = -1,
+                                    bool horizontale = true)
+{
+    const ReglagesGrille &r = document.reglages;
+    const std::vector<Zone> zones = ZonesDeLaGrille(r.NbLigs, r.NbCols, document.cases);
+    std::vector<bool> longueurs(IndexLexique::LongueurMax + 1, false);
+    std::vector<std::int32_t> cases;
+    for (const Zone &z : zones)
+        if (k >= 0 && z.horizontale == horizontale &&
+            std::find(z.cases.begin(), z.cases.end(), k) != z.cases.end())
+            cases = z.cases;
+    for (const Zone &z : zones) {
+        const bool touche = k < 0 || std::any_of(z.cases.begin(), z.cases.end(), [&](std::int32_t c) {
+                                return std::find(cases.begin(), cases.end(), c) != cases.end();
+                            });
+        if (touche && z.cases.size() < longueurs.size())
+            longueurs[z.cases.size()] = true;
+    }
+    return longueurs;
+}
+
 // Un numéro de ligne ou de colonne compté de 1, en chiffres ; 0 s'il ne se lit pas ou sort de la grille.
 std::int32_t Rang(const QString &texte, std::int32_t plafond)
 {
@@ -19,8 +42,22 @@ int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demand
                       QTextStream &erreurs)
 {
     GrilleEtLexique g;
+    // Seules comptent les longueurs de la zone et des zones qui la croisent ; la case n'est lue qu'après.
+    const auto longueurs = [&](const DocumentGrille &d) {
+        const ReglagesGrille &r = d.reglages;
+        const std::int32_t l = Rang(demande.arguments.value(1), r.NbLigs),
+                           c = Rang(demande.arguments.value(2), r.NbCols);
+        if (!l || !c)
+            return std::vector<bool>(IndexLexique::LongueurMax + 1, false);
+        const std::int32_t k = (l - 1) * r.NbCols + (c - 1);
+        std::vector<bool> ensemble = LongueursDesZones(d, k, demande.sens != QLatin1String("vertical"));
+        if (demande.sens.isEmpty() &&
+            std::none_of(ensemble.begin(), ensemble.end(), [](bool b) { return b; }))
+            ensemble = LongueursDesZones(d, k, false);
+        return ensemble;
+    };
     if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique possibles"),
-                                demande.arguments.value(0), false, g, erreurs))
+                                demande.arguments.value(0), {true, false, longueurs}, g, erreurs))
         return SortieErreur;
     const ReglagesGrille &r = g.document.reglages;
     const std::int32_t ligne = Rang(demande.arguments.value(1), r.NbLigs),
@@ -47,12 +84,19 @@ int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demand
         return SortieErreur;
     }
     const AnalyseDeZone a = croisements.analyser(*z);
+    // Les lignes d'un seul tenant : des dizaines de milliers de mots une à une coûteraient plus que
+    // l'analyse.
+    QByteArray lignes;
     for (const MotDeLaZone &m : a.mots) {
         if (m.possible)
-            sortie << m.mot << '\n';
+            lignes.append(m.mot).append('\n');
         else if (demande.tous)
-            sortie << m.mot << " (exclu : " << m.exclusion << " n'aurait plus aucun mot)\n";
+            lignes.append(m.mot)
+                .append(" (exclu : ")
+                .append(croisements.exclusion(a, m).toUtf8())
+                .append(" n'aurait plus aucun mot)\n");
     }
+    sortie << lignes;
     if (a.possibles > 0)
         return SortieOui;
     // La case de la zone où ses deux zones n'ont rien en commun, sinon la zone elle-même.
@@ -81,7 +125,8 @@ int CommandeImpasses(const QString &dossierCommun, const DemandeLexique &demande
 {
     GrilleEtLexique g;
     if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique impasses"), demande.arguments.value(0),
-                                false, g, erreurs))
+                                {true, false, [](const DocumentGrille &d) { return LongueursDesZones(d); }},
+                                g, erreurs))
         return SortieErreur;
     const ReglagesGrille &r = g.document.reglages;
     const QStringList impasses =

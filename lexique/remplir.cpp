@@ -13,7 +13,7 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
 {
     GrilleEtLexique g;
     if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique remplir"), demande.arguments.value(0),
-                                demande.sansPreferences, g, erreurs))
+                                {!demande.sansPreferences, true, {}}, g, erreurs))
         return SortieErreur;
     DocumentGrille &document = g.document;
     QElapsedTimer chrono;

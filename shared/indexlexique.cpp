@@ -1,6 +1,14 @@
 #include "indexlexique.h"
 
 #include "fichierlexique.h"
+#include "sansqt/blocbrut.h"
+#include "sansqt/lexiquetrie.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
 
 namespace {
 bool Capitale(char c)
@@ -12,6 +20,21 @@ bool Capitale(char c)
 std::uint64_t DernierMot(int nombre)
 {
     return nombre % 64 == 0 ? ~std::uint64_t(0) : (std::uint64_t(1) << (nombre % 64)) - 1;
+}
+
+// Un mot de plus au bloc, complété d'espaces s'il est court (le bloc n'est alors plus régulier).
+void Ajouter(IndexLexique::Bloc &b, QByteArrayView mot)
+{
+    if (mot.size() != b.longueur)
+        b.regulier = false;
+    const qsizetype n = std::min<qsizetype>(mot.size(), b.longueur);
+    for (qsizetype i = 0; i < n; ++i)
+        if (!Capitale(mot[i]) && mot[i] != '?')
+            b.regulier = false;
+    b.lettres.insert(b.lettres.end(), mot.data(), mot.data() + n);
+    if (n < b.longueur)
+        b.lettres.insert(b.lettres.end(), std::size_t(b.longueur - n), ' ');
+    ++b.nombre;
 }
 
 void Ranger(IndexLexique::Bloc &b)
@@ -27,10 +50,34 @@ void Ranger(IndexLexique::Bloc &b)
                             std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64);
     }
 }
+// Chaque bloc se range seul : sur plusieurs cœurs à la fois, les plus gros d'abord.
+void RangerTout(std::vector<IndexLexique::Bloc> &blocs)
+{
+    std::vector<IndexLexique::Bloc *> aRanger;
+    for (IndexLexique::Bloc &b : blocs)
+        if (b.nombre > 0)
+            aRanger.push_back(&b);
+        else
+            Ranger(b);
+    std::sort(aRanger.begin(), aRanger.end(),
+              [](const IndexLexique::Bloc *a, const IndexLexique::Bloc *b) { return a->nombre > b->nombre; });
+    std::atomic<std::size_t> suivant{0};
+    const auto travailler = [&] {
+        for (std::size_t i; (i = suivant.fetch_add(1)) < aRanger.size();)
+            Ranger(*aRanger[i]);
+    };
+    const unsigned coeurs = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    std::vector<std::thread> fils;
+    for (unsigned f = 1; f < coeurs && f < aRanger.size(); ++f)
+        fils.emplace_back(travailler);
+    travailler();
+    for (std::thread &f : fils)
+        f.join();
+}
 } // namespace
 
 bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QString &raison,
-                              const std::atomic_bool *abandon)
+                              const std::atomic_bool *abandon, const std::vector<bool> *longueurs)
 {
     std::vector<Bloc> blocs(LongueurMax + 1);
     for (int l = 0; l <= LongueurMax; ++l)
@@ -56,27 +103,53 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
                 fini[std::size_t(courante)] = true;
             courante = nombre;
         }
-        if (nombre < 1 || nombre > LongueurMax || fini[std::size_t(nombre)])
+        if (nombre < 1 || nombre > LongueurMax || fini[std::size_t(nombre)] ||
+            (longueurs && (std::size_t(nombre) >= longueurs->size() || !(*longueurs)[std::size_t(nombre)])))
             continue;
-        Bloc &b = blocs[std::size_t(nombre)];
-        const QByteArrayView mot = IsolerMot(ligne);
-        if (mot.size() != nombre)
-            b.regulier = false;
-        for (qsizetype i = 0; i < nombre; ++i) {
-            const char c = i < mot.size() ? mot[i] : ' ';
-            if (!Capitale(c) && c != '?')
-                b.regulier = false;
-            b.lettres.push_back(c);
-        }
-        ++b.nombre;
+        Ajouter(blocs[std::size_t(nombre)], IsolerMot(ligne));
         ++total;
     }
     if (lecteur.erreur().existe()) {
         raison = lecteur.erreur().texte();
         return false;
     }
-    for (Bloc &b : blocs)
-        Ranger(b);
+    RangerTout(blocs);
+    blocs_ = std::move(blocs);
+    total_ = total;
+    return true;
+}
+
+bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &longueurs,
+                                       qsizetype longueurMaxLigne, QString &raison)
+{
+    std::vector<Bloc> blocs(LongueurMax + 1);
+    for (int l = 0; l <= LongueurMax; ++l)
+        blocs[std::size_t(l)].longueur = l;
+    LexiqueTrie projete(lexique.handle(), lexique.size());
+    bool trie = true;
+    for (int l = 1; trie && l <= LongueurMax && std::size_t(l) < longueurs.size(); ++l) {
+        if (!longueurs[std::size_t(l)])
+            continue;
+        std::int64_t debut = 0, fin = 0;
+        Bloc &b = blocs[std::size_t(l)];
+        trie = projete.bloc(l, debut, fin) == LexiqueTrie::Etat::Trie;
+        // Chaque ligne a au moins la longueur du mot et une fin : la place des lettres d'avance.
+        b.lettres.reserve(std::size_t(std::max<std::int64_t>(0, fin - debut)));
+        trie = trie && projete.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
+            return LignesDuBloc(morceau, l, [&](std::string_view mot) {
+                Ajouter(b, QByteArrayView(mot.data(), qsizetype(mot.size())));
+            });
+        });
+    }
+    // Hors d'ordre, ou une ligne que la dichotomie ne lit pas : la lecture entière dit ce qu'il en est.
+    if (!trie) {
+        lexique.seek(0);
+        return construire(lexique, longueurMaxLigne, raison, nullptr, &longueurs);
+    }
+    RangerTout(blocs);
+    qint64 total = 0;
+    for (const Bloc &b : blocs)
+        total += b.nombre;
     blocs_ = std::move(blocs);
     total_ = total;
     return true;

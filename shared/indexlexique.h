@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QFile;
 class QIODevice;
 
 // Les mots du lexique rangés en mémoire : par longueur, et pour chaque longueur, place et lettre,
@@ -46,8 +47,15 @@ public:
 
     // Lit tout le lexique. Faux, avec la raison, quand une ligne ne se lit pas (nombre illisible, ligne
     // plus longue que « longueurMaxLigne ») ou que « abandon » devient vrai : l'index reste vide.
+    // « longueurs », quand il est donné, dit les seules longueurs à ranger (rang = longueur) : les autres
+    // restent sans mot, et la lecture d'une question qui n'a besoin que de quelques longueurs va plus vite.
     bool construire(QIODevice &lexique, qsizetype longueurMaxLigne, QString &raison,
-                    const std::atomic_bool *abandon = nullptr);
+                    const std::atomic_bool *abandon = nullptr, const std::vector<bool> *longueurs = nullptr);
+
+    // Comme construire avec des longueurs, mais seuls les blocs de ces longueurs sont lus, trouvés par
+    // dichotomie dans le lexique trié ; un lexique qui ne l'est pas est lu en entier.
+    bool construireLongueurs(QFile &lexique, const std::vector<bool> &longueurs, qsizetype longueurMaxLigne,
+                             QString &raison);
 
     // Vrai quand l'index sait répondre pour ce masque (lettres A à Z, espace pour une case vide) exactement
     // comme la lecture du fichier ; sinon, la lecture le fera.

@@ -26,7 +26,7 @@ QStringList Possibles(const AnalyseDeZone &a)
     QStringList mots;
     for (const MotDeLaZone &m : a.mots)
         if (m.possible)
-            mots << QString::fromLatin1(m.mot);
+            mots << QString::fromLatin1(m.mot.toByteArray());
     return mots;
 }
 } // namespace
@@ -96,12 +96,13 @@ void TestCroisements::exclusionsEtComptes()
     // La ligne 1 : chaque mot de son masque, dans l'ordre du lexique, avec la zone qui l'exclut.
     const AnalyseDeZone ligne = c.analyser(*c.zoneDe(0, true));
     QCOMPARE(ligne.mots.size(), std::size_t(2));
-    QCOMPARE(ligne.mots[0].mot, QByteArray("RA"));
+    QCOMPARE(ligne.mots[0].mot.toByteArray(), QByteArray("RA"));
     QVERIFY(ligne.mots[0].possible);
     QCOMPARE(ligne.mots[0].laisses, qint64(1)); // AS seul commence la colonne 2 par A
-    QCOMPARE(ligne.mots[1].mot, QByteArray("RI"));
+    QCOMPARE(ligne.mots[1].mot.toByteArray(), QByteArray("RI"));
     QVERIFY(!ligne.mots[1].possible);
-    QCOMPARE(ligne.mots[1].exclusion, QStringLiteral("la colonne 2 (I?)"));
+    QCOMPARE(c.exclusion(ligne, ligne.mots[1]), QStringLiteral("la colonne 2 (I?)"));
+    QCOMPARE(c.exclusion(ligne, ligne.mots[0]), QString());
     // Un mot que rien ne croise ne laisse rien à personne.
     const IndexLexique seul = IndexDe({"AS"});
     const AnalyseDeZone a = CroisementsGrille(seul, 1, 2, Cases({"??"})).analyser(0);

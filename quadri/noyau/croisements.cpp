@@ -1,6 +1,7 @@
 #include "croisements.h"
 
 #include "numerotation.h"
+#include "rapidesipossible.h"
 
 #include <QtAlgorithms>
 
@@ -77,12 +78,17 @@ const std::vector<std::uint64_t> &CroisementsGrille::mots(int z) const
     }
     IndexLexique::Intersection(*zone.bloc, lettres, *m);
     const NotesIndex::Longueur *notes = notes_ ? notes_->de(zone.bloc->longueur) : nullptr;
+    // Un mot fait d'un autre caractère que A à Z n'entre dans aucune case : seul un bloc qui en a se revoit.
+    signed char &horsAZ = horsAZ_[std::size_t(zone.bloc->longueur)];
+    if (horsAZ < 0) {
+        const std::vector<char> &toutes = zone.bloc->lettres;
+        horsAZ = std::any_of(toutes.begin(), toutes.end(), [](char c) { return c < 'A' || c > 'Z'; });
+    }
     for (int i = 0; i < zone.bloc->mots64; ++i) {
         std::uint64_t &paquet = (*m)[std::size_t(i)];
         if (notes && std::size_t(i) < notes->bannis.size())
             paquet &= ~notes->bannis[std::size_t(i)];
-        // Un mot fait d'un autre caractère que A à Z n'entre dans aucune case.
-        for (std::uint64_t bits = paquet; bits; bits &= bits - 1) {
+        for (std::uint64_t bits = horsAZ ? paquet : 0; bits; bits &= bits - 1) {
             const int rang = i * 64 + int(qCountTrailingZeroBits(bits));
             const QByteArrayView mot = zone.bloc->mot(rang);
             if (!std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -92,7 +98,7 @@ const std::vector<std::uint64_t> &CroisementsGrille::mots(int z) const
     return *m;
 }
 
-const CroisementsGrille::Comptes &CroisementsGrille::comptes(int z, int place) const
+RAPIDE_SI_POSSIBLE const CroisementsGrille::Comptes &CroisementsGrille::comptes(int z, int place) const
 {
     std::optional<Comptes> &c = comptes_[std::size_t(z)][std::size_t(place)];
     if (c)
@@ -114,6 +120,7 @@ const CroisementsGrille::Comptes &CroisementsGrille::comptes(int z, int place) c
 AnalyseDeZone CroisementsGrille::analyser(int z) const
 {
     AnalyseDeZone a;
+    a.zone = z;
     const Zone &zone = zones_[std::size_t(z)];
     a.masque = masque(z);
     a.nom = nomCourt(z, a.masque);
@@ -128,7 +135,7 @@ AnalyseDeZone CroisementsGrille::analyser(int z) const
         for (std::uint64_t bits = m[std::size_t(i)]; bits; bits &= bits - 1) {
             const int rang = i * 64 + int(qCountTrailingZeroBits(bits));
             MotDeLaZone mot;
-            mot.mot = zone.bloc->mot(rang).toByteArray();
+            mot.mot = zone.bloc->mot(rang);
             for (std::size_t p = 0; p < croisees.size(); ++p) {
                 const auto [c, q] = croisees[p];
                 if (c < 0)
@@ -137,15 +144,24 @@ AnalyseDeZone CroisementsGrille::analyser(int z) const
                 mot.laisses = mot.laisses < 0 ? n : std::min(mot.laisses, n);
                 if (n == 0 && mot.possible) {
                     mot.possible = false;
-                    QString croise = masque(c);
-                    croise[q] = QLatin1Char(mot.mot.at(qsizetype(p)));
-                    mot.exclusion = nomCourt(c, croise);
+                    mot.zoneQuiExclut = c;
+                    mot.placeQuiExclut = int(p);
                 }
             }
             a.possibles += mot.possible;
             a.mots.push_back(std::move(mot));
         }
     return a;
+}
+
+QString CroisementsGrille::exclusion(const AnalyseDeZone &analyse, const MotDeLaZone &mot) const
+{
+    if (mot.possible || mot.zoneQuiExclut < 0 || analyse.zone < 0)
+        return {};
+    const std::int32_t k = zones_[std::size_t(analyse.zone)].cases[std::size_t(mot.placeQuiExclut)];
+    QString croise = masque(mot.zoneQuiExclut);
+    croise[placeDans(mot.zoneQuiExclut, k)] = QLatin1Char(mot.mot.at(mot.placeQuiExclut));
+    return nomCourt(mot.zoneQuiExclut, croise);
 }
 
 QString CroisementsGrille::caseMorte(std::int32_t k) const

@@ -15,15 +15,18 @@
 // Un mot qui convient au masque d'une zone, et s'il laisse au moins un mot du lexique à chaque zone qui la
 // croise, les lettres de la grille comprises.
 struct MotDeLaZone {
-    QByteArray mot;
+    QByteArrayView mot; // dans l'index, qui doit vivre plus longtemps que l'analyse
     bool possible = true;
     // Le moins de mots qu'il laisse à une zone qui la croise ; -1 quand aucune ne la croise.
     qint64 laisses = -1;
-    // Pour un mot exclu : la zone qui le croise et n'aurait plus aucun mot (« la colonne 2 (RL?) »).
-    QString exclusion;
+    // Pour un mot exclu : la zone qui le croise et n'aurait plus aucun mot, et la place du mot où elle le
+    // croise ; CroisementsGrille::exclusion la nomme.
+    int zoneQuiExclut = -1;
+    int placeQuiExclut = -1;
 };
 
 struct AnalyseDeZone {
+    int zone = -1;
     QString nom;                   // « la ligne II (I?) », « la colonne 2 (R??) »
     QString masque;                // une lettre par case, « ? » pour une case vide
     std::vector<MotDeLaZone> mots; // chaque mot qui convient au masque, dans l'ordre du lexique
@@ -44,6 +47,9 @@ public:
     // La zone de deux cases ou plus de la case dans ce sens, ou rien.
     std::optional<int> zoneDe(std::int32_t k, bool horizontale) const;
     AnalyseDeZone analyser(int z) const;
+    // La zone qui exclut le mot, son masque avec la lettre du mot : « la colonne 2 (I?) » ; vide pour un mot
+    // possible.
+    QString exclusion(const AnalyseDeZone &analyse, const MotDeLaZone &mot) const;
     // Chaque case morte (« la case II-2 : la colonne 2 (R??) et la ligne II (I?) n'ont aucune lettre en
     // commun »), dans l'ordre de lecture, puis chaque zone sans mot possible, les lignes d'abord.
     QStringList impasses() const;
@@ -72,4 +78,6 @@ private:
     std::vector<std::array<int, 2>> zonesDeCase_; // horizontale, verticale ; -1 sans zone
     mutable std::vector<std::optional<std::vector<std::uint64_t>>> mots_;
     mutable std::vector<std::vector<std::optional<Comptes>>> comptes_;
+    // Par longueur : son bloc a-t-il des mots d'autres caractères que A à Z (-1 : pas encore vu) ?
+    mutable std::vector<signed char> horsAZ_ = std::vector<signed char>(IndexLexique::LongueurMax + 1, -1);
 };
