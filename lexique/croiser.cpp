@@ -5,6 +5,8 @@
 #include "noyau/croisements.h"
 #include "noyau/numerotation.h"
 
+#include <cstdio>
+
 namespace {
 // Les longueurs des zones de la grille, les seules que les croisements lisent ; « case » et « horizontale » :
 // seulement celles de la zone de cette case et des zones qui la croisent.
@@ -96,7 +98,9 @@ int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demand
                 .append(croisements.exclusion(a, m).toUtf8())
                 .append(" n'aurait plus aucun mot)\n");
     }
-    sortie << lignes;
+    // En octets tels quels : ce sont des capitales et de l'UTF-8 ; l'écriture se vérifie à la sortie.
+    sortie.flush();
+    std::fwrite(lignes.constData(), 1, std::size_t(lignes.size()), stdout);
     if (a.possibles > 0)
         return SortieOui;
     // La case de la zone où ses deux zones n'ont rien en commun, sinon la zone elle-même.
