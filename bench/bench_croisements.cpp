@@ -3,6 +3,7 @@
 // de la liste et sur un lexique seize fois plus gros, face aux seuils qu'un verbicruciste remarque ; puis
 // « lexique possibles », processus entier, face à « lexique chercher » du masque de la même zone.
 // Appel : bench_croisements [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
+#include "listeseizefois.h"
 #include "noyau/croisements.h"
 #include "noyau/document.h"
 #include "outilsbench.h"
@@ -34,21 +35,6 @@ bool IndexDuDossier(const QString &dossier, IndexLexique &index)
            index.construire(lexique, IndexLexique::LongueurMaxLigne, raison);
 }
 
-// La liste seize fois : chaque mot, puis le même précédé d'une des lettres A à O.
-bool ListeSeizeFois(const QString &liste, const QString &cible)
-{
-    QFile entree(liste), sortie(cible);
-    if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArrayList mots = entree.readAll().split('\n');
-    QByteArray texte;
-    for (char prefixe = '@'; prefixe <= 'O'; ++prefixe)
-        for (const QByteArray &mot : mots)
-            if (!mot.isEmpty())
-                texte += (prefixe == '@' ? QByteArray() : QByteArray(1, prefixe)) + mot + '\n';
-    return sortie.write(texte) == texte.size() && sortie.flush();
-}
-
 void Mesurer(const char *lexique, const IndexLexique &index)
 {
     const QString cases = Cases();
@@ -75,7 +61,8 @@ int main(int argc, char *argv[])
     const QString seize = temporaire.filePath(QStringLiteral("seize/"));
     QDir().mkpath(seize);
     IndexLexique index, index16;
-    if (dossier.isEmpty() || !ListeSeizeFois(liste, temporaire.filePath(QStringLiteral("liste16.txt"))) ||
+    if (dossier.isEmpty() ||
+        !EcrireListeSeizeFois(liste, temporaire.filePath(QStringLiteral("liste16.txt"))) ||
         !ConstruireLexique(temporaire.filePath(QStringLiteral("liste16.txt")), seize) ||
         !IndexDuDossier(dossier, index) || !IndexDuDossier(seize, index16))
         return 2;

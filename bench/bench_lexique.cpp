@@ -4,6 +4,7 @@
 // plus gros), le démarrage face à un programme Qt Core nu, la recherche d'un masque de dix lettres
 // inconnues face à « grep -c -P », et la mémoire d'une requête.
 // Appel : bench_lexique [LISTE_DE_MOTS]   (par défaut /usr/share/dict/french)
+#include "listeseizefois.h"
 #include "processus.h"
 
 #include <QDir>
@@ -16,21 +17,6 @@ const QString Outil = QStringLiteral(LEXIQUE_PROGRAMME);
 QStringList Lexique(const QString &dossier, const QStringList &arguments)
 {
     return QStringList{Outil, QStringLiteral("--dossier"), dossier} + arguments;
-}
-
-// La liste seize fois : chaque mot, puis le même précédé d'une des lettres A à O.
-bool EcrireListeSeizeFois(const QString &liste, const QString &cible)
-{
-    QFile entree(liste), sortie(cible);
-    if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArrayList mots = entree.readAll().split('\n');
-    QByteArray texte;
-    for (char prefixe = '@'; prefixe <= 'O'; ++prefixe)
-        for (const QByteArray &mot : mots)
-            if (!mot.isEmpty())
-                texte += (prefixe == '@' ? QByteArray() : QByteArray(1, prefixe)) + mot + '\n';
-    return sortie.write(texte) == texte.size() && sortie.flush();
 }
 
 qint64 Lignes(const QString &chemin)
