@@ -61,6 +61,10 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
         erreurs << resultat.evites.size() << " mot" << (resultat.evites.size() > 1 ? "s" : "") << " évité"
                 << (resultat.evites.size() > 1 ? "s" : "") << " sur " << resultat.mots
                 << ", faute d'autre : " << resultat.evites.join(QStringLiteral(" ; ")) << Qt::endl;
+    if (!resultat.preferesAbsents.isEmpty())
+        erreurs << (resultat.preferesAbsents.size() > 1 ? "mots préférés sans place : "
+                                                        : "mot préféré sans place : ")
+                << resultat.preferesAbsents.join(QStringLiteral(" ; ")) << Qt::endl;
     if (demande.fichierSortie.isEmpty())
         return SortieOui;
     document.cases = resultat.cases;

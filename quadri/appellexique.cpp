@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -73,6 +74,7 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     // Hors du tour de Tab de la fenêtre, qui reste le sien : Ctrl+F ou un clic y mènent.
     edFiltre->setFocusPolicy(Qt::ClickFocus);
     connect(edFiltre, &QLineEdit::textChanged, this, &TForm3::Filtrer);
+    edFiltre->installEventFilter(this);
     auto *versLeFiltre = new QAction(this);
     versLeFiltre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(versLeFiltre);
@@ -136,6 +138,29 @@ bool TForm3::event(QEvent *evenement)
     if (evenement->type() == QEvent::WindowActivate)
         FormActivate();
     return QDialog::event(evenement);
+}
+
+bool TForm3::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet != edFiltre || evenement->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objet, evenement);
+    const auto *touche = static_cast<QKeyEvent *>(evenement);
+    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    if ((touche->key() != Qt::Key_Down && !entree) || touche->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int restants = mots_->rowCount();
+    // Sans mot à choisir, Entrée ne ferme rien : la fenêtre ne rend pas un mot qu'on n'a pas vu.
+    if (restants == 0)
+        return entree;
+    if (entree && restants == 1) {
+        MotChoisi = mots_->index(0).data().toString();
+        Msk = MotChoisi;
+        done(ResultatOk);
+        return true;
+    }
+    lstLexique->setFocus(Qt::OtherFocusReason);
+    lstLexique->setCurrentIndex(mots_->index(0));
+    return true;
 }
 
 void TForm3::FormActivate()

@@ -49,6 +49,9 @@ public:
 
 protected:
     bool event(QEvent *evenement) override;
+    // Dans le filtre : ↓ entre dans la liste ; Entrée y entre aussi, ou écrit le mot quand il n'en reste
+    // qu'un.
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void lstLexiqueClick(const QString &ligne);

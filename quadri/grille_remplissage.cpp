@@ -115,6 +115,12 @@ QString TForm1::BilanDuRemplissage(const ResultatRemplissage &r, const QStringLi
                                               : QStringLiteral("Un mot"),
                           r.evites.size() > 1 ? QStringLiteral("s") : QString(),
                           r.evites.join(QStringLiteral(" ; ")));
+    if (!r.preferesAbsents.isEmpty())
+        bilan << QStringLiteral("%1 : %2.")
+                     .arg(r.preferesAbsents.size() > 1
+                              ? QStringLiteral("Des mots préférés n'ont pas trouvé de place")
+                              : QStringLiteral("Un mot préféré n'a pas trouvé de place"),
+                          r.preferesAbsents.join(QStringLiteral(" ; ")));
     if (!fautesDesNotes.isEmpty())
         bilan << QStringLiteral("Des notes de mots ne se lisent pas : %1.")
                      .arg(fautesDesNotes.join(QStringLiteral(" ; ")));

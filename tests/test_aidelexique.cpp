@@ -86,6 +86,8 @@ private slots:
     void insertionParLesVraiesBoites();
     void selonLesNotes();
     void masqueEtFiltre();
+    void filtreAuClavier_data();
+    void filtreAuClavier();
     void placeACote_data();
     void placeACote();
     void aideACoteDeLaGrille();
@@ -459,6 +461,43 @@ void TestAideLexique::masqueEtFiltre()
     a.f.edFiltre->clear();
     QCOMPARE(a.f.MotsListes().size(), 6);
     QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("6"));
+}
+
+// Au clavier depuis le filtre : ↓ entre dans la liste, sur le premier mot, qu'Entrée écrit ; Entrée quand il
+// ne reste qu'un mot l'écrit ; sans mot, Entrée ne ferme rien.
+void TestAideLexique::filtreAuClavier_data()
+{
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<bool>("fleche");
+    QTest::addColumn<QString>("ecrit"); // vide : la fenêtre reste ouverte
+    QTest::newRow("un seul mot, Entrée") << "cy" << false << "CYAN";
+    QTest::newRow("deux mots, ↓ puis Entrée") << "an" << true << "CRAN";
+    QTest::newRow("deux mots, Entrée entre dans la liste") << "an" << false << "";
+    QTest::newRow("aucun mot") << "zz" << false << "";
+}
+
+void TestAideLexique::filtreAuClavier()
+{
+    QFETCH(QString, filtre);
+    QFETCH(bool, fleche);
+    QFETCH(QString, ecrit);
+    Dossier d;
+    Aide a(QStringLiteral("C   "), d.chemin());
+    QTest::keyClick(a.f.lstLexique, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(a.f.edFiltre, filtre);
+    QTest::keyClick(a.f.edFiltre, fleche ? Qt::Key_Down : Qt::Key_Return);
+    if (fleche) {
+        QCOMPARE(QApplication::focusWidget(), a.f.lstLexique);
+        QTest::keyClick(a.f.lstLexique, Qt::Key_Return);
+    }
+    if (ecrit.isEmpty()) {
+        QVERIFY(a.f.isVisible());
+        if (a.f.MotsListes().size() > 1)
+            QCOMPARE(QApplication::focusWidget(), a.f.lstLexique);
+        return;
+    }
+    QCOMPARE(a.f.result(), int(ResultatOk));
+    QCOMPARE(a.f.getMasque(), ecrit);
 }
 
 void TestAideLexique::placeACote_data()

@@ -88,6 +88,7 @@ private slots:
     void selonLesNotes_data();
     void selonLesNotes();
     void bannisJamais();
+    void preferesSansPlaceNommes();
     void motsAPlacer_data();
     void motsAPlacer();
     void motsAPlacerApresLaReparation();
@@ -295,6 +296,30 @@ void TestRemplissage::selonLesNotes()
                      qPrintable(r.evites.at(i)));
         QCOMPARE(r.mots, int(MotsDe(r.cases, lignes, colonnes).size()));
     }
+}
+
+// Deux mots préférés pour une seule zone : celui qui n'y est pas est nommé ; un préféré déjà dans la grille,
+// ou d'une longueur qu'aucune zone n'a, ne l'est pas.
+void TestRemplissage::preferesSansPlaceNommes()
+{
+    const IndexLexique index = IndexDe({"ABC", "XYZ", "KLM", "ABCD"});
+    const NotesIndex notes =
+        RangerLesNotes(index, {{"ABC", Note::Preferee}, {"KLM", Note::Preferee}, {"ABCD", Note::Preferee}});
+    for (std::uint32_t graine = 1; graine <= 4; ++graine) {
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.notes = &notes;
+        const ResultatRemplissage r = Remplir(index, 1, 3, Cases({"???"}), options);
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+        QVERIFY2(r.cases == QStringLiteral("ABC") || r.cases == QStringLiteral("KLM"), qPrintable(r.cases));
+        QCOMPARE(r.preferesAbsents, QStringList{r.cases == QStringLiteral("ABC") ? QStringLiteral("KLM")
+                                                                                 : QStringLiteral("ABC")});
+    }
+    OptionsRemplissage options;
+    options.notes = &notes;
+    QCOMPARE(Remplir(index, 1, 3, Cases({"KLM"}), options).preferesAbsents, QStringList{"ABC"});
+    // Sans notes, rien à dire.
+    QCOMPARE(Remplir(index, 1, 3, Cases({"???"})).preferesAbsents, QStringList());
 }
 
 // Chaque mot d'un premier remplissage banni : le suivant n'en reprend aucun.

@@ -1,7 +1,7 @@
 #include "remplissage.h"
 
-#include "numerotation.h"
 #include "croisements.h"
+#include "numerotation.h"
 #include "rapidesipossible.h"
 #include "zonesdelagrille.h"
 
@@ -12,7 +12,6 @@
 #include <random>
 #include <set>
 #include <vector>
-
 
 namespace {
 using Ensemble = std::vector<std::uint64_t>;
@@ -192,8 +191,8 @@ public:
             file.push_back(int(z));
         const Etat avantPropagation = depart_;
         if (!propager(depart_, file)) {
-            // Une zone sans aucun mot se dit d'abord. Sinon, une case où les deux zones n'ont aucune lettre en
-            // commun dit mieux la cause que la zone où la propagation s'est arrêtée, qui a des mots à elle
+            // Une zone sans aucun mot se dit d'abord. Sinon, une case où les deux zones n'ont aucune lettre
+            // en commun dit mieux la cause que la zone où la propagation s'est arrêtée, qui a des mots à elle
             // seule.
             const CroisementsGrille croisements(index_, std::int32_t(zonesDeCase_.size()) / nbCols_, nbCols_,
                                                 cases_, notes_, options_.chifLigs, options_.chifCols);
@@ -962,6 +961,42 @@ private:
 };
 } // namespace
 
+namespace {
+// Les mots préférés aux longueurs des zones qui ne sont pas dans la grille remplie ; au-delà de 64, ils ne
+// pèsent que dans le choix des lettres, et aucun n'est attendu en particulier.
+QStringList PreferesAbsents(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,
+                            const QString &cases, const NotesIndex &notes)
+{
+    std::set<QString> places;
+    std::set<int> longueurs;
+    for (const Zone &z : ZonesDeLaGrille(nbLigs, nbCols, cases)) {
+        QString mot;
+        for (const std::int32_t k : z.cases)
+            mot += cases.at(k);
+        places.insert(mot);
+        longueurs.insert(int(z.cases.size()));
+    }
+    QStringList absents;
+    int preferes = 0;
+    for (const int l : longueurs) {
+        const NotesIndex::Longueur *n = notes.de(l);
+        const IndexLexique::Bloc *b = index.bloc(l);
+        if (!n || !n->aPreferes || !b)
+            continue;
+        for (std::size_t i = 0; i < n->preferes.size(); ++i)
+            for (std::uint64_t bits = n->preferes[i]; bits; bits &= bits - 1) {
+                const int rang = int(i) * 64 + int(qCountTrailingZeroBits(bits));
+                if (rang >= b->nombre || ++preferes > PreferesAPart)
+                    return {};
+                const QString mot = QString::fromLatin1(b->mot(rang).toByteArray());
+                if (!places.count(mot))
+                    absents << mot;
+            }
+    }
+    return absents;
+}
+} // namespace
+
 ResultatRemplissage Remplir(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,
                             const QString &cases, const OptionsRemplissage &options)
 {
@@ -971,7 +1006,10 @@ ResultatRemplissage Remplir(const IndexLexique &index, std::int32_t nbLigs, std:
         r.raison = QStringLiteral("la grille n'a pas autant de cases que ses dimensions le disent");
         return r;
     }
-    return Recherche(index, nbLigs, nbCols, cases, options).lancer();
+    ResultatRemplissage r = Recherche(index, nbLigs, nbCols, cases, options).lancer();
+    if (r.issue == ResultatRemplissage::Issue::Remplie && options.notes)
+        r.preferesAbsents = PreferesAbsents(index, nbLigs, nbCols, r.cases, *options.notes);
+    return r;
 }
 
 QString VerifierRemplissage(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,

@@ -57,6 +57,8 @@ struct ResultatRemplissage {
     int mots = 0; // les zones de la grille remplie
     // Les cases blanches vides qu'aucune zone de deux cases ou plus ne couvre : « ligne 2, colonne 5 ».
     QStringList casesIsolees;
+    // Les mots préférés, aux longueurs des zones et pas plus de 64, que la grille remplie n'a pas pris.
+    QStringList preferesAbsents;
     qint64 noeuds = 0;
     qint64 retours = 0;
     int departs = 0;
