@@ -76,6 +76,7 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     Panel1_->setAccessibleName(QStringLiteral("Grille"));
     Panel1_->setGeometry(PlaceDuCadreSansGrille);
+    connect(Panel1_, &VueGrille::caseDoubleCliquee, this, &TForm1::CaseDoubleClic);
     connect(Panel1_, &VueGrille::caseEnfoncee, this,
             [this](std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
                 if (std::size_t(n) < tabCase_.size())

@@ -212,3 +212,16 @@ void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
 }
+
+void TForm1::CaseDoubleClic(std::int32_t n)
+{
+    if (!grille_.existe() || VocabulonOuvert() || n != grille_.caseActive())
+        return;
+    const Modification m = session_.tournerSens(n);
+    if (m.vide())
+        return;
+    Panel1_->flecher(n, grille_.cellule(n).sens);
+    MontrerModification(m);
+    FormPaint();
+    ActualiserCommandes();
+}

@@ -238,6 +238,16 @@ QString VueGrille::descriptionCase(std::int32_t n) const
                              grille_.reglages().ChifCols, e.contenu, e.noire, e.sens);
 }
 
+void VueGrille::mouseDoubleClickEvent(QMouseEvent *evenement)
+{
+    // Le second appui reste un appui, comme tout autre ; le double clic vient en plus.
+    mousePressEvent(evenement);
+    if (evenement->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<std::int32_t> n = caseEn(evenement->position().toPoint()))
+        emit caseDoubleCliquee(*n);
+}
+
 void VueGrille::mousePressEvent(QMouseEvent *evenement)
 {
     const QPoint position = evenement->position().toPoint();

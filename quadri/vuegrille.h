@@ -59,10 +59,13 @@ public:
 
 signals:
     void caseEnfoncee(std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
+    // Un double clic du bouton gauche sur une case ; l'appui qui l'a commencé est déjà passé.
+    void caseDoubleCliquee(std::int32_t n);
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent *evenement) override;
 
 private:
     struct Lettre {

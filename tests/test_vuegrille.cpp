@@ -11,6 +11,7 @@ private slots:
     void uneToucheNeRepeintQueSesCases_data();
     void uneToucheNeRepeintQueSesCases();
     void laFlecheSuitLHorloge();
+    void doubleClicTourneLeSens();
 };
 
 namespace {
@@ -71,6 +72,29 @@ void TestVueGrille::laFlecheSuitLHorloge()
     QVERIFY(!vue.etat().fleche(0).has_value());
     QVERIFY(vue.etat().curseurMontre(0));
     QVERIFY(g.curseurAuMilieu(0));
+}
+
+// Un double clic rend la case active, comme tout appui, puis tourne son sens de la ligne à la colonne et
+// retour ; la case ne bouge pas, même écrite, et Ctrl+Z défait le tour.
+void TestVueGrille::doubleClicTourneLeSens()
+{
+    GrilleEssai g(5, 5);
+    g.taper("A");
+    const QPoint dans = g.c(0).Geometrie().center();
+    QTest::mouseDClick(g.f->Panel1(), Qt::LeftButton, {}, dans);
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QCOMPARE(g.c(0).GetOrientation(), flBas);
+    QVERIFY(g.f->Panel1()->etat().fleche(0).has_value());
+    QTest::mouseDClick(g.f->Panel1(), Qt::LeftButton, {}, dans);
+    QCOMPARE(g.c(0).GetOrientation(), flDroite);
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
+    QCOMPARE(g.contenu(0, 1), QStringLiteral("A "));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.c(0).GetOrientation(), flBas);
+    // Une autre case : le premier appui la rend active, le double clic tourne la sienne.
+    QTest::mouseDClick(g.f->Panel1(), Qt::LeftButton, {}, g.c(12).Geometrie().center());
+    QCOMPARE(g.f->Session().grille().caseActive(), 12);
+    QCOMPARE(g.c(12).GetOrientation(), flBas);
 }
 
 QTEST_MAIN(TestVueGrille)

@@ -26,6 +26,17 @@ std::optional<PasDefinition> SessionEdition::changerDefinition(RepereDefinition 
     return pas;
 }
 
+Modification SessionEdition::tournerSens(std::int32_t n)
+{
+    if (!grille_.existe() || n < 0 || n >= grille_.nombreDeCases())
+        return {};
+    const OrienType sens = grille_.cellule(n).sens;
+    Modification m =
+        grille_.ecrireCase(n, CodeDeLaFleche(sens == flDroite || sens == flGauche ? flBas : flDroite));
+    noter(m);
+    return m;
+}
+
 bool SessionEdition::changerProprietes(const ProprietesGrille &proprietes)
 {
     const std::optional<ProprietesGrille> avant = grille_.changerProprietes(proprietes);

@@ -55,6 +55,9 @@ public:
     Modification toucher(std::uint16_t code);
     std::optional<PasDefinition> changerDefinition(RepereDefinition repere, const QString &texte);
     bool changerProprietes(const ProprietesGrille &proprietes);
+    // Le sens d'écriture de la case passe de la ligne à la colonne, ou l'inverse (vers la droite, vers le
+    // bas), sans que rien d'autre ne change.
+    Modification tournerSens(std::int32_t n);
 
     // Un changement fait entre dans l'historique, d'un pas (rien pour un changement vide) ; un groupe en fait
     // un seul pas de plusieurs.
