@@ -77,6 +77,15 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     Panel1_->setAccessibleName(QStringLiteral("Grille"));
     Panel1_->setGeometry(PlaceDuCadreSansGrille);
     connect(Panel1_, &VueGrille::caseDoubleCliquee, this, &TForm1::CaseDoubleClic);
+    Panel1_->suivreSelection(&session_.selection());
+    connect(Panel1_, &VueGrille::selectionTiree, this, [this](std::int32_t depuis, std::int32_t jusqua) {
+        if (!grille_.existe() || VocabulonOuvert())
+            return;
+        const QRect avant = session_.selection();
+        session_.selectionner(depuis, jusqua);
+        Panel1_->repeindreSelection(avant, session_.selection());
+        ActualiserCommandes();
+    });
     connect(Panel1_, &VueGrille::caseEnfoncee, this,
             [this](std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
                 if (std::size_t(n) < tabCase_.size())
@@ -139,6 +148,10 @@ void TForm1::CreerMenus()
     menus_.MenuRetablir = menus_.MenuEdition->addAction(QStringLiteral("Rétablir"));
     menus_.MenuRetablir->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menus_.MenuEffacerSelection = menus_.MenuEdition->addAction(QStringLiteral("Effacer la sélection"));
+    // Maj avec une touche ne change rien à la grille : Maj+Suppr est libre.
+    menus_.MenuEffacerSelection->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    connect(menus_.MenuEffacerSelection, &QAction::triggered, this, &TForm1::EffacerLaSelection);
     connect(menus_.MenuAnnulerSaisie, &QAction::triggered, this, &TForm1::AnnulerSaisie);
     connect(menus_.MenuRetablir, &QAction::triggered, this, &TForm1::RetablirSaisie);
     menus_.MenuEdition->addSeparator();

@@ -108,6 +108,8 @@ public:
     void CaseMouseDown(TCase *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // Un double clic tourne le sens d'écriture de la case, de la ligne à la colonne ou l'inverse.
     void CaseDoubleClic(std::int32_t n);
+    // Édition › Effacer la sélection : ses lettres d'un seul pas, ses cases noires gardées.
+    void EffacerLaSelection();
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
     void FormPaint();
     QString RechercherMasque(std::int32_t Axe, std::int32_t Sens);

@@ -206,6 +206,12 @@ void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers
     const std::int32_t numero = Sender->NumeroDeCase();
     if (numero < 0 || numero >= static_cast<std::int32_t>(tabCase_.size()))
         return;
+    // Un appui commence un nouveau trait : l'ancienne sélection s'efface de l'écran.
+    if (const QRect avant = session_.selection(); !avant.isEmpty()) {
+        session_.oublierSelection();
+        Panel1_->repeindreSelection(avant, {});
+        ActualiserCommandes();
+    }
     Active().Set_Cursor(TCase::TCursorOff);
     grille_.choisirCase(numero);
     Active().Set_Coordonnees(X, Y);
@@ -222,6 +228,17 @@ void TForm1::CaseDoubleClic(std::int32_t n)
         return;
     Panel1_->flecher(n, grille_.cellule(n).sens);
     MontrerModification(m);
+    FormPaint();
+    ActualiserCommandes();
+}
+
+void TForm1::EffacerLaSelection()
+{
+    if (!grille_.existe() || VocabulonOuvert())
+        return;
+    Active().Set_Cursor(TCase::TCursorOff);
+    MontrerModification(session_.effacerSelection());
+    Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
     ActualiserCommandes();
 }

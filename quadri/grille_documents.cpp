@@ -64,6 +64,7 @@ void TForm1::AbandonnerGrille()
     EffacerSecours();
     tabCase_.clear();
     Panel1_->vider();
+    session_.oublierSelection();
     grille_.abandonner();
     // Sans grille, la fenêtre redevient celle du lancement : la place de l'ancienne grille prend la couleur
     // de la fenêtre, pas celle du cadre.

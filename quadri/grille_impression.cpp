@@ -23,6 +23,7 @@ void TForm1::ActualiserCommandes()
     menus_.MenuRetablir->setEnabled(grille_.existe() && actif && session_.historique().peutRetablir());
     menus_.MenuDefinitionLigne->setEnabled(grille_.existe() && actif);
     menus_.MenuDefinitionColonne->setEnabled(grille_.existe() && actif);
+    menus_.MenuEffacerSelection->setEnabled(grille_.existe() && actif && !session_.selection().isEmpty());
 }
 
 void TForm1::MenuGrilleVideClick()

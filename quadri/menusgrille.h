@@ -29,6 +29,8 @@ struct MenusGrille {
     QMenu *MenuEdition = nullptr;
     QAction *MenuAnnulerSaisie = nullptr;
     QAction *MenuRetablir = nullptr;
+    // Édition › Effacer la sélection : les lettres du rectangle tiré à la souris, les cases noires gardées.
+    QAction *MenuEffacerSelection = nullptr;
     QAction *MenuDefinitionLigne = nullptr;
     QAction *MenuDefinitionColonne = nullptr;
     QMenu *MenuAffichage = nullptr;

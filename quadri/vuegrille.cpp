@@ -215,6 +215,13 @@ void VueGrille::paintEvent(QPaintEvent *evenement)
             peindreCase(peintre, n, carre.topLeft());
             ++casesPeintes_;
         }
+    if (selection_ && !selection_->isEmpty()) {
+        const QRect pixels = rectCase(selection_->top() * nbCols_ + selection_->left())
+                                 .united(rectCase(selection_->bottom() * nbCols_ + selection_->right()));
+        peintre.fillRect(pixels.intersected(r), couleurSelection());
+        peintre.setPen(QPen(couleurSelection().darker(160), 2));
+        peintre.drawRect(pixels.adjusted(1, 1, -1, -1));
+    }
     zonesSansMot_.peindre(peintre, r);
     caseActive_.peindre(peintre, r);
 }
@@ -238,6 +245,22 @@ QString VueGrille::descriptionCase(std::int32_t n) const
                              grille_.reglages().ChifCols, e.contenu, e.noire, e.sens);
 }
 
+void VueGrille::repeindreSelection(const QRect &avant, const QRect &apres)
+{
+    for (const QRect &s : {avant, apres})
+        if (!s.isEmpty() && nbCols_ > 0)
+            update(rectCase(s.top() * nbCols_ + s.left()).united(rectCase(s.bottom() * nbCols_ + s.right())));
+}
+
+void VueGrille::mouseMoveEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+    if (!(evenement->buttons() & Qt::LeftButton) || departDuTrait_ < 0)
+        return;
+    if (const std::optional<std::int32_t> n = caseEn(evenement->position().toPoint()))
+        emit selectionTiree(departDuTrait_, *n);
+}
+
 void VueGrille::mouseDoubleClickEvent(QMouseEvent *evenement)
 {
     // Le second appui reste un appui, comme tout autre ; le double clic vient en plus.
@@ -252,7 +275,9 @@ void VueGrille::mousePressEvent(QMouseEvent *evenement)
 {
     const QPoint position = evenement->position().toPoint();
     evenement->accept();
-    if (const std::optional<std::int32_t> n = caseEn(position)) {
+    const std::optional<std::int32_t> n = caseEn(position);
+    departDuTrait_ = n && evenement->button() == Qt::LeftButton ? *n : -1;
+    if (n) {
         const QRect carre = rectCase(*n);
         emit caseEnfoncee(*n, evenement->button(), evenement->modifiers(), position.x() - carre.x(),
                           position.y() - carre.y());

@@ -51,6 +51,11 @@ public:
     QImage imageCase(std::int32_t n) const;
     // Ce qu'un lecteur d'écran dit d'une case.
     QString descriptionCase(std::int32_t n) const;
+    // La sélection de la session (un rectangle de cases), que la vue peint par-dessus les cases ; et les
+    // cases à repeindre quand elle change.
+    void suivreSelection(const QRect *selection) { selection_ = selection; }
+    void repeindreSelection(const QRect &avant, const QRect &apres);
+    static QColor couleurSelection() { return QColor(255, 190, 0, 90); }
     // Par-dessus les cases : le rouge des zones sans mot, puis la case active et sa zone.
     CalqueZonesSansMot &zonesSansMot() { return zonesSansMot_; }
     CalqueCaseActive &caseActive() { return caseActive_; }
@@ -61,11 +66,14 @@ signals:
     void caseEnfoncee(std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
     // Un double clic du bouton gauche sur une case ; l'appui qui l'a commencé est déjà passé.
     void caseDoubleCliquee(std::int32_t n);
+    // Le bouton gauche tenu, de la case où il a été enfoncé jusqu'à celle où il est maintenant.
+    void selectionTiree(std::int32_t depuis, std::int32_t jusqua);
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
     void mouseDoubleClickEvent(QMouseEvent *evenement) override;
+    void mouseMoveEvent(QMouseEvent *evenement) override;
 
 private:
     struct Lettre {
@@ -89,6 +97,8 @@ private:
     // Une lettre ne se dessine qu'une fois par police et par taille de case : les cases la recopient.
     mutable QHash<QChar, Lettre> lettres_;
     std::int64_t casesPeintes_ = 0;
+    const QRect *selection_ = nullptr;
+    std::int32_t departDuTrait_ = -1; // la case où le bouton gauche a été enfoncé
     CalqueZonesSansMot zonesSansMot_{*this};
     CalqueCaseActive caseActive_{*this};
 };

@@ -121,9 +121,9 @@ void TestGrille::barreDeMenus()
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.Menus().MenuApercu->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
-    QCOMPARE(
-        Libelles(f.Menus().MenuEdition->actions()),
-        (QStringList{"Annuler", "Rétablir", "-", "Définition de la ligne…", "Définition de la colonne…"}));
+    QCOMPARE(Libelles(f.Menus().MenuEdition->actions()),
+             (QStringList{"Annuler", "Rétablir", "Effacer la sélection", "-", "Définition de la ligne…",
+                          "Définition de la colonne…"}));
     QCOMPARE(Libelles(f.Menus().MenuAffichage->actions()),
              (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge"}));
     QCOMPARE(Libelles(f.Menus().MenuAide->actions()),

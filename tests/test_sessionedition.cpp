@@ -18,6 +18,7 @@ private slots:
     void secoursSeulementPourUneGrilleModifiee();
     void laDefinitionQuiSEcritEstGardeeAuSecours();
     void ceQuUnEnregistrementEcriraitOuRefuse();
+    void effacerLaSelection();
 };
 
 namespace {
@@ -228,6 +229,30 @@ void TestSessionEdition::ceQuUnEnregistrementEcriraitOuRefuse()
     s.grille().changerDefinition({true, 0}, QString(int(TailleMaxDocument), QLatin1Char('x')));
     const Enregistrement trop = s.preparerEnregistrement(nom);
     QVERIFY2(trop.refus.contains(QStringLiteral("Raccourcissez la définition")), qPrintable(trop.refus));
+}
+
+void TestSessionEdition::effacerLaSelection()
+{
+    SessionEdition s;
+    s.commencer({ReglagesDUneGrilleNouvelle(3, 4), QStringLiteral("ABCDEF.GHIJK"), {}, {}}, {}, true);
+    // De la case 2-3 à la case 1-2 : le rectangle des colonnes 2 et 3, lignes 1 et 2.
+    s.selectionner(6, 1);
+    QCOMPARE(s.selection(), QRect(1, 0, 2, 2));
+    QVERIFY(s.dansLaSelection(5) && s.dansLaSelection(2) && !s.dansLaSelection(4) && !s.dansLaSelection(9));
+    const int pas = s.historique().nombre();
+    const Modification m = s.effacerSelection();
+    QCOMPARE(m.cases.size(), std::size_t(3)); // B, C et F ; la case noire reste
+    QCOMPARE(Cases(s), QStringLiteral("A  DE .GHIJK"));
+    QCOMPARE(s.historique().nombre(), pas + 1);
+    s.annuler();
+    QCOMPARE(Cases(s), QStringLiteral("ABCDEF.GHIJK"));
+    // Hors de la grille, ou sans grille nouvelle : plus de sélection.
+    s.selectionner(0, 99);
+    QVERIFY(s.selection().isEmpty());
+    QVERIFY(s.effacerSelection().vide());
+    s.selectionner(0, 5);
+    Commencer(s);
+    QVERIFY(s.selection().isEmpty());
 }
 
 QTEST_MAIN(TestSessionEdition)

@@ -12,6 +12,7 @@ private slots:
     void uneToucheNeRepeintQueSesCases();
     void laFlecheSuitLHorloge();
     void doubleClicTourneLeSens();
+    void selectionTireeEtEffacee();
 };
 
 namespace {
@@ -95,6 +96,42 @@ void TestVueGrille::doubleClicTourneLeSens()
     QTest::mouseDClick(g.f->Panel1(), Qt::LeftButton, {}, g.c(12).Geometrie().center());
     QCOMPARE(g.f->Session().grille().caseActive(), 12);
     QCOMPARE(g.c(12).GetOrientation(), flBas);
+}
+
+// Le bouton gauche tiré de la case 1-1 à la case 2-3 sélectionne ce rectangle, que la vue teinte ;
+// Édition › Effacer la sélection vide ses lettres et garde sa case noire, d'un pas que Ctrl+Z défait ; un
+// simple clic ôte la sélection.
+void TestVueGrille::selectionTireeEtEffacee()
+{
+    GrilleEssai g(4, 5);
+    QVERIFY(QTest::qWaitForWindowExposed(g.f.get()));
+    g.taper("ABCDE");
+    g.touche(Qt::Key_Tab);
+    g.taper("FG");
+    g.touche(Qt::Key_Delete);
+    g.taper("HI");
+    QCOMPARE(g.contenu(0, 9), QStringLiteral("ABCDEFG.HI"));
+    QVERIFY(!g.f->Menus().MenuEffacerSelection->isEnabled());
+    VueGrille *vue = g.f->Panel1();
+    QTest::mousePress(vue, Qt::LeftButton, {}, g.c(0).Geometrie().center());
+    QTest::mouseMove(vue, g.c(3).Geometrie().center());
+    QTest::mouseMove(vue, g.c(7).Geometrie().center());
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, g.c(7).Geometrie().center());
+    QCOMPARE(g.f->Session().selection(), QRect(0, 0, 3, 2));
+    QVERIFY(g.f->Menus().MenuEffacerSelection->isEnabled());
+    // La teinte de la sélection se voit sur les cases, pas au-delà.
+    const QImage ecran = vue->grab().toImage();
+    const QPoint dedans = g.c(6).Geometrie().topLeft() + QPoint(3, 3),
+                 dehors = g.c(9).Geometrie().topLeft() + QPoint(3, 3);
+    QVERIFY(ecran.pixelColor(dedans) != QColor(Qt::white));
+    QCOMPARE(ecran.pixelColor(dehors), QColor(Qt::white));
+    g.f->Menus().MenuEffacerSelection->trigger();
+    QCOMPARE(g.contenu(0, 9), QStringLiteral("   DE   HI").replace(7, 1, QLatin1Char('.')));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 9), QStringLiteral("ABCDEFG.HI"));
+    g.cliquer(12);
+    QVERIFY(g.f->Session().selection().isEmpty());
+    QVERIFY(!g.f->Menus().MenuEffacerSelection->isEnabled());
 }
 
 QTEST_MAIN(TestVueGrille)

@@ -264,6 +264,17 @@ Modification GrilleEditee::remplir(const QString &lettres)
     return depuis(avant, caseActive_);
 }
 
+Modification GrilleEditee::viderCases(const std::vector<std::int32_t> &cases)
+{
+    if (!existe_)
+        return {};
+    const std::vector<EtatCase> avant = etats();
+    for (const std::int32_t n : cases)
+        if (n >= 0 && n < nombreDeCases() && !cases_[std::size_t(n)].noire)
+            ecrire(n, 32);
+    return depuis(avant, caseActive_);
+}
+
 void GrilleEditee::appliquer(const Modification &modification, bool refaire)
 {
     if (!existe_)

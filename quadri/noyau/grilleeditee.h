@@ -66,6 +66,8 @@ public:
     Modification placerMot(const QString &mot, const BornesZone &zone);
     // Un remplissage : une lettre par case, « . » et les cases noires laissées telles quelles.
     Modification remplir(const QString &cases);
+    // Ces cases deviennent vides d'un seul coup ; une case noire ne l'est pas ici.
+    Modification viderCases(const std::vector<std::int32_t> &cases);
     // Défaire (refaire = faux) ou refaire une modification.
     void appliquer(const Modification &modification, bool refaire);
     // Change le titre et l'auteur ; rend ceux d'avant, ou rien quand rien ne change.

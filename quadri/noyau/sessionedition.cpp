@@ -3,10 +3,44 @@
 #include "fichierordinaire.h"
 #include "zone.h"
 
+#include <algorithm>
+
 void SessionEdition::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
 {
     grille_.commencer(document, nomDocument, enregistree);
     historique_.vider();
+    selection_ = QRect();
+}
+
+void SessionEdition::selectionner(std::int32_t depuis, std::int32_t jusqua)
+{
+    const std::int32_t nbCols = grille_.nbCols(), cases = grille_.nombreDeCases();
+    if (!grille_.existe() || nbCols <= 0 || depuis < 0 || jusqua < 0 || depuis >= cases || jusqua >= cases) {
+        selection_ = QRect();
+        return;
+    }
+    const std::int32_t c1 = depuis % nbCols, l1 = depuis / nbCols, c2 = jusqua % nbCols, l2 = jusqua / nbCols;
+    selection_ =
+        QRect(QPoint(std::min(c1, c2), std::min(l1, l2)), QPoint(std::max(c1, c2), std::max(l1, l2)));
+}
+
+bool SessionEdition::dansLaSelection(std::int32_t n) const
+{
+    const std::int32_t nbCols = grille_.nbCols();
+    return !selection_.isEmpty() && nbCols > 0 && selection_.contains(n % nbCols, n / nbCols);
+}
+
+Modification SessionEdition::effacerSelection()
+{
+    if (!grille_.existe() || selection_.isEmpty())
+        return {};
+    std::vector<std::int32_t> aVider;
+    for (std::int32_t n = 0; n < grille_.nombreDeCases(); ++n)
+        if (dansLaSelection(n) && grille_.cellule(n).contenu.isLetter())
+            aVider.push_back(n);
+    Modification m = grille_.viderCases(aVider);
+    noter(m);
+    return m;
 }
 
 Modification SessionEdition::toucher(std::uint16_t code)

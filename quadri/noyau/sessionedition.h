@@ -6,6 +6,7 @@
 #include "zone.h"
 
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -48,6 +49,15 @@ public:
 
     // Une grille prend la place de la précédente : elle commence sans histoire.
     void commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree);
+
+    // La sélection : un rectangle de cases (x : colonne, y : ligne, comptées de 0), vide sans sélection. Une
+    // grille nouvelle n'en a pas.
+    void selectionner(std::int32_t depuis, std::int32_t jusqua);
+    void oublierSelection() { selection_ = QRect(); }
+    const QRect &selection() const { return selection_; }
+    bool dansLaSelection(std::int32_t n) const;
+    // Les lettres de la sélection s'effacent d'un seul pas ; les cases noires restent.
+    Modification effacerSelection();
 
     // Les commandes : chacune change la grille, entre dans l'historique d'un pas, et rend ce qui a changé
     // (vide, ou rien, quand rien n'a changé).
@@ -112,6 +122,7 @@ private:
     BornesZone zone_; // LigDeb, ColDeb, LigFin, ColFin de la dernière recherche
     SessionRemplissage remplissage_;
     std::optional<DefinitionEnCours> enCours_;
+    QRect selection_;
     Secours secours_;
     QByteArray dernierSecours_; // ce que la grille de secours porte déjà
     bool secoursSignale_ = false;
