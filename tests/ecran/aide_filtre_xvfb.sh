@@ -27,18 +27,6 @@ aide_ouverte() {
     xdotool key ctrl+f
     sleep 0.2
 }
-ligne10() { sed -n 10p "$dossier/trois.qdo" | tr -d '\r'; }
-enregistree() { # cases attendues
-    local vu=""
-    for _ in $(seq 1 20); do
-        xdotool windowfocus --sync "$grille" key ctrl+s
-        sleep 0.3
-        vu=$(ligne10)
-        [ "$vu" = "$1" ] && return 0
-    done
-    echo "la grille enregistrée est « $vu », attendu « $1 »" >&2
-    exit 1
-}
 
 aide_ouverte
 xdotool type --delay 80 "a"
@@ -50,7 +38,7 @@ xdotool key Return
 sleep 0.5
 [ -z "$(xdotool search --onlyvisible --name '^Aide Lexique$' 2>/dev/null)" ] ||
     { echo "Entrée sur le mot de la liste ne ferme pas « Aide Lexique »" >&2; exit 1; }
-enregistree "C,A,P, , , "
+attendre_enregistre "$grille" "$dossier/trois.qdo" "C,A,P, , , "
 
 # La ligne 2 : « ol » ne laisse que COL, qu'Entrée écrit depuis le filtre.
 xdotool windowfocus --sync "$grille" key Tab
@@ -61,5 +49,5 @@ sleep 0.3
 xdotool key Return
 sleep 0.5
 capturer 2-ecrit
-enregistree "C,A,P,C,O,L"
+attendre_enregistre "$grille" "$dossier/trois.qdo" "C,A,P,C,O,L"
 echo "filtre ↓ Entrée : CAP ; filtre à un mot, Entrée : COL"

@@ -124,6 +124,20 @@ attendre_remplissage() {
     printf '%s' "$remplie"
 }
 
+# Ctrl+S dans la fenêtre de grille jusqu'à ce que le document porte ces cases (sa 10e ligne) ; sinon l'essai
+# échoue en disant ce qu'il porte. IDENTIFIANT DOCUMENT CASES
+attendre_enregistre() {
+    local vu=""
+    for _ in $(seq 1 20); do
+        xdotool windowfocus --sync "$1" key ctrl+s
+        sleep 0.3
+        vu=$(sed -n 10p "$2" | tr -d '\r')
+        [ "$vu" = "$3" ] && return 0
+    done
+    echo "la grille enregistrée est « $vu », attendu « $3 »" >&2
+    exit 1
+}
+
 # Un document de grille sur la sortie : LIGNES COLONNES [CASES] (séparées par des virgules, vides par défaut),
 # lignes en chiffres romains, colonnes en chiffres arabes ; des définitions peuvent suivre.
 document_grille() {

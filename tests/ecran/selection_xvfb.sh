@@ -14,18 +14,6 @@ document_grille 2 3 "A,.,B,C,D,E" > "$dossier/lettres.qdo"
 export QUADRI_DOSSIER_COMMUN="$dossier/"
 lancer_sur "$dossier/lettres.qdo"
 
-ligne10() { sed -n 10p "$dossier/lettres.qdo" | tr -d '\r'; }
-enregistree() { # cases attendues
-    local vu=""
-    for _ in $(seq 1 20); do
-        xdotool windowfocus --sync "$grille" key ctrl+s
-        sleep 0.3
-        vu=$(ligne10)
-        [ "$vu" = "$1" ] && return 0
-    done
-    echo "la grille enregistrée est « $vu », attendu « $1 »" >&2
-    exit 1
-}
 
 # Dans la fenêtre, sous la barre de menus (environ 24 pixels) : le cadre à (80, 40), des cases de 30 pixels
 # séparées d'un trait ; le milieu de la case 1-1, un point entre les deux, puis le milieu de la case 2-2.
@@ -41,8 +29,8 @@ capturer 1-selection
 xdotool windowfocus --sync "$grille" key shift+Delete
 sleep 0.3
 capturer 2-effacee
-enregistree " ,.,B, , ,E"
+attendre_enregistre "$grille" "$dossier/lettres.qdo" " ,.,B, , ,E"
 xdotool windowfocus --sync "$grille" key ctrl+z
 sleep 0.3
-enregistree "A,.,B,C,D,E"
+attendre_enregistre "$grille" "$dossier/lettres.qdo" "A,.,B,C,D,E"
 echo "sélection tirée, effacée (noire gardée), puis rendue par Ctrl+Z"
