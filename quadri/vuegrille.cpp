@@ -257,8 +257,12 @@ void VueGrille::mouseMoveEvent(QMouseEvent *evenement)
     evenement->accept();
     if (!(evenement->buttons() & Qt::LeftButton) || departDuTrait_ < 0)
         return;
-    if (const std::optional<std::int32_t> n = caseEn(evenement->position().toPoint()))
+    // Un clic qui tremble dans sa case n'est pas une sélection ; une fois sortie, le trait en est une.
+    const std::optional<std::int32_t> n = caseEn(evenement->position().toPoint());
+    if (n && (*n != departDuTrait_ || traitSorti_)) {
+        traitSorti_ = true;
         emit selectionTiree(departDuTrait_, *n);
+    }
 }
 
 void VueGrille::mouseDoubleClickEvent(QMouseEvent *evenement)
@@ -277,6 +281,7 @@ void VueGrille::mousePressEvent(QMouseEvent *evenement)
     evenement->accept();
     const std::optional<std::int32_t> n = caseEn(position);
     departDuTrait_ = n && evenement->button() == Qt::LeftButton ? *n : -1;
+    traitSorti_ = false;
     if (n) {
         const QRect carre = rectCase(*n);
         emit caseEnfoncee(*n, evenement->button(), evenement->modifiers(), position.x() - carre.x(),

@@ -99,6 +99,7 @@ private:
     std::int64_t casesPeintes_ = 0;
     const QRect *selection_ = nullptr;
     std::int32_t departDuTrait_ = -1; // la case où le bouton gauche a été enfoncé
+    bool traitSorti_ = false;         // le trait a quitté cette case
     CalqueZonesSansMot zonesSansMot_{*this};
     CalqueCaseActive caseActive_{*this};
 };

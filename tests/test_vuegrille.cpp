@@ -113,6 +113,11 @@ void TestVueGrille::selectionTireeEtEffacee()
     QCOMPARE(g.contenu(0, 9), QStringLiteral("ABCDEFG.HI"));
     QVERIFY(!g.f->Menus().MenuEffacerSelection->isEnabled());
     VueGrille *vue = g.f->Panel1();
+    // Un clic qui tremble dans sa case ne sélectionne rien.
+    QTest::mousePress(vue, Qt::LeftButton, {}, g.c(0).Geometrie().center());
+    QTest::mouseMove(vue, g.c(0).Geometrie().center() + QPoint(2, 1));
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, g.c(0).Geometrie().center());
+    QVERIFY(g.f->Session().selection().isEmpty());
     QTest::mousePress(vue, Qt::LeftButton, {}, g.c(0).Geometrie().center());
     QTest::mouseMove(vue, g.c(3).Geometrie().center());
     QTest::mouseMove(vue, g.c(7).Geometrie().center());
