@@ -202,16 +202,31 @@ bool CroisementsGrille::uneZoneSansMot() const
     return false;
 }
 
+std::vector<std::int32_t> CroisementsGrille::casesMortes() const
+{
+    std::vector<std::int32_t> mortes;
+    for (std::int32_t k = 0; std::size_t(k) < zonesDeCase_.size(); ++k)
+        if (!caseMorte(k).isEmpty())
+            mortes.push_back(k);
+    return mortes;
+}
+
+std::vector<int> CroisementsGrille::zonesSansPossible() const
+{
+    std::vector<int> sans;
+    for (int z = 0; z < int(zones_.size()); ++z)
+        if (analyser(z).possibles == 0)
+            sans.push_back(z);
+    return sans;
+}
+
 QStringList CroisementsGrille::impasses() const
 {
     QStringList liste;
-    for (std::int32_t k = 0; std::size_t(k) < zonesDeCase_.size(); ++k)
-        if (QString morte = caseMorte(k); !morte.isEmpty())
-            liste << morte;
-    for (int z = 0; z < int(zones_.size()); ++z) {
+    for (const std::int32_t k : casesMortes())
+        liste << caseMorte(k);
+    for (const int z : zonesSansPossible()) {
         const AnalyseDeZone a = analyser(z);
-        if (a.possibles > 0)
-            continue;
         liste << (a.mots.empty() ? QStringLiteral("%1 : aucun mot du lexique ne lui convient").arg(a.nom)
                                  : QStringLiteral("%1 : aucun de ses %2 mots ne laisse un mot à chaque zone "
                                                   "qui la croise")

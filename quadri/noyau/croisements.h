@@ -53,6 +53,10 @@ public:
     // Chaque case morte (« la case II-2 : la colonne 2 (R??) et la ligne II (I?) n'ont aucune lettre en
     // commun »), dans l'ordre de lecture, puis chaque zone sans mot possible, les lignes d'abord.
     QStringList impasses() const;
+    // Les mêmes, pour les marquer : les cases mortes, dans l'ordre de lecture ; les zones sans mot possible,
+    // les lignes d'abord.
+    std::vector<std::int32_t> casesMortes() const;
+    std::vector<int> zonesSansPossible() const;
     // La première case morte, vide s'il n'y en a pas.
     QString premiereCaseMorte() const;
     // Une zone qu'aucun mot ne remplit, d'après ses seules lettres.
