@@ -104,22 +104,7 @@ int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demand
     if (a.possibles > 0)
         return SortieOui;
     // La case de la zone où ses deux zones n'ont rien en commun, sinon la zone elle-même.
-    const Zone &zone = croisements.zones()[std::size_t(*z)];
-    QString cause;
-    for (const QString &impasse : croisements.impasses())
-        for (const std::int32_t c : zone.cases)
-            if (cause.isEmpty() &&
-                impasse.startsWith(QStringLiteral("la case %1-%2 ")
-                                       .arg(ConversionChiffre(r.ChifLigs, c / r.NbCols + 1),
-                                            ConversionChiffre(r.ChifCols, c % r.NbCols + 1))))
-                cause = impasse;
-    if (cause.isEmpty())
-        cause = a.mots.empty()
-                    ? QStringLiteral("%1 : aucun mot du lexique ne lui convient").arg(a.nom)
-                    : QStringLiteral("%1 : aucun de ses %2 mots ne laisse un mot à chaque zone qui "
-                                     "la croise")
-                          .arg(a.nom)
-                          .arg(a.mots.size());
+    const QString cause = croisements.causeSansMot(a);
     erreurs << "lexique possibles : aucun mot possible, " << cause << "\n";
     return SortieNon;
 }

@@ -34,25 +34,52 @@ void CalqueZonesSansMot::marquer(std::vector<QRect> cases)
     cases_ = std::move(cases);
 }
 
+void CalqueZonesSansMot::marquerImpasses(std::vector<QRect> zones, std::vector<QRect> mortes)
+{
+    if (zones == zones_ && mortes == mortes_)
+        return;
+    if (visible_) {
+        RepeindreLesCases(vue_, zones_, zones);
+        RepeindreLesCases(vue_, mortes_, mortes);
+    }
+    zones_ = std::move(zones);
+    mortes_ = std::move(mortes);
+}
+
 void CalqueZonesSansMot::setVisible(bool visible)
 {
     if (visible == visible_)
         return;
     visible_ = visible;
-    RepeindreLesCases(vue_, {}, cases_);
+    for (const std::vector<QRect> *cases : {&cases_, &zones_, &mortes_})
+        RepeindreLesCases(vue_, {}, *cases);
 }
 
 void CalqueZonesSansMot::peindre(QPainter &peintre, const QRect &zone) const
 {
     if (!visible_)
         return;
-    // Un voile rouge laisse lire la lettre ; le bord dit la case même sur une case pâle.
-    for (const QRect &c : cases_) {
-        if (!c.intersects(zone))
-            continue;
+    // Un voile rouge laisse lire la lettre ; le bord dit la case même sur une case pâle. Une case des deux
+    // listes n'est voilée qu'une fois.
+    const auto voiler = [&](const QRect &c) {
         peintre.fillRect(c, QColor(230, 0, 0, 70));
         peintre.setPen(QPen(QColor(210, 0, 0), 2));
         peintre.drawRect(c.adjusted(1, 1, -1, -1));
+    };
+    for (const QRect &c : cases_)
+        if (c.intersects(zone))
+            voiler(c);
+    for (const QRect &c : zones_)
+        if (c.intersects(zone) && std::find(cases_.begin(), cases_.end(), c) == cases_.end())
+            voiler(c);
+    for (const QRect &c : mortes_) {
+        if (!c.intersects(zone))
+            continue;
+        peintre.fillRect(c, QColor(230, 0, 0, 150));
+        peintre.setPen(QPen(QColor(160, 0, 0), 2));
+        peintre.drawRect(c.adjusted(1, 1, -1, -1));
+        peintre.drawLine(c.topLeft() + QPoint(3, 3), c.bottomRight() - QPoint(3, 3));
+        peintre.drawLine(c.topRight() + QPoint(-3, 3), c.bottomLeft() + QPoint(3, -3));
     }
 }
 

@@ -14,6 +14,12 @@ public:
     explicit CalqueZonesSansMot(QWidget &vue);
     void marquer(std::vector<QRect> cases);
     const std::vector<QRect> &marquees() const { return cases_; }
+    // Ce que les croisements ajoutent : les cases des zones dont aucun mot ne laisse un mot à chaque zone
+    // qui les croise, d'un même voile ; les cases où aucune lettre ne convient à leurs deux zones, d'un
+    // rouge plus franc et barrées.
+    void marquerImpasses(std::vector<QRect> zones, std::vector<QRect> mortes);
+    const std::vector<QRect> &zonesImpasses() const { return zones_; }
+    const std::vector<QRect> &mortes() const { return mortes_; }
     void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     bool isHidden() const { return !visible_; }
@@ -22,6 +28,7 @@ public:
 private:
     QWidget &vue_;
     std::vector<QRect> cases_;
+    std::vector<QRect> zones_, mortes_;
     bool visible_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "grille.h"
 
+#include "calculenfond.h"
 #include "calquezones.h"
 #include "configclavier.h"
 #include "dialogues.h"
@@ -7,6 +8,7 @@
 #include "indexpartage.h"
 #include "modeemploi.h"
 #include "noyau/comptes.h"
+#include "panneaumotspossibles.h"
 #include "parametres.h"
 
 #include <QActionGroup>
@@ -50,6 +52,12 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     panneau_ = new PanneauDefinitions(rangee_);
     panneau_->hide();
     disposition->addWidget(panneau_);
+    motsPossibles_ = new PanneauMotsPossibles(rangee_);
+    motsPossibles_->hide();
+    disposition->addWidget(motsPossibles_);
+    calcul_ = new CalculEnFond(this);
+    connect(calcul_, &CalculEnFond::rendu, this, &TForm1::RecevoirCroisements);
+    connect(motsPossibles_, &PanneauMotsPossibles::motChoisi, this, &TForm1::EcrireMotPossible);
     colonne->addWidget(rangee_, 1);
     ligneDesComptes_ = new QLabel(conteneur_);
     ligneDesComptes_->setObjectName(QStringLiteral("comptes"));
@@ -183,6 +191,10 @@ void TForm1::CreerMenus()
     menus_.MenuZonesSansMot = menus_.MenuAffichage->addAction(QStringLiteral("Zones sans mot en rouge"));
     menus_.MenuZonesSansMot->setCheckable(true);
     connect(menus_.MenuZonesSansMot, &QAction::toggled, this, &TForm1::AfficherZonesSansMot);
+    menus_.MenuMotsPossibles = menus_.MenuAffichage->addAction(QStringLiteral("Mots possibles"));
+    menus_.MenuMotsPossibles->setCheckable(true);
+    menus_.MenuMotsPossibles->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    connect(menus_.MenuMotsPossibles, &QAction::toggled, this, &TForm1::AfficherMotsPossibles);
 
     menus_.MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
     menus_.MenuRemplirGrille = menus_.MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
@@ -247,6 +259,8 @@ void TForm1::FormCreate(const QStringList &arguments)
             SignalerStockage(erreur);
     }
     ChoisirSymetrie(poste_.symetrie());
+    if (poste_.motsPossibles())
+        AfficherMotsPossibles(true);
     LigneCommande_.clear();
     if (!arguments.isEmpty())
         LigneCommande_ = arguments.first();

@@ -25,7 +25,10 @@
 #include <memory>
 #include <vector>
 
+class CalculEnFond;
 class CalqueCaseActive;
+class PanneauMotsPossibles;
+struct ReponseCroisements;
 class CalqueZonesSansMot;
 class Dialogues;
 class IndexPartage;
@@ -87,7 +90,14 @@ public:
     QLabel *LigneDesComptes() const { return ligneDesComptes_; }
     // Ce qu'un export vient d'écrire, et où : quelques secondes au pied de la fenêtre (nul avant le premier).
     QLabel *AnnonceDEcriture() const { return lbEcrit_; }
-    // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit.
+    // Affichage › Mots possibles : à côté de la grille, les mots de la zone de la case active qui laissent
+    // un mot à chaque zone qui la croise, calculés en fond à chaque touche ; un double clic en écrit un.
+    void AfficherMotsPossibles(bool visible);
+    PanneauMotsPossibles *MotsPossibles() const { return motsPossibles_; }
+    CalculEnFond *Calcul() const { return calcul_; }
+    void EcrireMotPossible(const QString &mot);
+    // Affichage › Zones sans mot en rouge : chaque zone de deux cases ou plus qu'aucun mot ne remplit, et
+    // d'après les croisements, les zones sans mot possible et les cases où aucune lettre ne convient.
     void AfficherZonesSansMot(bool visible);
     CalqueZonesSansMot *Calque() const { return calque_; }
     // La case active et sa zone, montrées par-dessus les cases (jamais sur la page).
@@ -226,6 +236,9 @@ private:
     std::int32_t HauteurDesComptes() const;
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
+    void DemanderCroisements();
+    void RecevoirCroisements(const ReponseCroisements &reponse);
+    void RendreLeClavierALaGrille();
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
     static QString BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes);
@@ -264,8 +277,11 @@ private:
     CalqueCaseActive *calqueActive_ = nullptr;
     QWidget *conteneur_ = nullptr; // la grille (ou sa zone qui défile), puis le panneau des définitions
     PanneauDefinitions *panneau_ = nullptr;
-    QScrollArea *defilement_ = nullptr;    // seulement quand la grille ne tient pas à l'écran
-    EnTeteFige *enTeteColonnes_ = nullptr; // sur la vue qui défile
+    PanneauMotsPossibles *motsPossibles_ = nullptr;
+    CalculEnFond *calcul_ = nullptr;
+    std::shared_ptr<const ReponseCroisements> reponse_; // la dernière montrée
+    QScrollArea *defilement_ = nullptr;                 // seulement quand la grille ne tient pas à l'écran
+    EnTeteFige *enTeteColonnes_ = nullptr;              // sur la vue qui défile
     EnTeteFige *enTeteLignes_ = nullptr;
     QSize placeDeLaFenetre_;           // la plus grande taille que l'écran laisse à la fenêtre
     QProcess *vocabulon_ = nullptr;    // l'éditeur du lexique lancé depuis le menu, tant qu'il est ouvert

@@ -203,6 +203,7 @@ void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers
         return;
     // Une case ne prend pas le clavier : la définition en cours est gardée et la grille le reprend.
     ValiderDefinitionEnCours();
+    RendreLeClavierALaGrille();
     const std::int32_t numero = Sender->NumeroDeCase();
     if (numero < 0 || numero >= static_cast<std::int32_t>(tabCase_.size()))
         return;

@@ -62,9 +62,11 @@ void TForm1::AfficherZonesSansMot(bool visible)
 void TForm1::ActualiserComptes()
 {
     const bool comptes = !ligneDesComptes_->isHidden(), marques = menus_.MenuZonesSansMot->isChecked();
+    DemanderCroisements();
     if (!grille_.existe()) {
         ligneDesComptes_->clear();
         calque_->marquer({});
+        calque_->marquerImpasses({}, {});
         return;
     }
     if (!comptes && !marques)

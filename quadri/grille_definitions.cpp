@@ -3,6 +3,7 @@
 
 #include "dialogues.h"
 #include "fenetreproprietes.h"
+#include "panneaumotspossibles.h"
 
 namespace {
 // Une définition changée ou confirmée : la défaire remet le texte d'avant et les mots qu'il avait vus, la
@@ -16,7 +17,8 @@ bool MemePlace(const GeometrieGrille &a, const GeometrieGrille &b)
 
 std::int32_t TForm1::LargeurDuPanneau() const
 {
-    return panneau_->isHidden() ? 0 : LargeurPanneauDefinitions;
+    return (panneau_->isHidden() ? 0 : LargeurPanneauDefinitions) +
+           (motsPossibles_->isHidden() ? 0 : LargeurPanneauMotsPossibles);
 }
 
 void TForm1::AfficherDefinitions(bool visible)

@@ -37,6 +37,7 @@ struct MenusGrille {
     QAction *MenuDefinitions = nullptr;
     QAction *MenuComptes = nullptr;
     QAction *MenuZonesSansMot = nullptr;
+    QAction *MenuMotsPossibles = nullptr;
     QMenu *MenuOutils = nullptr;
     QAction *MenuRemplirGrille = nullptr;
     QAction *MenuRemplirZone = nullptr;

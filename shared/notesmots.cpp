@@ -181,6 +181,7 @@ const LectureNotes &NotesSuivies::actuelles(const QString &dossierCommun)
         dossier_ = dossierCommun;
         empreinte_ = empreinte;
         notes_ = NotesEnVigueur(dossierCommun);
+        ++version_;
     }
     return notes_;
 }

@@ -48,8 +48,11 @@ LectureNotes NotesEnVigueur(const QString &dossierCommun);
 class NotesSuivies {
 public:
     const LectureNotes &actuelles(const QString &dossierCommun);
+    // Change à chaque relecture : ce qui range les notes n'a à le refaire que quand elle change.
+    quint64 version() const { return version_; }
 
 private:
+    quint64 version_ = 0;
     QString dossier_;
     QByteArray empreinte_;
     LectureNotes notes_;

@@ -225,13 +225,29 @@ QStringList CroisementsGrille::impasses() const
     QStringList liste;
     for (const std::int32_t k : casesMortes())
         liste << caseMorte(k);
-    for (const int z : zonesSansPossible()) {
-        const AnalyseDeZone a = analyser(z);
-        liste << (a.mots.empty() ? QStringLiteral("%1 : aucun mot du lexique ne lui convient").arg(a.nom)
-                                 : QStringLiteral("%1 : aucun de ses %2 mots ne laisse un mot à chaque zone "
-                                                  "qui la croise")
-                                       .arg(a.nom)
-                                       .arg(a.mots.size()));
-    }
+    for (const int z : zonesSansPossible())
+        liste << zoneSansMot(analyser(z));
     return liste;
+}
+
+QString CroisementsGrille::zoneSansMot(const AnalyseDeZone &a) const
+{
+    if (a.mots.empty())
+        return QStringLiteral("%1 : aucun mot du lexique ne lui convient").arg(a.nom);
+    if (a.mots.size() == 1)
+        return QStringLiteral("%1 : son seul mot ne laisse pas un mot à chaque zone qui la croise")
+            .arg(a.nom);
+    return QStringLiteral("%1 : aucun de ses %2 mots ne laisse un mot à chaque zone qui la croise")
+        .arg(a.nom)
+        .arg(a.mots.size());
+}
+
+QString CroisementsGrille::causeSansMot(const AnalyseDeZone &a) const
+{
+    if (a.zone < 0)
+        return {};
+    for (const std::int32_t k : zones_[std::size_t(a.zone)].cases)
+        if (QString morte = caseMorte(k); !morte.isEmpty())
+            return morte;
+    return zoneSansMot(a);
 }

@@ -57,6 +57,13 @@ public:
     // les lignes d'abord.
     std::vector<std::int32_t> casesMortes() const;
     std::vector<int> zonesSansPossible() const;
+    // Pourquoi une zone n'a aucun mot possible : la première de ses cases qui est morte, sinon la zone
+    // elle-même (« la ligne II (I?) : aucun mot du lexique ne lui convient »).
+    QString causeSansMot(const AnalyseDeZone &analyse) const;
+    // La zone sans mot possible, dite comme par « impasses ».
+    QString zoneSansMot(const AnalyseDeZone &analyse) const;
+    // La case nommée comme plus haut si elle est morte, vide sinon.
+    QString caseMorte(std::int32_t k) const;
     // La première case morte, vide s'il n'y en a pas.
     QString premiereCaseMorte() const;
     // Une zone qu'aucun mot ne remplit, d'après ses seules lettres.
@@ -71,7 +78,6 @@ private:
     int placeDans(int z, std::int32_t k) const;
     QString masque(int z) const;
     QString nomCourt(int z, const QString &masque) const;
-    QString caseMorte(std::int32_t k) const;
 
     const IndexLexique &index_;
     std::int32_t nbCols_;

@@ -68,6 +68,17 @@ bool ReglagesPoste::garderSymetrie(Symetrie symetrie, QString &erreur) const
     return ecrire(QStringLiteral("Symetrie"), NomDeSymetrie(symetrie), erreur);
 }
 
+bool ReglagesPoste::motsPossibles() const
+{
+    return Lire(fichier_, QStringLiteral("MotsPossibles")).toString() == QLatin1String("oui");
+}
+
+bool ReglagesPoste::garderMotsPossibles(bool montres, QString &erreur) const
+{
+    return ecrire(QStringLiteral("MotsPossibles"), montres ? QStringLiteral("oui") : QStringLiteral("non"),
+                  erreur);
+}
+
 std::optional<DerniereGrille> ReglagesPoste::derniereGrille() const
 {
     const auto lignes =

@@ -37,6 +37,9 @@ public:
     bool garderSymetrie(Symetrie symetrie, QString &erreur) const;
     std::optional<DerniereGrille> derniereGrille() const;
     bool garderDerniereGrille(const DerniereGrille &grille, QString &erreur) const;
+    // Affichage › Mots possibles, montré ou non au lancement suivant.
+    bool motsPossibles() const;
+    bool garderMotsPossibles(bool montres, QString &erreur) const;
     QStringList documentsRecents() const;
     bool garderDocumentsRecents(const QStringList &recents, QString &erreur) const;
 

@@ -172,6 +172,19 @@ Modification SessionEdition::placerMot(const QString &mot)
     return m;
 }
 
+Modification SessionEdition::placerMotDans(const QString &mot, const std::vector<std::int32_t> &cases)
+{
+    if (!grille_.existe() || mot.size() != qsizetype(cases.size()))
+        return {};
+    QString lettres(grille_.nombreDeCases(), QLatin1Char('.'));
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (cases[i] >= 0 && cases[i] < grille_.nombreDeCases())
+            lettres[cases[i]] = mot.at(qsizetype(i));
+    Modification m = grille_.remplir(lettres);
+    noter(m);
+    return m;
+}
+
 Modification SessionEdition::poserRemplissage(const QString &cases)
 {
     Modification m = grille_.remplir(cases);

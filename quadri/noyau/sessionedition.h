@@ -98,6 +98,8 @@ public:
     // La zone de la case active dans son sens, que l'aide du lexique cherche, et le mot choisi qui s'y place.
     QString rechercherMasque(std::int32_t axe, std::int32_t sens);
     Modification placerMot(const QString &mot);
+    // Un mot choisi dans les mots possibles, une lettre par case de sa zone (dans l'ordre de lecture).
+    Modification placerMotDans(const QString &mot, const std::vector<std::int32_t> &cases);
     const BornesZone &zone() const { return zone_; }
 
     SessionRemplissage &remplissage() { return remplissage_; }
