@@ -3,6 +3,7 @@
 #include "dialogues.h"
 #include "fichierlexique.h"
 #include "indexpartage.h"
+#include "lignesaide.h"
 #include "normalisation.h"
 #include "notesmots.h"
 #include "noyau/preferences.h"
@@ -18,7 +19,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTimer>
 
 TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
@@ -35,9 +35,10 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     txtNbMots->setGeometry(264, 0, 42, 23);
     // Des dizaines de milliers de lignes : une vue sur un modèle, aux lignes de même hauteur, remplie d'un
     // coup.
-    mots_ = new QStringListModel(this);
+    mots_ = new LignesAide(this);
     lstLexique = new QListView(this);
     lstLexique->setModel(mots_);
+    lstLexique->setItemDelegate(new DelegueLigneAide(lstLexique));
     lstLexique->setUniformItemSizes(true);
     lstLexique->setSelectionMode(QAbstractItemView::SingleSelection);
     lstLexique->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,16 +101,10 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
     actEviter = action(QStringLiteral("Éviter ce mot"), QKeySequence(Qt::CTRL | Qt::Key_E));
     actBannir = action(QStringLiteral("Bannir ce mot"), QKeySequence(Qt::CTRL | Qt::Key_B));
     actNeutre = action(QStringLiteral("Rendre ce mot neutre"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    actMontrerBannis = action(QStringLiteral("Montrer les mots bannis"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    actMontrerBannis->setCheckable(true);
     connect(actPreferer, &QAction::triggered, this, [this] { Noter(int(Note::Preferee)); });
     connect(actEviter, &QAction::triggered, this, [this] { Noter(int(Note::Evitee)); });
     connect(actBannir, &QAction::triggered, this, [this] { Noter(int(Note::Bannie)); });
     connect(actNeutre, &QAction::triggered, this, [this] { Noter(int(Note::Neutre)); });
-    connect(actMontrerBannis, &QAction::toggled, this, [this](bool montrer) {
-        montrerBannis_ = montrer;
-        Rechercher();
-    });
     lstLexique->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstLexique, &QListView::customContextMenuRequested, this, [this](const QPoint &ou) {
         const QModelIndex sous = lstLexique->indexAt(ou);
@@ -120,8 +115,6 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
             a->setEnabled(sous.isValid());
             menu.addAction(a);
         }
-        menu.addSeparator();
-        menu.addAction(actMontrerBannis);
         menu.exec(lstLexique->viewport()->mapToGlobal(ou));
     });
     connect(btOk, &QPushButton::clicked, this, &TForm3::btOkClick);
@@ -130,7 +123,12 @@ TForm3::TForm3(QWidget *proprietaire, Dialogues &dialogues)
 
 QStringList TForm3::MotsListes() const
 {
-    return mots_->stringList();
+    return mots_->motsMontres();
+}
+
+void TForm3::marquerCroisements(std::shared_ptr<const ReponseCroisements> reponse, bool alEnvers)
+{
+    mots_->marquer(std::move(reponse), alEnvers);
 }
 
 bool TForm3::event(QEvent *evenement)
@@ -153,7 +151,7 @@ bool TForm3::eventFilter(QObject *objet, QEvent *evenement)
     if (restants == 0)
         return entree;
     if (entree && restants == 1) {
-        MotChoisi = mots_->index(0).data().toString();
+        MotChoisi = mots_->mot(0);
         Msk = MotChoisi;
         done(ResultatOk);
         return true;
@@ -187,25 +185,19 @@ void TForm3::setMasque(const QString &leMasque)
 
 void TForm3::Montrer(const QStringList &trouves, bool compter)
 {
-    ranges_ = SelonLesNotes(trouves, NotesEnVigueur(DossierU).notes, montrerBannis_);
     compte_ = compter;
-    Filtrer();
+    const QByteArray filtre = Majusculer(edFiltre->text());
+    mots_->filtrer(filtre.isEmpty() || filtre.contains('?') ? QString() : QString::fromLatin1(filtre));
+    mots_->montrer(trouves, NotesEnVigueur(DossierU).notes);
+    if (compte_)
+        txtNbMots->setText(QString::number(mots_->rowCount()));
 }
 
 // Le compte dit les mots de la liste : tous ceux qui conviennent, ou ceux que le filtre garde.
 void TForm3::Filtrer()
 {
     const QByteArray filtre = Majusculer(edFiltre->text());
-    if (filtre.isEmpty() || filtre.contains('?')) {
-        mots_->setStringList(ranges_);
-    } else {
-        QStringList gardes;
-        const QString lettres = QString::fromLatin1(filtre);
-        for (const QString &mot : ranges_)
-            if (mot.contains(lettres))
-                gardes << mot;
-        mots_->setStringList(gardes);
-    }
+    mots_->filtrer(filtre.isEmpty() || filtre.contains('?') ? QString() : QString::fromLatin1(filtre));
     if (compte_)
         txtNbMots->setText(QString::number(mots_->rowCount()));
 }
@@ -224,7 +216,7 @@ void TForm3::Noter(int note)
         return;
     }
     Rechercher();
-    const int rang = int(mots_->stringList().indexOf(mot));
+    const int rang = mots_->rangDe(mot);
     if (rang >= 0)
         lstLexique->setCurrentIndex(mots_->index(rang));
 }
@@ -234,7 +226,7 @@ void TForm3::Rechercher()
     txtNbMots->setText(QStringLiteral("0"));
     if (DossierU.isEmpty() || Msk.isEmpty())
         return;
-    mots_->setStringList({});
+    mots_->montrer({}, {});
     const QByteArray masque = Msk.toLatin1();
     if (const auto index = index_ ? index_->actuel() : nullptr; index && index->couvre(masque)) {
         QStringList trouves;

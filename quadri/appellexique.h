@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
 class Dialogues;
 class QAction;
@@ -10,7 +11,8 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class LignesAide;
+struct ReponseCroisements;
 
 // La fenêtre « Aide Lexique » : les mots du lexique qui conviennent au masque de la zone.
 class TForm3 : public QDialog {
@@ -26,6 +28,10 @@ public:
     QString getMasque() const { return Msk; }
     QString MotChoisiActuel() const { return MotChoisi; }
     QStringList MotsListes() const;
+    // Les croisements de la zone, calculés en fond : chaque ligne dit alors si son mot est possible, ou
+    // quelle zone qui croise n'aurait plus de mot. « alEnvers » : l'aide lit la zone de la fin au début.
+    void marquerCroisements(std::shared_ptr<const ReponseCroisements> reponse, bool alEnvers);
+    LignesAide &Lignes() const { return *mots_; }
 
     QLabel *Label1;
     QLineEdit *txtNbMots;
@@ -41,7 +47,6 @@ public:
     QAction *actEviter;
     QAction *actBannir;
     QAction *actNeutre;
-    QAction *actMontrerBannis;
 
     // La recherche, faite à chaque activation de la fenêtre.
     void FormActivate();
@@ -60,14 +65,13 @@ private:
     void btAnnulerClick();
     void SignalerUneFois(const QString &raison);
     void Rechercher();
-    // Les mots trouvés, rangés selon les notes : les préférés d'abord, les bannis cachés sauf demande.
+    // Les mots trouvés, dans l'ordre du lexique, chacun avec sa note.
     void Montrer(const QStringList &trouves, bool compter);
     void Noter(int note);
     void Filtrer();
 
     Dialogues &dialogues_;
-    QStringListModel *mots_;
-    QStringList ranges_; // les mots trouvés, rangés selon les notes, avant le filtre
+    LignesAide *mots_;
     bool compte_ = false;
     QString Msk;
     QString DossierU;
@@ -75,5 +79,4 @@ private:
     QString MotChoisi;
     bool erreurSignalee_ = false;
     bool apresSaBoite_ = false;
-    bool montrerBannis_ = false;
 };

@@ -236,7 +236,8 @@ private:
     std::int32_t HauteurDesComptes() const;
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
-    void DemanderCroisements();
+    // « pourLAide » : chaque mot du masque, pour l'aide du lexique qui s'ouvre.
+    void DemanderCroisements(bool pourLAide = false);
     void RecevoirCroisements(const ReponseCroisements &reponse);
     void RendreLeClavierALaGrille();
     bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);

@@ -2,6 +2,7 @@
 #include "grille.h"
 
 #include "appellexique.h"
+#include "calculenfond.h"
 #include "dialogues.h"
 
 #include "noyau/deplacements.h"
@@ -175,6 +176,13 @@ void TForm1::AideLexique()
             const QPoint coin = PlaceACote({frameGeometry(), grille}, cadre, ecran->availableGeometry());
             f3.move(coin);
         }
+        // Les croisements de la zone arrivent pendant que l'aide est ouverte : ses lignes les disent.
+        const bool alEnvers = Sens < 0;
+        connect(calcul_, &CalculEnFond::rendu, &f3, [&f3, alEnvers](const ReponseCroisements &r) {
+            if (r.zoneTrouvee && !r.tous.empty())
+                f3.marquerCroisements(std::make_shared<const ReponseCroisements>(r), alEnvers);
+        });
+        DemanderCroisements(true);
         if (dialogues_.executer(f3) == ResultatOk)
             Masque = f3.getMasque();
     }

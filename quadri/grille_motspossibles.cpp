@@ -28,9 +28,10 @@ void TForm1::AfficherMotsPossibles(bool visible)
     DemanderCroisements();
 }
 
-void TForm1::DemanderCroisements()
+void TForm1::DemanderCroisements(bool pourLAide)
 {
-    const bool mots = !motsPossibles_->isHidden(), impasses = menus_.MenuZonesSansMot->isChecked();
+    const bool mots = !motsPossibles_->isHidden() || pourLAide,
+               impasses = menus_.MenuZonesSansMot->isChecked();
     if (!grille_.existe() || (!mots && !impasses)) {
         if (!grille_.existe())
             motsPossibles_->attendre(QStringLiteral("Aucune grille."));
@@ -54,6 +55,7 @@ void TForm1::DemanderCroisements()
     d.caseActive = grille_.caseActive();
     d.horizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
     d.motsVoulus = mots;
+    d.tousLesMots = pourLAide;
     d.impassesVoulues = impasses;
     calcul_->demander(std::move(d));
 }

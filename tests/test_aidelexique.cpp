@@ -2,6 +2,7 @@
 #include "fichierlexique.h"
 #include "grilleessai.h"
 #include "indexpartage.h"
+#include "lignesaide.h"
 #include "notesmots.h"
 #include "noyau/placeacote.h"
 
@@ -406,8 +407,8 @@ void TestAideLexique::insertionParLesVraiesBoites()
     QVERIFY(f.Session().grille().modifiee());
 }
 
-// Les préférés d'abord, les évités à la fin, les bannis cachés (et hors du compte) sauf demande ; une note
-// donnée au clavier s'écrit dans les notes de l'utilisateur et range la liste de nouveau.
+// Chaque mot du masque, dans l'ordre du lexique, bannis compris et comptés ; chaque ligne dit sa note. Une
+// note donnée au clavier s'écrit dans les notes de l'utilisateur et se lit aussitôt sur la ligne.
 void TestAideLexique::selonLesNotes()
 {
     const QString notes = DossierNotesUtilisateur() + NomFichierNotes;
@@ -419,19 +420,25 @@ void TestAideLexique::selonLesNotes()
     QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "CHAT", Note::Bannie, 1000), QString());
     Dossier d;
     Aide a(QStringLiteral("C   "), d.chemin());
-    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CIME", "CYAN", "CHAR"}));
-    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("5"));
-    // CIME banni au clavier.
-    a.cliquer(2);
+    const auto marques = [&] {
+        QStringList vues;
+        for (int r = 0; r < a.f.Lignes().rowCount(); ++r)
+            vues << a.f.Lignes().index(r).data(LignesAide::RoleMarque).toString();
+        return vues;
+    };
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CAPE", "CHAR", "CHAT", "CIME", "CRAN", "CYAN"}));
+    QCOMPARE(marques(), (QStringList{"", "évité", "banni", "", "préféré", ""}));
+    QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("6"));
+    // CIME banni au clavier : il reste à sa place, marqué.
+    a.cliquer(3);
     QTest::keyClick(a.f.lstLexique, Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CYAN", "CHAR"}));
+    QCOMPARE(a.f.MotsListes(), (QStringList{"CAPE", "CHAR", "CHAT", "CIME", "CRAN", "CYAN"}));
+    QCOMPARE(marques(), (QStringList{"", "évité", "banni", "banni", "préféré", ""}));
     QCOMPARE(LireNotes(notes).notes.at("CIME"), Note::Bannie);
-    QTest::keyClick(a.f.lstLexique, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(a.f.MotsListes(), (QStringList{"CRAN", "CAPE", "CYAN", "CHAR", "CHAT", "CIME"}));
-    // Préférer CYAN, choisi dans la liste.
-    a.cliquer(2);
+    // Préférer CYAN, choisi dans la liste ; il reste choisi.
+    a.cliquer(5);
     a.f.actPreferer->trigger();
-    QCOMPARE(a.f.MotsListes().first(2), (QStringList{"CRAN", "CYAN"}));
+    QCOMPARE(marques().last(), QStringLiteral("préféré"));
     QCOMPARE(a.f.lstLexique->currentIndex().data().toString(), QStringLiteral("CYAN"));
 }
 

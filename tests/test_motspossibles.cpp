@@ -1,6 +1,7 @@
 // Les mots possibles de la zone de la case active et les impasses de la grille : le calcul sur de petites
 // grilles faites à la main (ordre, notes, ce que chaque mot laisse, la cause d'une zone sans mot), le calcul
 // en fond qui ne rend que la dernière demande, puis le panneau d'une vraie fenêtre par de vraies touches.
+#include "appellexique.h"
 #include "calculenfond.h"
 #include "calquezones.h"
 #include "dossiers.h"
@@ -8,6 +9,7 @@
 #include "grilleessai.h"
 #include "indexessai.h"
 #include "indexpartage.h"
+#include "lignesaide.h"
 #include "notesmots.h"
 #include "noyau/motspossibles.h"
 #include "panneaumotspossibles.h"
@@ -21,10 +23,10 @@ namespace {
 // CA, ES seul après CE.
 const QStringList Lexique2{"CA", "CE", "AS", "AI", "ES"};
 
-QStringList Mots(const ReponseCroisements &r)
+QStringList Mots(const std::vector<MotPropose> &liste)
 {
     QStringList mots;
-    for (const MotPropose &m : r.mots)
+    for (const MotPropose &m : liste)
         mots << m.mot + (m.possible ? QString() : QStringLiteral(" ✗ ") + m.exclusion) +
                     (m.laisses >= 0 ? QStringLiteral(" %1").arg(m.laisses) : QString()) +
                     (m.marque != MarqueMot::Aucune ? QStringLiteral(" ") + TexteDeMarque(m.marque)
@@ -64,6 +66,7 @@ private slots:
     void panneauAuClavierEtALaSouris();
     void panneauRetenuDUneFenetreALAutre();
     void casesMortesEnRouge();
+    void aideMarqueLesCroisements();
 };
 
 void TestMotsPossibles::calcul_data()
@@ -83,7 +86,7 @@ void TestMotsPossibles::calcul_data()
     QTest::newRow("colonne 2, tous") << "C   " << 1 << false << true << "la colonne 2 (?\?)"
                                      << QStringList{"AI 1", "AS 1", "CA ✗ la ligne 1 (CC) 0",
                                                     "CE ✗ la ligne 1 (CC) 0", "ES 1"}
-                                     << "la colonne 2 (?\?) : 5 mots possibles sur 5";
+                                     << "la colonne 2 (?\?) : 3 mots possibles sur 5";
     QTest::newRow("colonne 2") << "C   " << 1 << false << false << "la colonne 2 (?\?)"
                                << QStringList{"AI 1", "AS 1", "ES 1"}
                                << "la colonne 2 (?\?) : 3 mots possibles sur 5";
@@ -109,9 +112,8 @@ void TestMotsPossibles::calcul()
     d.tousLesMots = tous;
     const ReponseCroisements r = CalculerCroisements(d);
     QCOMPARE(r.nomZone, nom);
-    QCOMPARE(Mots(r), mots);
-    if (!tous)
-        QCOMPARE(EtatDesMotsPossibles(r), etat);
+    QCOMPARE(Mots(tous ? r.tous : r.mots), mots);
+    QCOMPARE(EtatDesMotsPossibles(r), etat);
     QVERIFY(!r.impassesCalculees);
 }
 
@@ -130,7 +132,7 @@ void TestMotsPossibles::notesEtFormesRares()
     d.notes = std::make_shared<const NotesIndex>(RangerLesNotes(*index, carte, rares));
     d.carte = std::make_shared<const CarteNotes>(carte);
     const ReponseCroisements r = CalculerCroisements(d);
-    QCOMPARE(Mots(r), (QStringList{"CU 1 préféré", "CI 1", "CA 1 évité", "CE 1 forme rare"}));
+    QCOMPARE(Mots(r.mots), (QStringList{"CU 1 préféré", "CI 1", "CA 1 évité", "CE 1 forme rare"}));
     QCOMPARE(r.convenants, qint64(4));
 }
 
@@ -145,10 +147,10 @@ void TestMotsPossibles::impasses()
     QCOMPARE(
         r.impasseDeLaZone,
         QStringLiteral("la case 1-2 : la colonne 2 (?\?) et la ligne 1 (C?) n'ont aucune lettre en commun"));
-    QCOMPARE(
-        EtatDesMotsPossibles(r),
-        QStringLiteral("la ligne 1 (C?) : aucun mot possible — la case 1-2 : la colonne 2 (?\?) et la ligne 1 "
-                       "(C?) n'ont aucune lettre en commun"));
+    QCOMPARE(EtatDesMotsPossibles(r),
+             QStringLiteral(
+                 "la ligne 1 (C?) : aucun mot possible — la case 1-2 : la colonne 2 (?\?) et la ligne 1 "
+                 "(C?) n'ont aucune lettre en commun"));
     QVERIFY(r.impassesCalculees);
     QCOMPARE(r.casesMortes, (std::vector<std::int32_t>{1, 2}));
     QCOMPARE(r.casesSansPossible, (std::vector<std::int32_t>{0, 1, 2, 3}));
@@ -178,7 +180,7 @@ void TestMotsPossibles::seuleLaDerniereDemandeRepond()
     QCOMPARE(rendus.size(), std::size_t(1));
     const ReponseCroisements &r = rendus.front();
     QCOMPARE(r.numero, derniere);
-    QCOMPARE(Mots(r), QStringList{"CE 1"});
+    QCOMPARE(Mots(r.mots), QStringList{"CE 1"});
 }
 
 void TestMotsPossibles::panneauAuClavierEtALaSouris()
@@ -277,6 +279,32 @@ void TestMotsPossibles::casesMortesEnRouge()
     // Annuler les ôte.
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY(g.f->Calque()->mortes().empty());
+}
+
+void TestMotsPossibles::aideMarqueLesCroisements()
+{
+    // La colonne 2 sous C : CA et CE y sont au masque, mais mettraient C en fin de la ligne 1.
+    EcrireLexique("2\tAI\r\n2\tAS\r\n2\tCA\r\n2\tCE\r\n2\tES\r\n");
+    GrilleEssai g(2, 2);
+    QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
+    g.taper("C");
+    g.touche(Qt::Key_Down);
+    QStringList lignes;
+    g.dialogues.actionsModales.enqueue([&](QDialog &boite) {
+        auto &f3 = dynamic_cast<TForm3 &>(boite);
+        f3.FormActivate();
+        // L'aide s'ouvre sur toute la liste ; les croisements arrivent ensuite.
+        [&] { QTRY_VERIFY(f3.Lignes().marquee()); }();
+        for (int r = 0; r < f3.Lignes().rowCount(); ++r) {
+            const QModelIndex i = f3.Lignes().index(r);
+            lignes << i.data().toString() + QLatin1Char('|') + i.data(LignesAide::RoleExclusion).toString() +
+                          QLatin1Char('|') + (i.data(Qt::ForegroundRole).isValid() ? "grisé" : "");
+        }
+        return ResultatAnnuler;
+    });
+    g.touche(Qt::Key_Insert);
+    QCOMPARE(lignes,
+             (QStringList{"AI||", "AS||", "CA|la ligne 1 (CC)|grisé", "CE|la ligne 1 (CC)|grisé", "ES||"}));
 }
 
 QTEST_MAIN(TestMotsPossibles)

@@ -67,16 +67,18 @@ ReponseCroisements CalculerCroisements(const DemandeCroisements &d, const std::f
             p.marque = zone.bloc ? MarqueDe(d, *zone.bloc, m.mot) : MarqueMot::Aucune;
             if (!m.possible)
                 p.exclusion = croisements.exclusion(analyse, m);
-            r.mots.push_back(std::move(p));
+            if (d.tousLesMots)
+                r.tous.push_back(p);
+            if (m.possible)
+                r.mots.push_back(std::move(p));
         }
         // Le plus utile d'abord : les préférés, les mots qui laissent le plus aux croisements ; l'ordre du
-        // lexique départage. La liste de tous les mots garde l'ordre du lexique.
-        if (!d.tousLesMots)
-            std::stable_sort(r.mots.begin(), r.mots.end(), [](const MotPropose &a, const MotPropose &b) {
-                if (RangDeMarque(a.marque) != RangDeMarque(b.marque))
-                    return RangDeMarque(a.marque) < RangDeMarque(b.marque);
-                return a.laisses > b.laisses;
-            });
+        // lexique départage.
+        std::stable_sort(r.mots.begin(), r.mots.end(), [](const MotPropose &a, const MotPropose &b) {
+            if (RangDeMarque(a.marque) != RangDeMarque(b.marque))
+                return RangDeMarque(a.marque) < RangDeMarque(b.marque);
+            return a.laisses > b.laisses;
+        });
         if (analyse.possibles == 0)
             r.impasseDeLaZone = croisements.causeSansMot(analyse);
     }

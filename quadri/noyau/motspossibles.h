@@ -43,7 +43,8 @@ struct ReponseCroisements {
     QString nomZone; // « la ligne II (I?) »
     std::vector<std::int32_t> casesDeLaZone;
     qint64 convenants = 0;        // les mots qui conviennent au masque
-    std::vector<MotPropose> mots; // possibles d'abord les préférés, puis par croisements laissés
+    std::vector<MotPropose> mots; // les possibles : d'abord les préférés, puis par croisements laissés
+    std::vector<MotPropose> tous; // sur demande, chaque mot du masque dans l'ordre du lexique
     QString impasseDeLaZone;      // sans mot possible : la case ou la zone qui la bloque
     bool impassesCalculees = false;
     std::vector<std::int32_t> casesMortes;       // aucune lettre ne convient à leurs deux zones
