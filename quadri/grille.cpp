@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -519,8 +520,19 @@ std::int32_t TForm1::TaillePoliceALEcran() const
             Geo_.tCasEcran);
     const std::int32_t reduite =
         std::max(1, static_cast<std::int32_t>(grille_.reglages().TaillePolice * Geo_.reduction + 0.5));
-    return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)),
-                                  Geo_.tCasEcran);
+    std::int32_t taille = TaillePoliceAffichable(
+        std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)), Geo_.tCasEcran);
+    // Rapetissée par le zoom, une case peut passer sous la plus petite lisible : la lettre la plus large y
+    // tient encore, sans être rognée.
+    if (zoom_ < ZoomNormal) {
+        QFont police(grille_.reglages().NomPolice);
+        for (; taille > 1; --taille) {
+            police.setPointSize(taille);
+            if (QFontMetrics(police, Panel1_).horizontalAdvance(QLatin1Char('W')) <= Geo_.tCasEcran - 2)
+                break;
+        }
+    }
+    return taille;
 }
 
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.

@@ -62,6 +62,8 @@ void TForm1::ChoisirZoom(std::int32_t pourcent)
 
 void TForm1::ZoomerALaMolette(int huitiemesDeDegre)
 {
+    // Ctrl tenue pour la molette n'était pas seule : relâchée, elle n'avance pas d'une case.
+    clavier_.raccourciOuvert();
     if (const std::int32_t crans = molette_.tourner(huitiemesDeDegre))
         ChoisirZoom(ZoomDePas(zoom_, crans));
 }

@@ -181,6 +181,12 @@ void TestZoomFenetre::molette()
         z.molette(z.f->Panel1(), -120);
     QCOMPARE(z.f->Zoom(), 50);
     QCOMPARE(z.f->Geo().tCasEcran, 15);
+    // Ctrl enfoncée, la molette, Ctrl relâchée : Ctrl n'était pas seule, la case active ne bouge pas.
+    QTest::keyPress(z.f.get(), Qt::Key_Control);
+    z.molette(z.f->Panel1(), 120);
+    QTest::keyRelease(z.f.get(), Qt::Key_Control);
+    QCOMPARE(z.f->Zoom(), 67);
+    QCOMPARE(z.grille().caseActive(), 0);
     QCOMPARE(z.contenu(), QString(100, QLatin1Char(' ')));
 }
 
@@ -219,13 +225,14 @@ void TestZoomFenetre::clicEtLettreAgrandis_data()
 {
     QTest::addColumn<int>("pourcent");
     QTest::newRow("50 %") << 50;
+    QTest::newRow("67 %") << 67;
     QTest::newRow("100 %") << 100;
     QTest::newRow("200 %") << 200;
     QTest::newRow("300 %") << 300;
 }
 
 // Un clic au coin, au milieu ou au bord d'une case agrandie la rend active ; entre deux cases, le trait
-// n'est à aucune. La lettre tapée s'y peint centrée, à la taille de la case.
+// n'est à aucune. La lettre tapée s'y peint centrée, à la taille de la case, sans toucher ses bords.
 void TestZoomFenetre::clicEtLettreAgrandis()
 {
     QFETCH(int, pourcent);
@@ -245,8 +252,9 @@ void TestZoomFenetre::clicEtLettreAgrandis()
     QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectCase(n - 1).center());
     QCOMPARE(z.grille().caseActive(), n - 1);
     QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, carre.center());
-    QTest::keyClick(z.f.get(), Qt::Key_M);
-    QCOMPARE(z.grille().cellule(n).contenu, QLatin1Char('M'));
+    // W, la plus large des capitales.
+    QTest::keyClick(z.f.get(), Qt::Key_W);
+    QCOMPARE(z.grille().cellule(n).contenu, QLatin1Char('W'));
     Peindre();
     // Ce que la vue peint vraiment à l'écran, pas seulement l'image de la case.
     const QImage ecran = vue->grab(carre).toImage();
@@ -256,7 +264,13 @@ void TestZoomFenetre::clicEtLettreAgrandis()
     // Centrée à deux points près, dans la case, et qui en occupe une bonne part.
     QVERIFY2(std::abs((m.left() + m.right()) - (cote - 1)) <= 4 * ecran.devicePixelRatio(),
              qPrintable(QStringLiteral("%1..%2 dans %3").arg(m.left()).arg(m.right()).arg(cote)));
-    QVERIFY(m.top() > 0 && m.bottom() < cote - 1);
+    QVERIFY2(m.left() > 0 && m.right() < cote - 1 && m.top() > 0 && m.bottom() < cote - 1,
+             qPrintable(QStringLiteral("%1,%2 %3×%4 dans %5")
+                            .arg(m.left())
+                            .arg(m.top())
+                            .arg(m.width())
+                            .arg(m.height())
+                            .arg(cote)));
     QVERIFY2(m.height() >= cote / 2 && m.height() <= cote, qPrintable(QString::number(m.height())));
 }
 
