@@ -12,6 +12,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // Ctrl et la molette sur les numéros zooment comme sur les cases.
+    void wheelEvent(QWheelEvent *evenement) override;
 
 private:
     TForm1 *fenetre_;

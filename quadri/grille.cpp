@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -85,6 +86,7 @@ TForm1::TForm1(Dialogues &dialogues, const QStringList &arguments, const Stockag
     Panel1_->setAccessibleName(QStringLiteral("Grille"));
     Panel1_->setGeometry(PlaceDuCadreSansGrille);
     connect(Panel1_, &VueGrille::caseDoubleCliquee, this, &TForm1::CaseDoubleClic);
+    connect(Panel1_, &VueGrille::zoomALaMolette, this, &TForm1::ZoomerALaMolette);
     Panel1_->suivreSelection(&session_.selection());
     connect(Panel1_, &VueGrille::selectionTiree, this, [this](std::int32_t depuis, std::int32_t jusqua) {
         if (!grille_.existe() || VocabulonOuvert())
@@ -195,6 +197,7 @@ void TForm1::CreerMenus()
     menus_.MenuMotsPossibles->setCheckable(true);
     menus_.MenuMotsPossibles->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     connect(menus_.MenuMotsPossibles, &QAction::toggled, this, &TForm1::AfficherMotsPossibles);
+    CreerMenuZoom();
 
     menus_.MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
     menus_.MenuRemplirGrille = menus_.MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
@@ -261,6 +264,8 @@ void TForm1::FormCreate(const QStringList &arguments)
     ChoisirSymetrie(poste_.symetrie());
     if (poste_.motsPossibles())
         AfficherMotsPossibles(true);
+    zoom_ = poste_.zoom();
+    MontrerLeZoom();
     LigneCommande_.clear();
     if (!arguments.isEmpty())
         LigneCommande_ = arguments.first();
@@ -520,12 +525,28 @@ QSize TForm1::PlaceDeLaFenetre() const
 // La lettre d'une case rapetissée rapetisse avec elle, et tient dedans.
 std::int32_t TForm1::TaillePoliceALEcran() const
 {
-    if (Geo_.reduction >= 1.0)
+    if (Geo_.reduction == 1.0)
         return TaillePoliceAffichable(grille_.reglages().TaillePolice, Geo_.tCasEcran);
+    // Agrandie par le zoom, la lettre grandit avec sa case.
+    if (Geo_.reduction > 1.0)
+        return TaillePoliceAffichable(
+            static_cast<std::int32_t>(grille_.reglages().TaillePolice * Geo_.reduction + 0.5),
+            Geo_.tCasEcran);
     const std::int32_t reduite =
         std::max(1, static_cast<std::int32_t>(grille_.reglages().TaillePolice * Geo_.reduction + 0.5));
-    return TaillePoliceAffichable(std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)),
-                                  Geo_.tCasEcran);
+    std::int32_t taille = TaillePoliceAffichable(
+        std::min(reduite, std::max<std::int32_t>(1, Geo_.tCasEcran * 3 / 4)), Geo_.tCasEcran);
+    // Rapetissée par le zoom, une case peut passer sous la plus petite lisible : la lettre la plus large y
+    // tient encore, sans être rognée.
+    if (zoom_ < ZoomNormal) {
+        QFont police(grille_.reglages().NomPolice);
+        for (; taille > 1; --taille) {
+            police.setPointSize(taille);
+            if (QFontMetrics(police, Panel1_).horizontalAdvance(QLatin1Char('W')) <= Geo_.tCasEcran - 2)
+                break;
+        }
+    }
+    return taille;
 }
 
 // Une grille plus grande que l'écran, même à la plus petite case lisible, défile dans la fenêtre.
@@ -570,10 +591,12 @@ void TForm1::Defiler(bool defile)
 GeometrieGrille TForm1::GeometrieVoulue() const
 {
     const QSize place = PlaceDeLaGrille();
-    return AjusterGeometrie(
+    const DonneesGrille donnees =
         DonneesAffichables(DonneesGrille{grille_.nbLigs(), grille_.nbCols(), grille_.reglages().TCas,
-                                         grille_.reglages().tempMG, grille_.reglages().tempMH}),
-        pixelsPerMm_, place.width(), place.height());
+                                         grille_.reglages().tempMG, grille_.reglages().tempMH});
+    // Le zoom part de la grille telle que la fenêtre la montre sans lui : chaque palier se voit.
+    return ZoomerGeometrie(AjusterGeometrie(donnees, pixelsPerMm_, place.width(), place.height()), donnees,
+                           zoom_);
 }
 
 void TForm1::PoserLesCases()

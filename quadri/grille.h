@@ -15,6 +15,7 @@
 #include "noyau/sessionedition.h"
 #include "noyau/stockagetouches.h"
 #include "noyau/typesgrille.h"
+#include "noyau/zoom.h"
 #include "panneaudefinitions.h"
 #include "vuegrille.h"
 
@@ -165,6 +166,12 @@ public:
     bool Validation() const { return Validation_; }
     // Ce que la boîte "Préférences" garde d'un affichage à l'autre.
     EtatPreferences &Preferences() { return Preferences_; }
+    // Affichage › Zoom : la grille à l'écran de 50 à 300 %, gardé d'un lancement à l'autre ; ni le document
+    // ni la page imprimée n'en savent rien.
+    void ChoisirZoom(std::int32_t pourcent);
+    std::int32_t Zoom() const { return zoom_; }
+    // Ctrl et la molette, en huitièmes de degré : un palier par cran.
+    void ZoomerALaMolette(int huitiemesDeDegre);
 
 protected:
     bool event(QEvent *evenement) override;
@@ -182,6 +189,8 @@ private:
     void LireResolutionEcran();
     void CreerMenus();
     void CreerMenuSymetrie();
+    void CreerMenuZoom();
+    void MontrerLeZoom();
     void MontrerLesRecents();
     void NoterDocumentRecent(const QString &chemin);
     void OuvrirRecent(const QString &chemin);
@@ -317,4 +326,6 @@ private:
     QString NomFichierTemporaire_;
     bool Validation_ = false;
     EtatPreferences Preferences_;
+    std::int32_t zoom_ = ZoomNormal;
+    MoletteZoom molette_;
 };

@@ -17,6 +17,9 @@
 bool TForm1::EstUnRaccourci(const QKeyEvent &touche) const
 {
     // Les raccourcis des commandes, actives ou non, et Alt avec la lettre soulignée d'un menu.
+    // Les touches du zoom, sous toutes leurs formes (pavé numérique, Maj, clavier français), n'écrivent rien.
+    if (ToucheDeZoom(touche.key(), touche.modifiers()))
+        return true;
     const QKeySequence appui(touche.keyCombination());
     for (const QAction *commande : findChildren<QAction *>())
         for (const QKeySequence &raccourci : commande->shortcuts())
@@ -57,6 +60,12 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
     // Pendant que vocabulon est ouvert, la grille ne se modifie pas (et l'aide ne relit pas le lexique).
     if (VocabulonOuvert())
         return;
+    // Une forme des touches du zoom que les raccourcis du menu n'ont pas prise (Ctrl+à, le pavé…), ou le
+    // zoom à sa borne : la fenêtre s'en charge, la grille n'en voit rien.
+    if (const std::optional<CommandeZoom> zoom = ToucheDeZoom(evenement->key(), evenement->modifiers())) {
+        ChoisirZoom(ZoomApres(*zoom, zoom_));
+        return;
+    }
     Executer(clavier_.appui(DecrireTouche(*evenement, EstUnRaccourci(*evenement)), Carte_,
                             session_.definitionEnCours().has_value()),
              evenement);

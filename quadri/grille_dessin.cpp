@@ -43,16 +43,18 @@ void EnTeteFige::paintEvent(QPaintEvent *)
 
 QFont TForm1::PoliceEtiquettes(double echelle)
 {
-    QFont police(QStringLiteral("Arial"), echelle >= 1.0 ? 15 : std::max(6, int(15 * echelle + 0.5)));
+    QFont police(QStringLiteral("Arial"), std::max(6, int(15 * echelle + 0.5)));
     police.setBold(false);
     return police;
 }
 
 // Les numéros suivent des cases rapetissées, par rapport à une case ordinaire de 30 pixels ; jamais plus
-// grands que d'ordinaire.
+// grands que d'ordinaire, sauf agrandis par le zoom avec les cases.
 double TForm1::EchelleEtiquettes() const
 {
-    if (Geo_.reduction >= 1.0)
+    if (Geo_.reduction > 1.0)
+        return Geo_.reduction;
+    if (Geo_.reduction == 1.0)
         return 1.0;
     return std::min(1.0, Geo_.tCasEcran / double(MettreAEchelle(30, pixelsPerMm_ / PixelsParMmReference)));
 }

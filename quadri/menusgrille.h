@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <array>
+#include <cstddef>
 
 // Les menus de la fenêtre de grille et leurs commandes, sous leurs noms. La fenêtre les crée et les branche ;
 // les essais les déclenchent comme le ferait la souris.
@@ -49,4 +50,10 @@ struct MenusGrille {
     QAction *MenuLexique = nullptr;
     // Outils › Symétrie des cases noires : aucune, centrale, miroir gauche-droite (dans cet ordre).
     std::array<QAction *, 3> MenuSymetrie{};
+    // Affichage › Zoom : avant, arrière, taille réelle, puis un palier coché par niveau (PaliersZoom).
+    QMenu *MenuZoom = nullptr;
+    QAction *MenuZoomAvant = nullptr;
+    QAction *MenuZoomArriere = nullptr;
+    QAction *MenuTailleReelle = nullptr;
+    std::array<QAction *, 12> MenuPaliersZoom{};
 };

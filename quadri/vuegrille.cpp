@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -287,4 +288,15 @@ void VueGrille::mousePressEvent(QMouseEvent *evenement)
         emit caseEnfoncee(*n, evenement->button(), evenement->modifiers(), position.x() - carre.x(),
                           position.y() - carre.y());
     }
+}
+
+void VueGrille::wheelEvent(QWheelEvent *evenement)
+{
+    // Sans Ctrl, la molette fait défiler la grille qui dépasse : l'événement remonte à la zone qui défile.
+    if (!evenement->modifiers().testFlag(Qt::ControlModifier)) {
+        evenement->ignore();
+        return;
+    }
+    evenement->accept();
+    emit zoomALaMolette(evenement->angleDelta().y());
 }

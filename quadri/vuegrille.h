@@ -61,6 +61,8 @@ public:
     CalqueCaseActive &caseActive() { return caseActive_; }
     // Combien de cases les dernières repeintes ont peintes (pour les mesures).
     std::int64_t casesPeintes() const { return casesPeintes_; }
+    // Combien de lettres dessinées la vue garde (une par caractère, pour la taille de case en cours).
+    qsizetype lettresGardees() const { return lettres_.size(); }
 
 signals:
     void caseEnfoncee(std::int32_t n, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y);
@@ -68,12 +70,15 @@ signals:
     void caseDoubleCliquee(std::int32_t n);
     // Le bouton gauche tenu, de la case où il a été enfoncé jusqu'à celle où il est maintenant.
     void selectionTiree(std::int32_t depuis, std::int32_t jusqua);
+    // La molette tournée avec Ctrl tenue, en huitièmes de degré (positif : vers l'avant).
+    void zoomALaMolette(int huitiemesDeDegre);
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
     void mouseDoubleClickEvent(QMouseEvent *evenement) override;
     void mouseMoveEvent(QMouseEvent *evenement) override;
+    void wheelEvent(QWheelEvent *evenement) override;
 
 private:
     struct Lettre {

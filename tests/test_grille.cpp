@@ -125,7 +125,8 @@ void TestGrille::barreDeMenus()
              (QStringList{"Annuler", "Rétablir", "Effacer la sélection", "-", "Définition de la ligne…",
                           "Définition de la colonne…"}));
     QCOMPARE(Libelles(f.Menus().MenuAffichage->actions()),
-             (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge", "Mots possibles"}));
+             (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge", "Mots possibles",
+                          QStringLiteral("Zoom : 100\u00A0%")}));
     QCOMPARE(Libelles(f.Menus().MenuAide->actions()),
              (QStringList{"À propos et aide", "Paramétrer le clavier", "Maintenance du lexique"}));
     // Alt et une lettre ouvrent chaque menu.

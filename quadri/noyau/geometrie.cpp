@@ -90,3 +90,24 @@ std::int32_t TaillePoliceAffichable(std::int32_t demandee, std::int32_t tCasEcra
     const std::int32_t plafond = std::max(1, tCasEcran);
     return std::clamp(demandee, std::min(8, plafond), plafond);
 }
+
+GeometrieGrille ZoomerGeometrie(const GeometrieGrille &ajustee, const DonneesGrille &d, std::int32_t pourcent)
+{
+    if (pourcent == 100)
+        return ajustee;
+    const double z = pourcent / 100.0;
+    GeometrieGrille g = ajustee;
+    // Un trait et un bord ne disparaissent jamais, une case ne se réduit pas à rien.
+    const auto zoomer = [z](std::int32_t longueur) { return std::max(1, MettreAEchelle(longueur, z)); };
+    g.tCasEcran = zoomer(ajustee.tCasEcran);
+    g.tLG = zoomer(ajustee.tLG);
+    g.tLF = zoomer(ajustee.tLF);
+    g.tGapLig = zoomer(ajustee.tGapLig);
+    g.tGapCol = zoomer(ajustee.tGapCol);
+    // La flèche du coin, une case de côté, loge toujours dans les marges.
+    g.mG = std::max(zoomer(ajustee.mG), g.tCasEcran);
+    g.mH = std::max(zoomer(ajustee.mH), g.tCasEcran);
+    g.reduction = ajustee.reduction * double(g.tCasEcran) / double(std::max(ajustee.tCasEcran, 1));
+    Disposer(g, d);
+    return g;
+}

@@ -32,7 +32,8 @@ struct GeometrieGrille {
     std::int32_t LargeurFrame = 0;
     std::int32_t HauteurFrame = 0;
     Rectangle RectFleche;
-    // Le rapport de la case à l'écran à celle que le document demande : 1 quand la grille tient à sa taille.
+    // Le rapport de la case à l'écran à celle que le document demande : 1 quand la grille tient à sa taille
+    // sans zoom ; le zoom le multiplie, au-delà de 1 pour une grille agrandie.
     double reduction = 1.0;
 
     // Coin haut gauche de la case (Lig, Col) dans le cadre.
@@ -64,3 +65,9 @@ std::int32_t TaillePoliceAffichable(std::int32_t demandee, std::int32_t tCasEcra
 // TCasEcranLisible ; à cette taille, une grille qui ne tient toujours pas dépasse la place (elle défilera).
 GeometrieGrille AjusterGeometrie(const DonneesGrille &donnees, double pixelsPerMm, std::int32_t largeurMax,
                                  std::int32_t hauteurMax);
+
+// La géométrie « ajustee » (celle de la fenêtre à 100 %) agrandie ou rapetissée de « pourcent » : les cases,
+// leurs traits, le bord du cadre et les marges des numéros suivent ; le vide à droite et sous la grille, fait
+// pour les annonces de la fenêtre, reste. Une grille qui ne tient plus à l'écran défile.
+GeometrieGrille ZoomerGeometrie(const GeometrieGrille &ajustee, const DonneesGrille &donnees,
+                                std::int32_t pourcent);

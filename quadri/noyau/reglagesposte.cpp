@@ -3,6 +3,7 @@
 #include "preferences.h"
 #include "stockagetouches.h"
 #include "typesgrille.h"
+#include "zoom.h"
 
 #include <QSettings>
 #include <memory>
@@ -112,4 +113,14 @@ QStringList ReglagesPoste::documentsRecents() const
 bool ReglagesPoste::garderDocumentsRecents(const QStringList &recents, QString &erreur) const
 {
     return ecrire(QStringLiteral("DocumentsRecents"), recents, erreur);
+}
+
+std::int32_t ReglagesPoste::zoom() const
+{
+    return ZoomLu(Lire(fichier_, QStringLiteral("Zoom")).toString());
+}
+
+bool ReglagesPoste::garderZoom(std::int32_t pourcent, QString &erreur) const
+{
+    return ecrire(QStringLiteral("Zoom"), pourcent, erreur);
 }

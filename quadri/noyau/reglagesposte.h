@@ -42,6 +42,9 @@ public:
     bool garderMotsPossibles(bool montres, QString &erreur) const;
     QStringList documentsRecents() const;
     bool garderDocumentsRecents(const QStringList &recents, QString &erreur) const;
+    // Le zoom de la grille à l'écran, en pour cent (100 quand il n'est pas réglé ou abîmé).
+    std::int32_t zoom() const;
+    bool garderZoom(std::int32_t pourcent, QString &erreur) const;
 
 private:
     bool ecrire(const QString &nom, const QVariant &valeur, QString &erreur) const;
