@@ -54,7 +54,18 @@ void CalculEnFond::lancer(DemandeCroisements demande)
                 demande.notes = rangement_.notes;
                 demande.carte = notes.carte;
             }
-            reponse = CalculerCroisements(demande, abandon);
+            // Les mots de la zone partent dès qu'ils sont là ; les impasses suivent.
+            reponse = CalculerCroisements(demande, abandon, [this, numero](const ReponseCroisements &mots) {
+                ReponseCroisements partielle = mots;
+                partielle.numero = numero;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, partielle = std::move(partielle)] {
+                        if (partielle.numero == derniere_)
+                            emit rendu(partielle);
+                    },
+                    Qt::QueuedConnection);
+            });
         }
         reponse.numero = numero;
         QMetaObject::invokeMethod(

@@ -27,6 +27,8 @@ public:
     void attendre();
 
 signals:
+    // Une réponse à la dernière demande : d'abord les mots de la zone (sans les impasses, quand elles sont
+    // demandées), puis le tout.
     void rendu(const ReponseCroisements &reponse);
 
 private:

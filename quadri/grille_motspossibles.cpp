@@ -65,7 +65,9 @@ void TForm1::RecevoirCroisements(const ReponseCroisements &reponse)
     if (!grille_.existe())
         return;
     auto partagee = std::make_shared<const ReponseCroisements>(reponse);
-    if (!motsPossibles_->isHidden())
+    // Les mêmes mots reviennent avec les impasses : la liste, peut-être déjà parcourue, ne bouge pas.
+    const ReponseCroisements *montree = motsPossibles_->modele().reponse();
+    if (!motsPossibles_->isHidden() && (!montree || montree->numero != reponse.numero))
         motsPossibles_->montrer(partagee);
     if (reponse.impassesCalculees) {
         std::vector<QRect> zones, mortes;

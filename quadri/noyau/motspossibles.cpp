@@ -41,7 +41,8 @@ int RangDeMarque(MarqueMot m)
 
 } // namespace
 
-ReponseCroisements CalculerCroisements(const DemandeCroisements &d, const std::function<bool()> &abandon)
+ReponseCroisements CalculerCroisements(const DemandeCroisements &d, const std::function<bool()> &abandon,
+                                       const std::function<void(const ReponseCroisements &)> &motsPrets)
 {
     ReponseCroisements r;
     if (!d.index || d.nbLigs <= 0 || d.nbCols <= 0 || d.cases.size() != qsizetype(d.nbLigs) * d.nbCols)
@@ -84,6 +85,8 @@ ReponseCroisements CalculerCroisements(const DemandeCroisements &d, const std::f
     }
     if (!d.impassesVoulues || (abandon && abandon()))
         return r;
+    if (motsPrets && d.motsVoulus)
+        motsPrets(r);
     r.casesMortes = croisements.casesMortes();
     if (abandon && abandon())
         return r;

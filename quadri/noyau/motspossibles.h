@@ -52,6 +52,8 @@ struct ReponseCroisements {
 };
 
 // Le calcul lui-même, sans fil ni fenêtre. « abandon » dit qu'une demande plus neuve attend : le calcul
-// s'arrête entre deux étapes et rend ce qu'il a.
+// s'arrête entre deux étapes et rend ce qu'il a. « motsPrets » reçoit les mots de la zone dès qu'ils sont
+// là, avant les impasses de la grille entière, plus longues.
 ReponseCroisements CalculerCroisements(const DemandeCroisements &demande,
-                                       const std::function<bool()> &abandon = {});
+                                       const std::function<bool()> &abandon = {},
+                                       const std::function<void(const ReponseCroisements &)> &motsPrets = {});
