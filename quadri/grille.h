@@ -110,6 +110,9 @@ public:
     void CaseDoubleClic(std::int32_t n);
     // Édition › Effacer la sélection : ses lettres d'un seul pas, ses cases noires gardées.
     void EffacerLaSelection();
+    // Maj+flèche étend la sélection ; Échap ou un appui de la souris l'oublie.
+    void EtendreLaSelection(OrienType sens);
+    void OublierLaSelection();
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
     void FormPaint();
     QString RechercherMasque(std::int32_t Axe, std::int32_t Sens);

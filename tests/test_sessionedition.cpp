@@ -19,6 +19,8 @@ private slots:
     void laDefinitionQuiSEcritEstGardeeAuSecours();
     void ceQuUnEnregistrementEcriraitOuRefuse();
     void effacerLaSelection();
+    void selectionAuClavier_data();
+    void selectionAuClavier();
 };
 
 namespace {
@@ -253,6 +255,53 @@ void TestSessionEdition::effacerLaSelection()
     s.selectionner(0, 5);
     Commencer(s);
     QVERIFY(s.selection().isEmpty());
+}
+
+void TestSessionEdition::selectionAuClavier_data()
+{
+    // Une grille de 3 × 4 : la case active, le trait tiré avant (départ, arrivée ; -1 : aucun), les flèches
+    // tenues avec Maj (G, H, D, B) et le rectangle qui en sort (colonne, ligne, largeur, hauteur).
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<int>("jusqua");
+    QTest::addColumn<QString>("fleches");
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("de la case active, à droite") << 5 << -1 << -1 << "D" << QRect(1, 1, 2, 1);
+    QTest::newRow("deux fois en bas, une à gauche") << 1 << -1 << -1 << "BBG" << QRect(0, 0, 2, 3);
+    QTest::newRow("vers le haut-gauche du départ") << 6 << -1 << -1 << "HG" << QRect(1, 0, 2, 2);
+    QTest::newRow("aller et retour : la case seule") << 5 << -1 << -1 << "DG" << QRect(1, 1, 1, 1);
+    QTest::newRow("au bord, la sélection ne sort pas") << 3 << -1 << -1 << "DDHB" << QRect(3, 0, 1, 2);
+    QTest::newRow("coin : rien au-delà") << 0 << -1 << -1 << "GH" << QRect(0, 0, 1, 1);
+    QTest::newRow("après un trait : de son arrivée") << 0 << 0 << 5 << "D" << QRect(0, 0, 3, 2);
+    QTest::newRow("après un trait à rebours") << 6 << 6 << 0 << "B" << QRect(0, 1, 3, 1);
+    QTest::newRow("la case active ne compte plus") << 11 << 0 << 1 << "B" << QRect(0, 0, 2, 2);
+}
+
+void TestSessionEdition::selectionAuClavier()
+{
+    QFETCH(int, active);
+    QFETCH(int, depuis);
+    QFETCH(int, jusqua);
+    QFETCH(QString, fleches);
+    QFETCH(QRect, selection);
+    SessionEdition s;
+    s.commencer({ReglagesDUneGrilleNouvelle(3, 4), QStringLiteral("AB.DEFGHIJKL"), {}, {}}, {}, true);
+    s.grille().choisirCase(active);
+    if (depuis >= 0)
+        s.selectionner(depuis, jusqua);
+    const QString cases = Cases(s);
+    for (const QChar f : fleches)
+        s.etendreSelection(f == u'G' ? flGauche : f == u'H' ? flHaut : f == u'D' ? flDroite : flBas);
+    QCOMPARE(s.selection(), selection);
+    // Rien d'autre ne change : ni la case active, ni les lettres, ni l'historique.
+    QCOMPARE(s.grille().caseActive(), active);
+    QCOMPARE(Cases(s), cases);
+    QCOMPARE(s.historique().nombre(), 0);
+    // Oubliée, elle repart de la case active.
+    s.oublierSelection();
+    QVERIFY(s.selection().isEmpty());
+    s.etendreSelection(flDroite);
+    QVERIFY(s.dansLaSelection(active));
 }
 
 QTEST_MAIN(TestSessionEdition)

@@ -53,7 +53,10 @@ public:
     // La sélection : un rectangle de cases (x : colonne, y : ligne, comptées de 0), vide sans sélection. Une
     // grille nouvelle n'en a pas.
     void selectionner(std::int32_t depuis, std::int32_t jusqua);
-    void oublierSelection() { selection_ = QRect(); }
+    // Maj+flèche : le coin de la sélection opposé à son départ avance d'une case dans ce sens, sans sortir de
+    // la grille ; sans sélection, elle part de la case active. La case active ne bouge pas.
+    void etendreSelection(OrienType sens);
+    void oublierSelection();
     const QRect &selection() const { return selection_; }
     bool dansLaSelection(std::int32_t n) const;
     // Les lettres de la sélection s'effacent d'un seul pas ; les cases noires restent.
@@ -123,6 +126,8 @@ private:
     SessionRemplissage remplissage_;
     std::optional<DefinitionEnCours> enCours_;
     QRect selection_;
+    // Les deux coins de la sélection : celui d'où elle part et celui que Maj+flèche fait avancer.
+    std::int32_t departSelection_ = -1, boutSelection_ = -1;
     Secours secours_;
     QByteArray dernierSecours_; // ce que la grille de secours porte déjà
     bool secoursSignale_ = false;
