@@ -152,6 +152,9 @@ void TForm1::CreerMenus()
     // Maj avec une touche ne change rien à la grille : Maj+Suppr est libre.
     menus_.MenuEffacerSelection->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     connect(menus_.MenuEffacerSelection, &QAction::triggered, this, &TForm1::EffacerLaSelection);
+    menus_.MenuEffacerRemplissage =
+        menus_.MenuEdition->addAction(QStringLiteral("Effacer le remplissage automatique"));
+    connect(menus_.MenuEffacerRemplissage, &QAction::triggered, this, &TForm1::EffacerLeRemplissage);
     connect(menus_.MenuAnnulerSaisie, &QAction::triggered, this, &TForm1::AnnulerSaisie);
     connect(menus_.MenuRetablir, &QAction::triggered, this, &TForm1::RetablirSaisie);
     menus_.MenuEdition->addSeparator();

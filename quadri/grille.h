@@ -110,6 +110,8 @@ public:
     void CaseDoubleClic(std::int32_t n);
     // Édition › Effacer la sélection : ses lettres d'un seul pas, ses cases noires gardées.
     void EffacerLaSelection();
+    // Édition › Effacer le remplissage automatique, d'un seul pas.
+    void EffacerLeRemplissage();
     // Maj+flèche étend la sélection ; Échap ou un appui de la souris l'oublie.
     void EtendreLaSelection(OrienType sens);
     void OublierLaSelection();

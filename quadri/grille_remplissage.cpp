@@ -1,4 +1,5 @@
-// La fenêtre de la grille : « Outils › Remplir la grille », « Remplir la zone » et « Autre solution ».
+// La fenêtre de la grille : « Outils › Remplir la grille », « Remplir la zone » et « Autre solution », et
+// « Édition › Effacer le remplissage automatique ».
 #include "grille.h"
 
 #include "dialogues.h"
@@ -131,6 +132,19 @@ QString TForm1::BilanDuRemplissage(const ResultatRemplissage &r, const QStringLi
 void TForm1::PoserLeRemplissage(const QString &cases)
 {
     MontrerModification(session_.poserRemplissage(cases));
+    Active().Set_Cursor(TCase::TCursorOn);
+    ActualiserCommandes();
+    EcrireSecours();
+    FormPaint();
+}
+
+void TForm1::EffacerLeRemplissage()
+{
+    if (!grille_.existe() || VocabulonOuvert())
+        return;
+    PrendreDefinitionEnCours();
+    Active().Set_Cursor(TCase::TCursorOff);
+    MontrerModification(session_.effacerRemplissage());
     Active().Set_Cursor(TCase::TCursorOn);
     ActualiserCommandes();
     EcrireSecours();

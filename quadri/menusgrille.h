@@ -31,6 +31,9 @@ struct MenusGrille {
     QAction *MenuRetablir = nullptr;
     // Édition › Effacer la sélection : les lettres du rectangle tiré à la souris, les cases noires gardées.
     QAction *MenuEffacerSelection = nullptr;
+    // Édition › Effacer le remplissage automatique : les lettres du remplissage, celles du verbicruciste
+    // gardées.
+    QAction *MenuEffacerRemplissage = nullptr;
     QAction *MenuDefinitionLigne = nullptr;
     QAction *MenuDefinitionColonne = nullptr;
     QMenu *MenuAffichage = nullptr;

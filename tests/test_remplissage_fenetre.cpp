@@ -55,6 +55,7 @@ private slots:
     void grilleImpossible();
     void parLesVraiesBoites();
     void motsAPlacerEtMotsEvites();
+    void effacerLeRemplissageAutomatique();
 };
 
 void TestRemplissageFenetre::initTestCase()
@@ -115,6 +116,41 @@ void TestRemplissageFenetre::autreSolution()
     g.dialogues.actionsModales.clear();
     g.f->Menus().MenuAutreSolution->trigger();
     QCOMPARE(g.contenu(0, 0), QStringLiteral("C"));
+}
+
+// Le « A » du verbicruciste, puis le remplissage : Édition › Effacer le remplissage automatique ne laisse que
+// le « A », d'un pas que Ctrl+Z défait ; une lettre du remplissage retapée telle quelle reste ensuite.
+void TestRemplissageFenetre::effacerLeRemplissageAutomatique()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    QAction *effacer = g.f->Menus().MenuEffacerRemplissage;
+    g.taper("A");
+    QVERIFY(!effacer->isEnabled());
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->Menus().MenuRemplirGrille->trigger();
+    const QString rempli = g.contenu(0, 3);
+    QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+    QVERIFY(effacer->isEnabled());
+    effacer->trigger();
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("A   "));
+    QVERIFY(!effacer->isEnabled());
+    // La fenêtre de la recherche fermée, la grille reprend l'avant-plan ; Ctrl+Z, une vraie touche.
+    g.f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), rempli);
+    QVERIFY(effacer->isEnabled());
+    // La deuxième lettre retapée, la même : elle est au verbicruciste.
+    g.cliquer(1);
+    g.taper(rempli.mid(1, 1).toLatin1().constData());
+    QCOMPARE(g.contenu(0, 3), rempli);
+    effacer->trigger();
+    QCOMPARE(g.contenu(0, 3), rempli.left(2) + QStringLiteral("  "));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), rempli);
+    QVERIFY(effacer->isEnabled());
 }
 
 void TestRemplissageFenetre::zoneSeule()

@@ -205,6 +205,13 @@ Modification SessionEdition::poserRemplissage(const QString &cases)
     return m;
 }
 
+Modification SessionEdition::effacerRemplissage()
+{
+    Modification m = grille_.effacerRemplissage();
+    noter(m);
+    return m;
+}
+
 QString SessionEdition::garderSecours(const QDateTime &heure)
 {
     if (!grille_.existe() || !grille_.modifiee()) {

@@ -107,6 +107,9 @@ public:
     const SessionRemplissage &remplissage() const { return remplissage_; }
     // Le remplissage trouvé entre dans la grille d'un seul pas, et devient le dernier.
     Modification poserRemplissage(const QString &cases);
+    // Édition › Effacer le remplissage automatique : les lettres qu'un remplissage a écrites et que le
+    // verbicruciste n'a pas retapées s'effacent d'un seul pas ; les siennes et les cases noires restent.
+    Modification effacerRemplissage();
 
     // La grille de secours, gardée tant que la grille diffère de son document, telle qu'à l'écran (la
     // définition qui s'écrit comprise). Rend le message à dire quand elle n'a pas pu s'écrire, une seule
