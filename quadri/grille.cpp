@@ -190,11 +190,16 @@ void TForm1::CreerMenus()
     menus_.MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
     menus_.MenuRemplirGrille = menus_.MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
     menus_.MenuRemplirZone = menus_.MenuOutils->addAction(QStringLiteral("Remplir la zone…"));
+    menus_.MenuRemplirSelection = menus_.MenuOutils->addAction(QStringLiteral("Remplir la sélection…"));
     menus_.MenuAutreSolution = menus_.MenuOutils->addAction(QStringLiteral("Autre solution"));
     menus_.MenuMotsAPlacer = menus_.MenuOutils->addAction(QStringLiteral("Mots à placer…"));
     connect(menus_.MenuMotsAPlacer, &QAction::triggered, this, &TForm1::ChoisirMotsAPlacer);
-    connect(menus_.MenuRemplirGrille, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
-    connect(menus_.MenuRemplirZone, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
+    connect(menus_.MenuRemplirGrille, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Grille); });
+    connect(menus_.MenuRemplirZone, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Zone); });
+    connect(menus_.MenuRemplirSelection, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Selection); });
     connect(menus_.MenuAutreSolution, &QAction::triggered, this, &TForm1::AutreSolution);
     CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.

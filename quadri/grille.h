@@ -73,8 +73,8 @@ public:
     void ModifierProprietes();
     void ChangerProprietes(const ProprietesGrille &proprietes);
     IndexPartage *IndexDuLexique() const { return index_; }
-    // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
-    void RemplirLaGrille(bool seuleZone);
+    // Outils › Remplir la grille (ou la zone de la case active, ou la sélection) et Autre solution.
+    void RemplirLaGrille(PartieARemplir::Genre genre);
     void AutreSolution();
     // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
     void ChoisirMotsAPlacer();
@@ -231,7 +231,7 @@ private:
     std::int32_t HauteurDesComptes() const;
     QSize PlaceDeLaGrille() const;
     void ActualiserComptes();
-    bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
+    bool Chercher(const QString &depart, const PartieARemplir &partie, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
     static QString BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes);
     void MontrerLesDefinitions();

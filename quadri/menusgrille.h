@@ -43,6 +43,8 @@ struct MenusGrille {
     QMenu *MenuOutils = nullptr;
     QAction *MenuRemplirGrille = nullptr;
     QAction *MenuRemplirZone = nullptr;
+    // Outils › Remplir la sélection : ses seules cases vides, le reste de la grille gardé tel quel.
+    QAction *MenuRemplirSelection = nullptr;
     QAction *MenuAutreSolution = nullptr;
     QAction *MenuMotsAPlacer = nullptr;
     QMenu *MenuAide = nullptr;

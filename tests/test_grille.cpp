@@ -134,11 +134,11 @@ void TestGrille::barreDeMenus()
     QCOMPARE(f.Menus().MenuAide->title(), QStringLiteral("&Aide"));
     QCOMPARE(f.Menus().MenuAffichage->title(), QStringLiteral("Affic&hage"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
-    for (QAction *a :
-         {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
-          f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
-          f.Menus().MenuAnnulerSaisie, f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne,
-          f.Menus().MenuDefinitionColonne, f.Menus().MenuEffacerSelection, f.Menus().MenuEffacerRemplissage})
+    for (QAction *a : {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
+                       f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
+                       f.Menus().MenuAnnulerSaisie, f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne,
+                       f.Menus().MenuDefinitionColonne, f.Menus().MenuEffacerSelection,
+                       f.Menus().MenuEffacerRemplissage, f.Menus().MenuRemplirSelection})
         a->trigger();
     QVERIFY(!f.Session().grille().existe());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

@@ -13,11 +13,21 @@
 #include <memory>
 #include <optional>
 
-// Le remplissage automatique d'une session : d'où le dernier est parti et ce qu'il a donné (pour « Autre
-// solution »), les mots à placer, le délai et le tirage suivant.
+// Ce qu'un remplissage remplit : toute la grille, la zone d'une case dans un sens, ou un rectangle de cases
+// (x : colonne, y : ligne).
+struct PartieARemplir {
+    enum class Genre { Grille, Zone, Selection };
+    Genre genre = Genre::Grille;
+    std::int32_t caseDeLaZone = -1;
+    bool zoneHorizontale = true;
+    QRect selection;
+};
+
+// Le remplissage automatique d'une session : d'où le dernier est parti, ce qu'il remplissait et ce qu'il a
+// donné (pour « Autre solution »), les mots à placer, le délai et le tirage suivant.
 struct SessionRemplissage {
     QString depart;
-    bool seuleZone = false;
+    PartieARemplir partie;
     QString dernier;
     QStringList motsAPlacer;
     int delai = 30; // secondes
