@@ -154,6 +154,8 @@ void TForm1::CreerMenus()
     connect(menus_.MenuEffacerSelection, &QAction::triggered, this, &TForm1::EffacerLaSelection);
     menus_.MenuEffacerRemplissage =
         menus_.MenuEdition->addAction(QStringLiteral("Effacer le remplissage automatique"));
+    // Maj tenue : la grille ne voit rien de Ctrl+Maj+Suppr non plus.
+    menus_.MenuEffacerRemplissage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
     connect(menus_.MenuEffacerRemplissage, &QAction::triggered, this, &TForm1::EffacerLeRemplissage);
     connect(menus_.MenuAnnulerSaisie, &QAction::triggered, this, &TForm1::AnnulerSaisie);
     connect(menus_.MenuRetablir, &QAction::triggered, this, &TForm1::RetablirSaisie);
