@@ -21,7 +21,9 @@ const char *const UsageLexique =
     "                   [--sans-preferences] : remplit chaque zone de la grille d'un mot du lexique, les\n"
     "                   mots bannis jamais, les mots évités faute d'autre, les préférés d'abord, les mots\n"
     "                   de --placer posés avant le reste (sortie 0 remplie, 1 aucun remplissage trouvé\n"
-    "                   à temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie\n"
+    "                   à temps, 2 erreur) ; GRILLE n'est récrite que nommée par --sortie ;\n"
+    "                   --rectangle L1,C1,L2,C2 (lignes et colonnes comptées de 1) ne remplit que les\n"
+    "                   cases vides de ce rectangle, comme « Remplir la sélection »\n"
     "  noter MOT preferer|eviter|bannir|neutre [--partage] : la note du mot pour le remplissage et\n"
     "                   l'aide, dans les notes de l'utilisateur (avec --partage, celles du dossier commun)\n"
     "  notes : les notes qui valent, une par ligne (celles de l'utilisateur l'emportent)\n"
@@ -64,6 +66,7 @@ const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("graine"), {QStringLiteral("remplir")}},
     {QStringLiteral("delai"), {QStringLiteral("remplir")}},
     {QStringLiteral("placer"), {QStringLiteral("remplir")}},
+    {QStringLiteral("rectangle"), {QStringLiteral("remplir")}},
     {QStringLiteral("sans-preferences"), {QStringLiteral("remplir")}},
     {QStringLiteral("partage"), {QStringLiteral("noter")}},
     {QStringLiteral("sens"), {QStringLiteral("possibles")}},
@@ -111,14 +114,15 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption graine(QStringLiteral("graine"), {}, QStringLiteral("N"));
     const QCommandLineOption delai(QStringLiteral("delai"), {}, QStringLiteral("SECONDES"));
     const QCommandLineOption placer(QStringLiteral("placer"), {}, QStringLiteral("MOTS"));
+    const QCommandLineOption rectangle(QStringLiteral("rectangle"), {}, QStringLiteral("L1,C1,L2,C2"));
     const QCommandLineOption sansPreferences(QStringLiteral("sans-preferences"), {});
     const QCommandLineOption partage(QStringLiteral("partage"), {});
     const QCommandLineOption sens(QStringLiteral("sens"), {}, QStringLiteral("SENS"));
     const QCommandLineOption tous(QStringLiteral("tous"), {});
     const QList<QCommandLineOption> options = {
-        aide,   version, dossier, attente, format,          solution, solutionDessous, solutionRenversee,
-        sortie, graine,  delai,   placer,  sansPreferences, partage,  tailleCase,      sens,
-        tous};
+        aide,   version,  dossier, attente, format,          solution, solutionDessous, solutionRenversee,
+        sortie, graine,   delai,   placer,  sansPreferences, partage,  tailleCase,      sens,
+        tous,   rectangle};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -225,6 +229,25 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
                 demande.aPlacer << mot.trimmed();
         if (demande.aPlacer.isEmpty())
             return QStringLiteral("--placer attend des mots séparés par des virgules");
+    }
+    if (analyseur.isSet(rectangle)) {
+        const QStringList bornes = valeur(rectangle).split(QLatin1Char(','));
+        std::vector<int> n;
+        for (const QString &b : bornes) {
+            bool nombre = false;
+            const int v = b.trimmed().toInt(&nombre);
+            if (!nombre || v < 1)
+                break;
+            n.push_back(v - 1);
+        }
+        if (bornes.size() != 4 || n.size() != 4)
+            return QStringLiteral("--rectangle attend quatre nombres à partir de 1 : L1,C1,L2,C2");
+        demande.rectangle =
+            QRect(QPoint(qMin(n[1], n[3]), qMin(n[0], n[2])), QPoint(qMax(n[1], n[3]), qMax(n[0], n[2])));
+        // Les mots à placer valent pour toute la grille : un rectangle ne les prend pas.
+        if (!demande.aPlacer.isEmpty())
+            return QStringLiteral(
+                "--placer et --rectangle s'excluent : les mots à placer valent pour toute la grille");
     }
     if (demande.commande == QLatin1String("exporter")) {
         demande.format = valeur(format);

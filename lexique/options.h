@@ -2,6 +2,7 @@
 
 #include "commandes.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,6 +28,7 @@ struct DemandeLexique {
     qint64 delaiMs = 60000;
     bool sansPreferences = false;
     QStringList aPlacer; // --placer MOT1,MOT2…
+    QRect rectangle;     // --rectangle L1,C1,L2,C2 : ses seules cases (x : colonne, y : ligne, de 0)
     // noter
     bool partage = false;
     // possibles

@@ -28,6 +28,14 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
     const ReglagesGrille &r = document.reglages;
     options.chifLigs = r.ChifLigs;
     options.chifCols = r.ChifCols;
+    if (!demande.rectangle.isEmpty()) {
+        if (!QRect(0, 0, r.NbCols, r.NbLigs).contains(demande.rectangle)) {
+            erreurs << "lexique remplir : le rectangle sort de la grille, qui a " << r.NbLigs << " lignes et "
+                    << r.NbCols << " colonnes\n";
+            return SortieErreur;
+        }
+        options.selection = demande.rectangle;
+    }
     const ResultatRemplissage resultat = Remplir(g.index, r.NbLigs, r.NbCols, document.cases, options);
     const QString bilan = QStringLiteral("%1 ms, %2 nœuds, %3 retours, %4 départs")
                               .arg(chrono.elapsed())

@@ -162,6 +162,11 @@ void TForm1::CreerMenus()
     // Maj avec une touche ne change rien à la grille : Maj+Suppr est libre.
     menus_.MenuEffacerSelection->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     connect(menus_.MenuEffacerSelection, &QAction::triggered, this, &TForm1::EffacerLaSelection);
+    menus_.MenuEffacerRemplissage =
+        menus_.MenuEdition->addAction(QStringLiteral("Effacer le remplissage automatique"));
+    // Maj tenue : la grille ne voit rien de Ctrl+Maj+Suppr non plus.
+    menus_.MenuEffacerRemplissage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+    connect(menus_.MenuEffacerRemplissage, &QAction::triggered, this, &TForm1::EffacerLeRemplissage);
     connect(menus_.MenuAnnulerSaisie, &QAction::triggered, this, &TForm1::AnnulerSaisie);
     connect(menus_.MenuRetablir, &QAction::triggered, this, &TForm1::RetablirSaisie);
     menus_.MenuEdition->addSeparator();
@@ -202,11 +207,16 @@ void TForm1::CreerMenus()
     menus_.MenuOutils = menuBar()->addMenu(QStringLiteral("&Outils"));
     menus_.MenuRemplirGrille = menus_.MenuOutils->addAction(QStringLiteral("Remplir la grille…"));
     menus_.MenuRemplirZone = menus_.MenuOutils->addAction(QStringLiteral("Remplir la zone…"));
+    menus_.MenuRemplirSelection = menus_.MenuOutils->addAction(QStringLiteral("Remplir la sélection…"));
     menus_.MenuAutreSolution = menus_.MenuOutils->addAction(QStringLiteral("Autre solution"));
     menus_.MenuMotsAPlacer = menus_.MenuOutils->addAction(QStringLiteral("Mots à placer…"));
     connect(menus_.MenuMotsAPlacer, &QAction::triggered, this, &TForm1::ChoisirMotsAPlacer);
-    connect(menus_.MenuRemplirGrille, &QAction::triggered, this, [this] { RemplirLaGrille(false); });
-    connect(menus_.MenuRemplirZone, &QAction::triggered, this, [this] { RemplirLaGrille(true); });
+    connect(menus_.MenuRemplirGrille, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Grille); });
+    connect(menus_.MenuRemplirZone, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Zone); });
+    connect(menus_.MenuRemplirSelection, &QAction::triggered, this,
+            [this] { RemplirLaGrille(PartieARemplir::Genre::Selection); });
     connect(menus_.MenuAutreSolution, &QAction::triggered, this, &TForm1::AutreSolution);
     CreerMenuSymetrie();
     // « Autre solution » ne vaut que tant que la grille montre le dernier remplissage.

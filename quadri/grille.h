@@ -77,8 +77,8 @@ public:
     void ModifierProprietes();
     void ChangerProprietes(const ProprietesGrille &proprietes);
     IndexPartage *IndexDuLexique() const { return index_; }
-    // Outils › Remplir la grille (ou la zone de la case active) et Autre solution.
-    void RemplirLaGrille(bool seuleZone);
+    // Outils › Remplir la grille (ou la zone de la case active, ou la sélection) et Autre solution.
+    void RemplirLaGrille(PartieARemplir::Genre genre);
     void AutreSolution();
     // Outils › Mots à placer : ceux que le prochain remplissage de la grille pose d'abord.
     void ChoisirMotsAPlacer();
@@ -121,6 +121,11 @@ public:
     void CaseDoubleClic(std::int32_t n);
     // Édition › Effacer la sélection : ses lettres d'un seul pas, ses cases noires gardées.
     void EffacerLaSelection();
+    // Édition › Effacer le remplissage automatique, d'un seul pas.
+    void EffacerLeRemplissage();
+    // Maj+flèche étend la sélection ; Échap ou un appui de la souris l'oublie.
+    void EtendreLaSelection(OrienType sens);
+    void OublierLaSelection();
     // Recalcule les numéros et tourne la flèche du coin vers le sens de la case active, puis repeint.
     void FormPaint();
     QString RechercherMasque(std::int32_t Axe, std::int32_t Sens);
@@ -249,7 +254,7 @@ private:
     void DemanderCroisements(bool pourLAide = false);
     void RecevoirCroisements(const ReponseCroisements &reponse);
     void RendreLeClavierALaGrille();
-    bool Chercher(const QString &depart, bool seuleZone, const QString &aEviter);
+    bool Chercher(const QString &depart, const PartieARemplir &partie, const QString &aEviter);
     void PoserLeRemplissage(const QString &cases);
     static QString BilanDuRemplissage(const ResultatRemplissage &r, const QStringList &fautesDesNotes);
     void MontrerLesDefinitions();

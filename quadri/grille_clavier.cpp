@@ -88,6 +88,11 @@ void TForm1::Executer(const CommandeClavier &commande, QKeyEvent *evenement)
     switch (commande.genre) {
     case CommandeClavier::Genre::Ecrire: EcrireLettres(commande.capitales); break;
     case CommandeClavier::Genre::Toucher: {
+        // Échap n'a pas d'autre effet sur une sélection que de l'oublier (ni sur la case active).
+        if (commande.frappe.code == 27 && !session_.selection().isEmpty()) {
+            OublierLaSelection();
+            break;
+        }
         std::uint16_t Key = commande.frappe.code;
         FormKeyDown(Key, commande.frappe.modificateurs);
         break;
@@ -101,6 +106,9 @@ void TForm1::Executer(const CommandeClavier &commande, QKeyEvent *evenement)
             QCoreApplication::sendEvent(panneau_->editeur(), evenement);
             renvoiALaDefinition_ = false;
         }
+        break;
+    case CommandeClavier::Genre::Selectionner:
+        EtendreLaSelection(SensDeLaFleche(commande.frappe.code));
         break;
     case CommandeClavier::Genre::Rien:
     case CommandeClavier::Genre::PourLeRaccourci: break;
@@ -225,11 +233,7 @@ void TForm1::CaseMouseDown(TCase *Sender, Qt::MouseButton, Qt::KeyboardModifiers
     if (numero < 0 || numero >= static_cast<std::int32_t>(tabCase_.size()))
         return;
     // Un appui commence un nouveau trait : l'ancienne sélection s'efface de l'écran.
-    if (const QRect avant = session_.selection(); !avant.isEmpty()) {
-        session_.oublierSelection();
-        Panel1_->repeindreSelection(avant, {});
-        ActualiserCommandes();
-    }
+    OublierLaSelection();
     Active().Set_Cursor(TCase::TCursorOff);
     grille_.choisirCase(numero);
     Active().Set_Coordonnees(X, Y);
@@ -259,4 +263,23 @@ void TForm1::EffacerLaSelection()
     Active().Set_Cursor(TCase::TCursorOn);
     FormPaint();
     ActualiserCommandes();
+}
+
+void TForm1::EtendreLaSelection(OrienType sens)
+{
+    if (!grille_.existe() || VocabulonOuvert())
+        return;
+    const QRect avant = session_.selection();
+    session_.etendreSelection(sens);
+    Panel1_->repeindreSelection(avant, session_.selection());
+    ActualiserCommandes();
+}
+
+void TForm1::OublierLaSelection()
+{
+    if (const QRect avant = session_.selection(); !avant.isEmpty()) {
+        session_.oublierSelection();
+        Panel1_->repeindreSelection(avant, {});
+        ActualiserCommandes();
+    }
 }

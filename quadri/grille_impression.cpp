@@ -24,6 +24,8 @@ void TForm1::ActualiserCommandes()
     menus_.MenuDefinitionLigne->setEnabled(grille_.existe() && actif);
     menus_.MenuDefinitionColonne->setEnabled(grille_.existe() && actif);
     menus_.MenuEffacerSelection->setEnabled(grille_.existe() && actif && !session_.selection().isEmpty());
+    menus_.MenuRemplirSelection->setEnabled(grille_.existe() && actif && !session_.selection().isEmpty());
+    menus_.MenuEffacerRemplissage->setEnabled(grille_.existe() && actif && grille_.aDuRemplissage());
 }
 
 void TForm1::MenuGrilleVideClick()

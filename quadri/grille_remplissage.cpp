@@ -1,4 +1,5 @@
-// La fenêtre de la grille : « Outils › Remplir la grille », « Remplir la zone » et « Autre solution ».
+// La fenêtre de la grille : « Outils › Remplir la grille », « Remplir la zone » et « Autre solution », et
+// « Édition › Effacer le remplissage automatique ».
 #include "grille.h"
 
 #include "dialogues.h"
@@ -14,21 +15,34 @@ void TForm1::ChoisirMotsAPlacer()
         remplissage.motsAPlacer = boite.mots();
 }
 
-void TForm1::RemplirLaGrille(bool seuleZone)
+void TForm1::RemplirLaGrille(PartieARemplir::Genre genre)
 {
-    if (!grille_.existe())
+    using Genre = PartieARemplir::Genre;
+    if (!grille_.existe() || (genre == Genre::Selection && session_.selection().isEmpty()))
         return;
     PrendreDefinitionEnCours();
-    const QString titre = seuleZone ? QStringLiteral("Remplir la zone") : QStringLiteral("Remplir la grille");
+    const QString titre = genre == Genre::Zone        ? QStringLiteral("Remplir la zone")
+                          : genre == Genre::Selection ? QStringLiteral("Remplir la sélection")
+                                                      : QStringLiteral("Remplir la grille");
     SessionRemplissage &remplissage = session_.remplissage();
     BoiteRemplissage boite(this, titre, remplissage.delai);
     if (dialogues_.executer(boite) != ResultatOk)
         return;
     remplissage.delai = boite.secondes();
+    // La zone ou le rectangle d'aujourd'hui : « Autre solution » les reprend même si la case active ou la
+    // sélection ont bougé depuis.
+    PartieARemplir partie;
+    partie.genre = genre;
+    if (genre == Genre::Zone) {
+        partie.caseDeLaZone = grille_.caseActive();
+        partie.zoneHorizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
+    } else if (genre == Genre::Selection) {
+        partie.selection = session_.selection();
+    }
     const QString depart = grille_.document().cases;
-    if (Chercher(depart, seuleZone, {})) {
+    if (Chercher(depart, partie, {})) {
         remplissage.depart = depart;
-        remplissage.seuleZone = seuleZone;
+        remplissage.partie = partie;
     }
 }
 
@@ -38,11 +52,11 @@ void TForm1::AutreSolution()
     const SessionRemplissage &remplissage = session_.remplissage();
     if (!grille_.existe() || !remplissage.autrePossible(grille_.document().cases))
         return;
-    Chercher(remplissage.depart, remplissage.seuleZone, remplissage.dernier);
+    Chercher(remplissage.depart, remplissage.partie, remplissage.dernier);
 }
 
 // Cherche un remplissage de « depart » autre que « aEviter » ; vrai quand la grille l'a reçu.
-bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEviter)
+bool TForm1::Chercher(const QString &depart, const PartieARemplir &partie, const QString &aEviter)
 {
     const auto index = index_->actuel();
     if (!index) {
@@ -60,12 +74,16 @@ bool TForm1::Chercher(const QString &depart, bool seuleZone, const QString &aEvi
         options.delaiMs = qint64(session_.remplissage().delai) * 1000;
         options.chifLigs = grille_.reglages().ChifLigs;
         options.chifCols = grille_.reglages().ChifCols;
-        if (seuleZone) {
-            options.caseDeLaZone = grille_.caseActive();
-            options.zoneHorizontale = grille_.sensActif() == flDroite || grille_.sensActif() == flGauche;
-        } else {
+        switch (partie.genre) {
+        case PartieARemplir::Genre::Zone:
+            options.caseDeLaZone = partie.caseDeLaZone;
+            options.zoneHorizontale = partie.zoneHorizontale;
+            break;
+        case PartieARemplir::Genre::Selection: options.selection = partie.selection; break;
+        case PartieARemplir::Genre::Grille:
             for (const QString &mot : session_.remplissage().motsAPlacer)
                 options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
+            break;
         }
         AttenteRemplissage attente(this, index, grille_.nbLigs(), grille_.nbCols(), depart, options);
         attente.suivreLesNotes(DossierCommun_);
@@ -131,6 +149,19 @@ QString TForm1::BilanDuRemplissage(const ResultatRemplissage &r, const QStringLi
 void TForm1::PoserLeRemplissage(const QString &cases)
 {
     MontrerModification(session_.poserRemplissage(cases));
+    Active().Set_Cursor(TCase::TCursorOn);
+    ActualiserCommandes();
+    EcrireSecours();
+    FormPaint();
+}
+
+void TForm1::EffacerLeRemplissage()
+{
+    if (!grille_.existe() || VocabulonOuvert())
+        return;
+    PrendreDefinitionEnCours();
+    Active().Set_Cursor(TCase::TCursorOff);
+    MontrerModification(session_.effacerRemplissage());
     Active().Set_Cursor(TCase::TCursorOn);
     ActualiserCommandes();
     EcrireSecours();

@@ -32,6 +32,9 @@ struct MenusGrille {
     QAction *MenuRetablir = nullptr;
     // Édition › Effacer la sélection : les lettres du rectangle tiré à la souris, les cases noires gardées.
     QAction *MenuEffacerSelection = nullptr;
+    // Édition › Effacer le remplissage automatique : les lettres du remplissage, celles du verbicruciste
+    // gardées.
+    QAction *MenuEffacerRemplissage = nullptr;
     QAction *MenuDefinitionLigne = nullptr;
     QAction *MenuDefinitionColonne = nullptr;
     QMenu *MenuAffichage = nullptr;
@@ -42,6 +45,8 @@ struct MenusGrille {
     QMenu *MenuOutils = nullptr;
     QAction *MenuRemplirGrille = nullptr;
     QAction *MenuRemplirZone = nullptr;
+    // Outils › Remplir la sélection : ses seules cases vides, le reste de la grille gardé tel quel.
+    QAction *MenuRemplirSelection = nullptr;
     QAction *MenuAutreSolution = nullptr;
     QAction *MenuMotsAPlacer = nullptr;
     QMenu *MenuAide = nullptr;

@@ -122,8 +122,8 @@ void TestGrille::barreDeMenus()
     QCOMPARE(Libelles(f.Menus().MenuApercu->actions()),
              (QStringList{"Grille vide et cases noires", "Grille complétée"}));
     QCOMPARE(Libelles(f.Menus().MenuEdition->actions()),
-             (QStringList{"Annuler", "Rétablir", "Effacer la sélection", "-", "Définition de la ligne…",
-                          "Définition de la colonne…"}));
+             (QStringList{"Annuler", "Rétablir", "Effacer la sélection", "Effacer le remplissage automatique",
+                          "-", "Définition de la ligne…", "Définition de la colonne…"}));
     QCOMPARE(Libelles(f.Menus().MenuAffichage->actions()),
              (QStringList{"Définitions", "Comptes des zones", "Zones sans mot en rouge", "Mots possibles",
                           QStringLiteral("Zoom : 100\u00A0%")}));
@@ -138,7 +138,8 @@ void TestGrille::barreDeMenus()
     for (QAction *a : {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
                        f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
                        f.Menus().MenuAnnulerSaisie, f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne,
-                       f.Menus().MenuDefinitionColonne})
+                       f.Menus().MenuDefinitionColonne, f.Menus().MenuEffacerSelection,
+                       f.Menus().MenuEffacerRemplissage, f.Menus().MenuRemplirSelection})
         a->trigger();
     QVERIFY(!f.Session().grille().existe());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

@@ -59,6 +59,8 @@ QString EnClair(const CommandeClavier &c)
     case CommandeClavier::Genre::Toucher: return texte + QStringLiteral("toucher %1").arg(c.frappe.code);
     case CommandeClavier::Genre::PourLeRaccourci: return texte + QStringLiteral("raccourci");
     case CommandeClavier::Genre::PourLaDefinition: return texte + QStringLiteral("définition");
+    case CommandeClavier::Genre::Selectionner:
+        return texte + QStringLiteral("sélectionner %1").arg(c.frappe.code);
     }
     return texte;
 }
@@ -113,6 +115,18 @@ void TestInterpreteTouches::uneTouche_data()
     QTest::newRow("Maj, sans son modificateur (X11)") << Appui(Qt::Key_Shift) << "rien";
     QTest::newRow("Maj+A") << Appui(Qt::Key_A, "A", Maj) << "rien";
     QTest::newRow("Maj+Suppr") << Appui(Qt::Key_Delete, {}, Maj) << "rien";
+    QTest::newRow("Maj+flèche gauche") << Appui(Qt::Key_Left, {}, Maj) << "sélectionner 37";
+    QTest::newRow("Maj+flèche haut") << Appui(Qt::Key_Up, {}, Maj) << "sélectionner 38";
+    QTest::newRow("Maj+flèche droite") << Appui(Qt::Key_Right, {}, Maj) << "sélectionner 39";
+    QTest::newRow("Maj+flèche bas") << Appui(Qt::Key_Down, {}, Maj) << "sélectionner 40";
+    QTest::newRow("Maj+flèche du pavé")
+        << Appui(Qt::Key_Down, {}, Maj | Qt::KeypadModifier) << "sélectionner 40";
+    QTest::newRow("Ctrl+Maj+flèche") << Appui(Qt::Key_Right, {}, Ctrl | Maj) << "rien";
+    QTest::newRow("Alt+Maj+flèche") << Appui(Qt::Key_Right, {}, Alt | Maj) << "rien";
+    QTest::newRow("Maj+Tab") << Appui(Qt::Key_Backtab, {}, Maj) << "rien";
+    QTest::newRow("Maj+flèche, pendant une définition")
+        << PendantUneDefinition(Appui(Qt::Key_Left, {}, Maj)) << "définition";
+    QTest::newRow("Échap") << Appui(Qt::Key_Escape) << "toucher 27";
     QTest::newRow("Verr Maj : avance") << Appui(Qt::Key_CapsLock) << "toucher 20";
     QTest::newRow("Ctrl : attend la suite") << Appui(Qt::Key_Control, {}, Ctrl) << "rien";
     QTest::newRow("Alt : attend la suite") << Appui(Qt::Key_Alt, {}, Alt) << "rien";

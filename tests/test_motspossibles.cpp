@@ -218,6 +218,9 @@ void TestMotsPossibles::panneauAuClavierEtALaSouris()
     QCOMPARE(g.contenu(3, 3), QStringLiteral(" "));
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(col).center());
     QCOMPARE(g.contenu(0, 0) + g.contenu(3, 3) + g.contenu(6, 6), QStringLiteral("COL"));
+    // Un mot choisi est au verbicruciste : l'effacement du remplissage automatique le garde.
+    for (const int n : {0, 3, 6})
+        QVERIFY(!g.f->Session().grille().cellule(n).duRemplissage);
     g.touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(g.contenu(3, 3) + g.contenu(6, 6), QStringLiteral("  "));
     // Au clavier : un clic donne la liste, ↓ y descend, Entrée écrit ; le clavier revient à la grille.

@@ -557,6 +557,24 @@ void TestOutilLexique::remplir_data()
     QTest::newRow("sans les notes") << carre << " , , , " << QStringList{"--sans-preferences"} << 0
                                     << "AB\nCD\n|AC\nBD\n"
                                     << "rempli : ";
+    QTest::newRow("rectangle : la première ligne seule")
+        << carre << " , , , " << QStringList{"--rectangle", "1,1,1,2"} << 0 << "AB\n  \n|AC\n  \n"
+        << "rempli : ";
+    QTest::newRow("rectangle donné à rebours")
+        << carre << "A, , , " << QStringList{"--rectangle", "2,1,1,1"} << 0 << "A \nB \n|A \nC \n"
+        << "rempli : ";
+    QTest::newRow("rectangle sans case vide")
+        << carre << "A,B, , " << QStringList{"--rectangle", "1,1,1,2"} << 1 << ""
+        << "impossible, la sélection n'a aucune case blanche vide dans une zone de deux cases ou plus";
+    QTest::newRow("rectangle hors de la grille")
+        << carre << " , , , " << QStringList{"--rectangle", "1,1,3,1"} << 2 << ""
+        << "le rectangle sort de la grille, qui a 2 lignes et 2 colonnes";
+    QTest::newRow("rectangle illisible")
+        << carre << " , , , " << QStringList{"--rectangle", "1,1,0,2"} << 2 << ""
+        << "--rectangle attend quatre nombres à partir de 1 : L1,C1,L2,C2";
+    QTest::newRow("rectangle et mots à placer")
+        << carre << " , , , " << QStringList{"--rectangle", "1,1,1,2", "--placer", "ab"} << 2 << ""
+        << "--placer et --rectangle s'excluent";
     QTest::newRow("mot placé") << carre << " , , , " << QStringList{"--placer", "cd"} << 0
                                << "AB\nCD\n|AC\nBD\n"
                                << "rempli : ";

@@ -5,6 +5,7 @@
 #include "noyau/formesrares.h"
 #include "noyau/importation.h"
 #include "noyau/remplissage.h"
+#include "noyau/zonesdelagrille.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -94,6 +95,9 @@ private slots:
     void motsAPlacerApresLaReparation();
     void motDejaPris();
     void caseIsolee();
+    void uneSelection_data();
+    void uneSelection();
+    void uneSelectionAuPetitLexique();
 };
 
 void TestRemplissage::grillesRemplies_data()
@@ -438,6 +442,128 @@ void TestRemplissage::caseIsolee()
     QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
     QCOMPARE(r.casesIsolees, QStringList{"ligne 2, colonne 3"});
     QCOMPARE(Remplir(index, 2, 3, Cases({"??#", "##A"})).casesIsolees, QStringList{});
+}
+
+Q_DECLARE_METATYPE(QRect)
+
+void TestRemplissage::uneSelection_data()
+{
+    // La grille, le rectangle (colonne, ligne, largeur, hauteur) et, vrai, la grille d'abord remplie tout
+    // entière puis vidée dans le rectangle : un coin à refaire dans une grille finie.
+    QTest::addColumn<QStringList>("grille");
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<bool>("finieAutour");
+    QTest::addColumn<std::uint32_t>("graine");
+    for (std::uint32_t graine : {1u, 2u}) {
+        QTest::addRow("coin 3 × 3 d'une 7 × 7 vide, graine %u", graine)
+            << Ouverte(7) << QRect(0, 0, 3, 3) << false << graine;
+        QTest::addRow("une ligne entière, graine %u", graine)
+            << Ouverte(5) << QRect(0, 2, 5, 1) << false << graine;
+        QTest::addRow("coin à refaire d'une 6 × 6 finie, graine %u", graine)
+            << Ouverte(6) << QRect(3, 3, 3, 3) << true << graine;
+        QTest::addRow("milieu à refaire d'une 6 × 6 finie, graine %u", graine)
+            << Ouverte(6) << QRect(1, 2, 4, 2) << true << graine;
+        QTest::addRow("noires et lettres posées, graine %u", graine)
+            << QStringList{"M?????#??", "??#?????#", "???#?????", "#??????#?", "?????????", "??#??E??#"}
+            << QRect(1, 1, 5, 3) << false << graine;
+    }
+}
+
+// Hors du rectangle, rien ne change ; dedans, chaque case vide d'une zone reçoit une lettre et les lettres
+// posées restent ; une zone qui le touche sans case vide au-dehors est un mot, aucun deux fois ; une zone
+// qui a encore une case vide au-dehors garde au moins un mot.
+void TestRemplissage::uneSelection()
+{
+    QFETCH(QStringList, grille);
+    QFETCH(QRect, selection);
+    QFETCH(bool, finieAutour);
+    QFETCH(std::uint32_t, graine);
+    const IndexLexique *index = IndexFrancais();
+    if (!index)
+        QSKIP("la liste de mots de Debian (wfrench) manque");
+    const int lignes = int(grille.size()), colonnes = int(grille.first().size());
+    QString depart = Cases(grille);
+    const auto dedans = [&](int k) { return selection.contains(k % colonnes, k / colonnes); };
+    if (finieAutour) {
+        OptionsRemplissage toute;
+        toute.delaiMs = 20000;
+        const ResultatRemplissage r = Remplir(*index, lignes, colonnes, depart, toute);
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+        depart = r.cases;
+        for (int k = 0; k < depart.size(); ++k)
+            if (dedans(k) && depart.at(k) != QLatin1Char('.'))
+                depart[k] = QLatin1Char(' ');
+    }
+    OptionsRemplissage options;
+    options.graine = graine;
+    options.delaiMs = 20000;
+    options.selection = selection;
+    const ResultatRemplissage r = Remplir(*index, lignes, colonnes, depart, options);
+    QVERIFY2(r.issue == ResultatRemplissage::Issue::Remplie, qPrintable(r.raison));
+    for (int k = 0; k < depart.size(); ++k) {
+        if (!dedans(k) || depart.at(k) != QLatin1Char(' '))
+            QCOMPARE(r.cases.at(k), depart.at(k));
+        else
+            QVERIFY2(r.cases.at(k) >= QLatin1Char('A') && r.cases.at(k) <= QLatin1Char('Z'),
+                     qPrintable(QStringLiteral("case %1 restée vide").arg(k)));
+    }
+    std::set<QString> vus;
+    int mots = 0;
+    for (const Zone &z : ZonesDeLaGrille(lignes, colonnes, r.cases)) {
+        QString masque;
+        bool touche = false;
+        for (const std::int32_t k : z.cases) {
+            masque += r.cases.at(k);
+            touche = touche || dedans(k);
+        }
+        if (!touche)
+            continue;
+        const QByteArray m = masque.toLatin1();
+        QVERIFY2(index->compter(m) > 0, qPrintable(QStringLiteral("« %1 » sans mot").arg(masque)));
+        if (!masque.contains(QLatin1Char(' '))) {
+            ++mots;
+            QVERIFY2(vus.insert(masque).second, qPrintable(QStringLiteral("« %1 » deux fois").arg(masque)));
+        }
+    }
+    // Les zones toutes dans la grille finie, ou la ligne entière, sont devenues des mots.
+    if (finieAutour || selection.width() == colonnes)
+        QVERIFY(mots > 0);
+    if (finieAutour)
+        QCOMPARE(VerifierRemplissage(*index, lignes, colonnes, r.cases), QString());
+}
+
+// Au lexique des deux carrés « AB / CD » et « AC / BD » : la première ligne seule devient AB ou AC (BD et CD
+// laisseraient la première colonne sans mot), la seconde reste vide ; une case que rien ne peut croiser hors
+// du rectangle le fait refuser en la nommant ; sans case vide, rien à remplir.
+void TestRemplissage::uneSelectionAuPetitLexique()
+{
+    const IndexLexique index = IndexDe({"AB", "AC", "BD", "CD"});
+    OptionsRemplissage options;
+    options.selection = QRect(0, 0, 2, 1);
+    std::set<QString> premieres;
+    for (std::uint32_t graine = 1; graine <= 12; ++graine) {
+        options.graine = graine;
+        const ResultatRemplissage r = Remplir(index, 2, 2, Cases({"??", "??"}), options);
+        QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+        QCOMPARE(r.cases.mid(2), QStringLiteral("  "));
+        premieres.insert(r.cases.left(2));
+    }
+    QCOMPARE(premieres, (std::set<QString>{"AB", "AC"}));
+    // La première ligne pleine, la seconde vide : le mot de la ligne du bas n'est pas demandé.
+    options.selection = QRect(0, 1, 2, 1);
+    ResultatRemplissage r = Remplir(index, 2, 2, Cases({"AB", "??"}), options);
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Remplie);
+    QCOMPARE(r.cases, QStringLiteral("ABCD"));
+    // « Q » hors du rectangle : sa colonne n'a aucun mot, la sélection ne se remplit pas.
+    options.selection = QRect(0, 0, 2, 1);
+    r = Remplir(index, 2, 2, Cases({"??", "?Q"}), options);
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
+    QVERIFY2(r.raison.contains(QStringLiteral("?Q")), qPrintable(r.raison));
+    QCOMPARE(r.cases, Cases({"??", "?Q"}));
+    r = Remplir(index, 2, 2, Cases({"AB", "??"}), options);
+    QCOMPARE(r.issue, ResultatRemplissage::Issue::Impossible);
+    QCOMPARE(r.raison,
+             QStringLiteral("la sélection n'a aucune case blanche vide dans une zone de deux cases ou plus"));
 }
 
 QTEST_GUILESS_MAIN(TestRemplissage)

@@ -55,6 +55,8 @@ private slots:
     void grilleImpossible();
     void parLesVraiesBoites();
     void motsAPlacerEtMotsEvites();
+    void effacerLeRemplissageAutomatique();
+    void remplirLaSelection();
 };
 
 void TestRemplissageFenetre::initTestCase()
@@ -115,6 +117,97 @@ void TestRemplissageFenetre::autreSolution()
     g.dialogues.actionsModales.clear();
     g.f->Menus().MenuAutreSolution->trigger();
     QCOMPARE(g.contenu(0, 0), QStringLiteral("C"));
+}
+
+// Le « A » du verbicruciste, puis le remplissage : Édition › Effacer le remplissage automatique ne laisse que
+// le « A », d'un pas que Ctrl+Z défait ; une lettre du remplissage retapée telle quelle reste ensuite.
+void TestRemplissageFenetre::effacerLeRemplissageAutomatique()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    QAction *effacer = g.f->Menus().MenuEffacerRemplissage;
+    g.taper("A");
+    QVERIFY(!effacer->isEnabled());
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->Menus().MenuRemplirGrille->trigger();
+    const QString rempli = g.contenu(0, 3);
+    QVERIFY2(rempli == "ABCD" || rempli == "ACBD", qPrintable(rempli));
+    QVERIFY(effacer->isEnabled());
+    effacer->trigger();
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("A   "));
+    QVERIFY(!effacer->isEnabled());
+    // La fenêtre de la recherche fermée, la grille reprend l'avant-plan ; Ctrl+Z, une vraie touche.
+    g.f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), rempli);
+    QVERIFY(effacer->isEnabled());
+    // La deuxième lettre retapée, la même : elle est au verbicruciste.
+    g.cliquer(1);
+    g.taper(rempli.mid(1, 1).toLatin1().constData());
+    QCOMPARE(g.contenu(0, 3), rempli);
+    effacer->trigger();
+    QCOMPARE(g.contenu(0, 3), rempli.left(2) + QStringLiteral("  "));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), rempli);
+    QVERIFY(effacer->isEnabled());
+}
+
+// Maj+flèche droite sélectionne la première ligne (de vraies touches) ; Outils › Remplir la sélection n'écrit
+// qu'elle, AB ou AC ; « Autre solution » donne l'autre, de la même sélection même quand elle a changé
+// depuis ; chacun est un pas que Ctrl+Z défait. Sans sélection la commande est grisée ; une grille où la
+// sélection ne peut pas se remplir est refusée sans rien changer.
+void TestRemplissageFenetre::remplirLaSelection()
+{
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    QAction *remplir = g.f->Menus().MenuRemplirSelection;
+    QVERIFY(!remplir->isEnabled());
+    g.touche(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(g.f->Session().selection(), QRect(0, 0, 2, 1));
+    QVERIFY(remplir->isEnabled());
+    QStringList titres;
+    g.dialogues.actionsModales.enqueue(Delai(5, &titres));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    remplir->trigger();
+    QCOMPARE(titres, QStringList{"Remplir la sélection"});
+    const QString premier = g.contenu(0, 1);
+    QVERIFY2(premier == "AB" || premier == "AC", qPrintable(premier));
+    QCOMPARE(g.contenu(2, 3), QStringLiteral("  "));
+    QVERIFY(g.dialogues.messages.isEmpty());
+    // La sélection change ; « Autre solution » reprend celle du remplissage.
+    g.touche(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(g.f->Session().selection(), QRect(0, 0, 2, 2));
+    for (int i = 0; i < 8; ++i)
+        g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->Menus().MenuAutreSolution->trigger();
+    g.dialogues.actionsModales.clear(); // les tirages qui n'ont pas servi
+    const QString second = g.contenu(0, 1);
+    QVERIFY2((second == "AB" || second == "AC") && second != premier, qPrintable(second));
+    QCOMPARE(g.contenu(2, 3), QStringLiteral("  "));
+    g.f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.f.get()));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), premier + QStringLiteral("  "));
+    g.touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("    "));
+    // Un Q en bas à droite : sa ligne et sa colonne n'ont aucun mot, la sélection du haut ne se remplit pas.
+    g.touche(Qt::Key_Escape);
+    QVERIFY(!remplir->isEnabled());
+    g.cliquer(3);
+    g.taper("Q");
+    g.cliquer(0);
+    g.touche(Qt::Key_Right, Qt::ShiftModifier);
+    g.dialogues.actionsModales.enqueue(Delai(5));
+    g.dialogues.actionsModales.enqueue(Attendre);
+    remplir->trigger();
+    QCOMPARE(g.contenu(0, 3), QStringLiteral("   Q"));
+    QCOMPARE(g.dialogues.messages.size(), 1);
+    QVERIFY2(g.dialogues.messages.first().startsWith(QStringLiteral("Aucun remplissage possible : ")) &&
+                 g.dialogues.messages.first().contains(QStringLiteral("?Q")) &&
+                 g.dialogues.messages.first().endsWith(QStringLiteral("La grille ne change pas.")),
+             qPrintable(g.dialogues.messages.first()));
 }
 
 void TestRemplissageFenetre::zoneSeule()

@@ -19,6 +19,10 @@ private slots:
     void laDefinitionQuiSEcritEstGardeeAuSecours();
     void ceQuUnEnregistrementEcriraitOuRefuse();
     void effacerLaSelection();
+    void selectionAuClavier_data();
+    void selectionAuClavier();
+    void effacerLeRemplissage_data();
+    void effacerLeRemplissage();
 };
 
 namespace {
@@ -253,6 +257,152 @@ void TestSessionEdition::effacerLaSelection()
     s.selectionner(0, 5);
     Commencer(s);
     QVERIFY(s.selection().isEmpty());
+}
+
+void TestSessionEdition::selectionAuClavier_data()
+{
+    // Une grille de 3 × 4 : la case active, le trait tiré avant (départ, arrivée ; -1 : aucun), les flèches
+    // tenues avec Maj (G, H, D, B) et le rectangle qui en sort (colonne, ligne, largeur, hauteur).
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<int>("jusqua");
+    QTest::addColumn<QString>("fleches");
+    QTest::addColumn<QRect>("selection");
+    QTest::newRow("de la case active, à droite") << 5 << -1 << -1 << "D" << QRect(1, 1, 2, 1);
+    QTest::newRow("deux fois en bas, une à gauche") << 1 << -1 << -1 << "BBG" << QRect(0, 0, 2, 3);
+    QTest::newRow("vers le haut-gauche du départ") << 6 << -1 << -1 << "HG" << QRect(1, 0, 2, 2);
+    QTest::newRow("aller et retour : la case seule") << 5 << -1 << -1 << "DG" << QRect(1, 1, 1, 1);
+    QTest::newRow("au bord, la sélection ne sort pas") << 3 << -1 << -1 << "DDHB" << QRect(3, 0, 1, 2);
+    QTest::newRow("coin : rien au-delà") << 0 << -1 << -1 << "GH" << QRect(0, 0, 1, 1);
+    QTest::newRow("après un trait : de son arrivée") << 0 << 0 << 5 << "D" << QRect(0, 0, 3, 2);
+    QTest::newRow("après un trait à rebours") << 6 << 6 << 0 << "B" << QRect(0, 1, 3, 1);
+    QTest::newRow("la case active ne compte plus") << 11 << 0 << 1 << "B" << QRect(0, 0, 2, 2);
+}
+
+void TestSessionEdition::selectionAuClavier()
+{
+    QFETCH(int, active);
+    QFETCH(int, depuis);
+    QFETCH(int, jusqua);
+    QFETCH(QString, fleches);
+    QFETCH(QRect, selection);
+    SessionEdition s;
+    s.commencer({ReglagesDUneGrilleNouvelle(3, 4), QStringLiteral("AB.DEFGHIJKL"), {}, {}}, {}, true);
+    s.grille().choisirCase(active);
+    if (depuis >= 0)
+        s.selectionner(depuis, jusqua);
+    const QString cases = Cases(s);
+    for (const QChar f : fleches)
+        s.etendreSelection(f == u'G' ? flGauche : f == u'H' ? flHaut : f == u'D' ? flDroite : flBas);
+    QCOMPARE(s.selection(), selection);
+    // Rien d'autre ne change : ni la case active, ni les lettres, ni l'historique.
+    QCOMPARE(s.grille().caseActive(), active);
+    QCOMPARE(Cases(s), cases);
+    QCOMPARE(s.historique().nombre(), 0);
+    // Oubliée, elle repart de la case active.
+    s.oublierSelection();
+    QVERIFY(s.selection().isEmpty());
+    s.etendreSelection(flDroite);
+    QVERIFY(s.dansLaSelection(active));
+}
+
+void TestSessionEdition::effacerLeRemplissage_data()
+{
+    // Une grille de 2 × 4, « A. » posés par le verbicruciste, puis des gestes : « R:CASES » un remplissage
+    // posé (de ses premières cases), « cN » la case N active, « tX » la touche X (« t. » noircit, « t_ »
+    // vide, « tB » la flèche bas), « M:MOT » le mot de l'aide dans la zone horizontale de la case active,
+    // « S:N-M » la sélection de N à M effacée, « O:CASES » une autre grille ouverte, « sym » la symétrie
+    // centrale, « Z » Annuler, « Y » Rétablir, « E » Effacer le remplissage automatique. Puis les cases, et
+    // s'il reste du remplissage à effacer.
+    QTest::addColumn<QString>("gestes");
+    QTest::addColumn<QString>("cases");
+    QTest::addColumn<bool>("resteDuRemplissage");
+    QTest::newRow("le remplissage s'en va, la lettre du verbicruciste reste") << "R:A.CDEFGH E"
+                                                                              << "A.      " << false;
+    QTest::newRow("un pas d'Annuler le ramène, effaçable encore") << "R:A.CDEFGH E Z"
+                                                                  << "A.CDEFGH" << true;
+    QTest::newRow("annulé puis rétabli : toujours du remplissage") << "R:A.CDEFGH Z Y E"
+                                                                   << "A.      " << false;
+    QTest::newRow("une lettre retapée est au verbicruciste") << "R:A.CDEFGH c4 tX E"
+                                                             << "A.  X   " << false;
+    QTest::newRow("même retapée identique") << "R:A.CDEFGH c4 tE E"
+                                            << "A.  E   " << false;
+    QTest::newRow("retapée identique puis annulée : au remplissage") << "R:A.CDEFGH c4 tE Z E"
+                                                                     << "A.      " << false;
+    QTest::newRow("vidée puis annulée : au remplissage") << "R:A.CDEFGH c4 t_ Z E"
+                                                         << "A.      " << false;
+    QTest::newRow("une flèche ne la prend pas") << "R:A.CDEFGH c4 tB E"
+                                                << "A.      " << false;
+    QTest::newRow("noircie, la case noire reste") << "R:A.CDEFGH c4 t. E"
+                                                  << "A.  .   " << false;
+    QTest::newRow("noircie avec sa partenaire") << "sym R:A.CDEFGH c5 t. E"
+                                                << "A..  .  " << false;
+    QTest::newRow("le mot de l'aide est au verbicruciste") << "R:A.CDEFGH c4 M:EFYZ E"
+                                                           << "A.  EFYZ" << false;
+    QTest::newRow("sélection effacée puis annulée : au remplissage") << "R:A.CDEFGH S:2-7 Z E"
+                                                                     << "A.      " << false;
+    QTest::newRow("un remplissage garde les lettres qu'il trouve") << "c2 tQ R:A.QDEFGH E"
+                                                                   << "A.Q     " << false;
+    QTest::newRow("un deuxième remplissage s'efface aussi") << "R:A.CD c4 tX R:A.CDXFGH E"
+                                                            << "A.  X   " << false;
+    QTest::newRow("rien du remplissage : rien à effacer") << "c2 tK E"
+                                                          << "A.K     " << false;
+    QTest::newRow("une autre grille l'oublie") << "R:A.CDEFGH O:A.CDEFGH E"
+                                               << "A.CDEFGH" << false;
+}
+
+void TestSessionEdition::effacerLeRemplissage()
+{
+    QFETCH(QString, gestes);
+    QFETCH(QString, cases);
+    QFETCH(bool, resteDuRemplissage);
+    SessionEdition s;
+    s.commencer({ReglagesDUneGrilleNouvelle(2, 4), QStringLiteral("A.      "), {}, {}}, {}, true);
+    const QMap<QChar, std::uint16_t> touches{{u'.', 190}, {u'_', 32}, {u'B', 40}};
+    for (const QString &geste : gestes.split(u' ')) {
+        const QString suite = geste.mid(2);
+        if (geste.startsWith(u"R:")) {
+            s.poserRemplissage(suite);
+        } else if (geste.startsWith(u"O:")) {
+            s.commencer({ReglagesDUneGrilleNouvelle(2, 4), suite, {}, {}}, {}, true);
+        } else if (geste.startsWith(u"M:")) {
+            s.rechercherMasque(1, 1);
+            s.placerMot(suite);
+        } else if (geste.startsWith(u"S:")) {
+            s.selectionner(suite.section(u'-', 0, 0).toInt(), suite.section(u'-', 1, 1).toInt());
+            s.effacerSelection();
+        } else if (geste == u"sym") {
+            s.grille().choisirSymetrie(Symetrie::Centrale);
+        } else if (geste.startsWith(u'c')) {
+            s.grille().choisirCase(geste.mid(1).toInt());
+        } else if (geste.startsWith(u't')) {
+            const QChar t = geste.at(1);
+            s.toucher(touches.value(t, t.unicode()));
+        } else if (geste == u"Z") {
+            s.annuler();
+        } else if (geste == u"Y") {
+            s.retablir();
+        } else if (geste == u"E") {
+            const bool aEffacer = s.grille().aDuRemplissage();
+            const QString avant = Cases(s);
+            const int pas = s.historique().nombre();
+            const Modification m = s.effacerRemplissage();
+            QCOMPARE(m.vide(), !aEffacer);
+            // D'un seul pas, qu'Annuler défait et que Rétablir refait ; aucun quand il n'y a rien à effacer.
+            if (aEffacer) {
+                const QString apres = Cases(s);
+                s.annuler();
+                QCOMPARE(Cases(s), avant);
+                QVERIFY(s.grille().aDuRemplissage());
+                s.retablir();
+                QCOMPARE(Cases(s), apres);
+            } else {
+                QCOMPARE(s.historique().nombre(), pas);
+            }
+        }
+    }
+    QCOMPARE(Cases(s), cases);
+    QCOMPARE(s.grille().aDuRemplissage(), resteDuRemplissage);
 }
 
 QTEST_MAIN(TestSessionEdition)

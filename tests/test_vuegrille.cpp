@@ -13,6 +13,7 @@ private slots:
     void laFlecheSuitLHorloge();
     void doubleClicTourneLeSens();
     void selectionTireeEtEffacee();
+    void selectionAuClavier();
 };
 
 namespace {
@@ -137,6 +138,49 @@ void TestVueGrille::selectionTireeEtEffacee()
     g.cliquer(12);
     QVERIFY(g.f->Session().selection().isEmpty());
     QVERIFY(!g.f->Menus().MenuEffacerSelection->isEnabled());
+}
+
+// Maj+flèches, de vraies touches : la sélection part de la case active et s'étend, teinte sur les cases,
+// sans que ni la case active ni une lettre ne bouge ; Échap l'oublie sans rien d'autre ; après un trait à la
+// souris, Maj+flèche part de son arrivée ; Maj+Suppr l'efface.
+void TestVueGrille::selectionAuClavier()
+{
+    GrilleEssai g(4, 5);
+    QVERIFY(QTest::qWaitForWindowExposed(g.f.get()));
+    g.taper("ABCDE");
+    g.touche(Qt::Key_Tab);
+    g.taper("FGHIJ");
+    g.cliquer(1);
+    const QString avant = g.contenu(0, 19);
+    g.touche(Qt::Key_Right, Qt::ShiftModifier);
+    g.touche(Qt::Key_Down, Qt::ShiftModifier);
+    g.touche(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(g.f->Session().selection(), QRect(1, 0, 3, 2));
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
+    QCOMPARE(g.contenu(0, 19), avant);
+    QVERIFY(g.f->Menus().MenuEffacerSelection->isEnabled());
+    Peindre();
+    const QImage ecran = g.f->Panel1()->grab().toImage();
+    QVERIFY(ecran.pixelColor(g.c(8).Geometrie().topLeft() + QPoint(3, 3)) != QColor(Qt::white));
+    QCOMPARE(ecran.pixelColor(g.c(12).Geometrie().topLeft() + QPoint(3, 3)), QColor(Qt::white));
+    g.touche(Qt::Key_Escape);
+    QVERIFY(g.f->Session().selection().isEmpty());
+    QCOMPARE(g.f->Session().grille().caseActive(), 1);
+    QVERIFY(!g.f->Menus().MenuEffacerSelection->isEnabled());
+    // Sans sélection, Échap reste la touche sans rôle qui avance d'une case.
+    g.touche(Qt::Key_Escape);
+    QCOMPARE(g.f->Session().grille().caseActive(), 2);
+    // Un trait de la case 0 à la case 6, puis Maj+flèche gauche : de l'arrivée, une colonne de moins.
+    VueGrille *vue = g.f->Panel1();
+    QTest::mousePress(vue, Qt::LeftButton, {}, g.c(0).Geometrie().center());
+    QTest::mouseMove(vue, g.c(6).Geometrie().center());
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, g.c(6).Geometrie().center());
+    QCOMPARE(g.f->Session().selection(), QRect(0, 0, 2, 2));
+    g.touche(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(g.f->Session().selection(), QRect(0, 0, 1, 2));
+    g.touche(Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(g.contenu(0, 6), QStringLiteral(" BCDE G"));
+    QCOMPARE(g.f->Session().grille().caseActive(), 0);
 }
 
 QTEST_MAIN(TestVueGrille)

@@ -2,6 +2,8 @@
 
 #include "deplacements.h"
 
+#include <algorithm>
+
 void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomDocument, bool enregistree)
 {
     existe_ = true;
@@ -90,7 +92,7 @@ std::vector<EtatCase> GrilleEditee::etats() const
     std::vector<EtatCase> e;
     e.reserve(cases_.size());
     for (const CaseEditee &c : cases_)
-        e.push_back({c.contenu, c.sens});
+        e.push_back({c.contenu, c.sens, c.duRemplissage});
     return e;
 }
 
@@ -135,13 +137,18 @@ void GrilleEditee::ecrire(std::int32_t n, std::uint16_t code)
         return;
     }
     c.noire = false;
+    // Une lettre tapée, même celle que la case portait, est au verbicruciste ; une touche sans rôle n'écrit
+    // rien et laisse la lettre à qui l'avait écrite.
     if (code == 32) {
         c.contenu = QLatin1Char(' ');
+        c.duRemplissage = false;
     } else if (code == 46 || code == 110 || code == 190) {
         c.contenu = QLatin1Char('.');
         c.noire = true;
+        c.duRemplissage = false;
     } else if (code >= 65 && code <= 90) {
         c.contenu = QLatin1Char(char(code));
+        c.duRemplissage = false;
     }
 }
 
@@ -187,6 +194,7 @@ void GrilleEditee::suivreLaSymetrie(std::int32_t n, bool etaitNoire)
     if (!etaitNoire && c.noire) {
         autre.contenu = QLatin1Char('.');
         autre.noire = true;
+        autre.duRemplissage = false;
     } else if (etaitNoire && !c.noire && c.contenu != QLatin1Char('.') && autre.noire) {
         autre.contenu = QLatin1Char(' ');
         autre.noire = false;
@@ -250,7 +258,7 @@ Modification GrilleEditee::placerMot(const QString &mot, const BornesZone &zone)
     return depuis(avant, caseActive_);
 }
 
-Modification GrilleEditee::remplir(const QString &lettres)
+Modification GrilleEditee::remplir(const QString &lettres, bool parLeRemplissage)
 {
     if (!existe_)
         return {};
@@ -258,10 +266,27 @@ Modification GrilleEditee::remplir(const QString &lettres)
     for (std::size_t k = 0; k < cases_.size() && qsizetype(k) < lettres.size(); ++k) {
         const QChar lettre = lettres.at(qsizetype(k));
         const CaseEditee &c = cases_[k];
-        if (!c.noire && lettre >= QLatin1Char('A') && lettre <= QLatin1Char('Z') && c.contenu != lettre)
+        if (!c.noire && lettre >= QLatin1Char('A') && lettre <= QLatin1Char('Z') &&
+            (c.contenu != lettre || !parLeRemplissage)) {
             ecrire(std::int32_t(k), lettre.unicode());
+            cases_[k].duRemplissage = parLeRemplissage;
+        }
     }
     return depuis(avant, caseActive_);
+}
+
+Modification GrilleEditee::effacerRemplissage()
+{
+    std::vector<std::int32_t> aVider;
+    for (std::size_t k = 0; k < cases_.size(); ++k)
+        if (cases_[k].duRemplissage)
+            aVider.push_back(std::int32_t(k));
+    return viderCases(aVider);
+}
+
+bool GrilleEditee::aDuRemplissage() const
+{
+    return std::any_of(cases_.begin(), cases_.end(), [](const CaseEditee &c) { return c.duRemplissage; });
 }
 
 Modification GrilleEditee::viderCases(const std::vector<std::int32_t> &cases)
@@ -287,6 +312,7 @@ void GrilleEditee::appliquer(const Modification &modification, bool refaire)
         cellule.contenu = e.contenu;
         cellule.noire = e.contenu == QLatin1Char('.');
         cellule.sens = e.sens;
+        cellule.duRemplissage = e.duRemplissage;
     }
     const std::int32_t active = refaire ? modification.caseActiveApres : modification.caseActiveAvant;
     if (active >= 0 && active < nombreDeCases())

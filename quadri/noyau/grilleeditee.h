@@ -15,11 +15,13 @@
 
 // Une case telle que l'éditeur la tient : son contenu (une capitale, « . », ou une espace), si elle compte
 // comme noire, et son sens d'écriture. Une touche sans rôle sur une case noire la laisse peinte en noir sans
-// qu'elle compte comme telle : d'où « noire » à part du contenu.
+// qu'elle compte comme telle : d'où « noire » à part du contenu. « duRemplissage » : sa lettre a été écrite
+// par le remplissage automatique, pas par le verbicruciste ; aucun document ne le garde.
 struct CaseEditee {
     QChar contenu = QLatin1Char(' ');
     bool noire = false;
     OrienType sens = flDroite;
+    bool duRemplissage = false;
 };
 
 // La grille en cours d'édition, sans fenêtre : réglages, cases, case active, définitions, document, et ce
@@ -64,8 +66,14 @@ public:
     Modification ecrireCase(std::int32_t n, std::uint16_t code);
     // Le mot de l'aide du lexique dans la zone trouvée pour la case active.
     Modification placerMot(const QString &mot, const BornesZone &zone);
-    // Un remplissage : une lettre par case, « . » et les cases noires laissées telles quelles.
-    Modification remplir(const QString &cases);
+    // Un remplissage : une lettre par case, « . » et les cases noires laissées telles quelles. Les lettres
+    // qu'il écrit sont les siennes ; celles qui étaient déjà là restent à qui les avait écrites.
+    // Écrites par le verbicruciste (un mot choisi), les lettres deviennent les siennes, même celles qui y
+    // étaient déjà.
+    Modification remplir(const QString &cases, bool parLeRemplissage = true);
+    // Les lettres écrites par le remplissage s'effacent d'un coup ; celles du verbicruciste restent.
+    Modification effacerRemplissage();
+    bool aDuRemplissage() const;
     // Ces cases deviennent vides d'un seul coup ; une case noire ne l'est pas ici.
     Modification viderCases(const std::vector<std::int32_t> &cases);
     // Défaire (refaire = faux) ou refaire une modification.

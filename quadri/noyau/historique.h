@@ -7,11 +7,16 @@
 #include <vector>
 
 // Ce qu'une case garde d'une saisie à l'autre : son contenu (une capitale, « . » pour une case noire, une
-// espace pour une case vide) et son sens d'écriture.
+// espace pour une case vide), son sens d'écriture, et si sa lettre vient du remplissage automatique (ce
+// qu'Annuler et Rétablir remettent avec elle).
 struct EtatCase {
     QChar contenu = QLatin1Char(' ');
     OrienType sens = flDroite;
-    bool operator==(const EtatCase &autre) const { return contenu == autre.contenu && sens == autre.sens; }
+    bool duRemplissage = false;
+    bool operator==(const EtatCase &autre) const
+    {
+        return contenu == autre.contenu && sens == autre.sens && duRemplissage == autre.duRemplissage;
+    }
     bool operator!=(const EtatCase &autre) const { return !(*this == autre); }
 };
 

@@ -59,8 +59,15 @@ CommandeClavier InterpreteTouches::appui(const ToucheRecue &touche, const CarteT
         commande.modificateurLache = std::exchange(enAttente_, std::nullopt);
     }
     // Sous X11, l'appui sur Maj elle-même peut arriver sans le modificateur Maj : c'est pourtant Maj tenue.
-    if (touche.cle == Qt::Key_Shift || touche.modificateurs.testFlag(Qt::ShiftModifier))
+    if (touche.cle == Qt::Key_Shift || touche.modificateurs.testFlag(Qt::ShiftModifier)) {
+        // Maj tenue ne change rien à la grille : avec une flèche seule, elle n'étend que la sélection.
+        const Qt::KeyboardModifiers autres = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (touche.cle >= Qt::Key_Left && touche.cle <= Qt::Key_Down && !(touche.modificateurs & autres)) {
+            commande.genre = CommandeClavier::Genre::Selectionner;
+            commande.frappe = {std::uint16_t(37 + (touche.cle - Qt::Key_Left)), touche.modificateurs};
+        }
         return commande;
+    }
     const std::uint16_t code = CodeDeLaTouche(touche);
     // Une lettre accentuée d'un clavier français s'écrit comme sa capitale sans accent (É → E), œ et æ en
     // deux cases ; une touche que la carte a prise pour une commande garde son rôle.

@@ -32,6 +32,7 @@ struct CommandeClavier {
         Toucher,          // ce code à la grille
         PourLeRaccourci,  // la commande ou le menu s'en charge, la grille n'en voit rien
         PourLaDefinition, // une définition s'écrit : la touche va à elle
+        Selectionner,     // Maj+flèche : la sélection s'étend d'une case dans ce sens (37 à 40)
     };
     Genre genre = Genre::Rien;
     QByteArray capitales;

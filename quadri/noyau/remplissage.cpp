@@ -109,6 +109,7 @@ public:
                 seule_ = int(z);
         }
         preferesAPart_ = preferes > 0 && preferes <= PreferesAPart;
+        choisirCeQuiSeRemplit();
         depart_.lettres.assign(zonesDeCase_.size(), ToutesLesLettres);
         for (std::size_t k = 0; k < zonesDeCase_.size(); ++k) {
             const QChar c = cases_.at(qsizetype(k));
@@ -163,12 +164,19 @@ public:
             resultat.raison = QStringLiteral("la case n'est dans aucune zone de deux cases ou plus");
             return resultat;
         }
+        if (!options_.selection.isEmpty() && aFixer_.empty()) {
+            resultat.raison = QStringLiteral(
+                "la sélection n'a aucune case blanche vide dans une zone de deux cases ou plus");
+            return resultat;
+        }
         for (std::size_t k = 0; k < zonesDeCase_.size(); ++k)
-            if (zonesDeCase_[k].empty() && cases_.at(qsizetype(k)) == QLatin1Char(' '))
+            if (zonesDeCase_[k].empty() && cases_.at(qsizetype(k)) == QLatin1Char(' ') &&
+                (options_.selection.isEmpty() || dansLaSelection(std::int32_t(k))))
                 resultat.casesIsolees
                     << PlaceDeCase(std::int32_t(k) / nbCols_ + 1, std::int32_t(k) % nbCols_ + 1,
                                    options_.chifLigs, options_.chifCols);
-        if (seule_ >= 0)
+        // Les mots à placer et les préférés à part valent pour toute la grille, pas pour une partie.
+        if (partiel_)
             aPlacer_.clear();
         for (std::size_t i = 0; i < aPlacer_.size(); ++i) {
             const QByteArray &mot = motAPlacer(i);
@@ -230,7 +238,8 @@ public:
             strict_ = strict;
             departsSansPrivation_ += !strict;
             if (chercher(etat)) {
-                if (notes_ && seule_ < 0)
+                // La réparation des mots évités refait des zones voisines : pas hors de la partie demandée.
+                if (notes_ && !partiel_)
                     ameliorer(etat);
                 resultat.issue = ResultatRemplissage::Issue::Remplie;
                 resultat.cases = ecrire(etat, resultat);
@@ -624,7 +633,7 @@ private:
     void ajouterLesPreferes()
     {
         nombreImposes_ = aPlacer_.size();
-        if (!preferesAPart_ || seule_ >= 0)
+        if (!preferesAPart_ || partiel_)
             return;
         for (int longueur = 1; longueur <= IndexLexique::LongueurMax; ++longueur) {
             const NotesIndex::Longueur *l = notes_->de(longueur);
@@ -751,7 +760,7 @@ private:
         int choisie = -1;
         double meilleure = 0;
         for (std::size_t z = 0; z < zones_.size(); ++z) {
-            if (e.decides[z] >= 0 || (seule_ >= 0 && int(z) != seule_))
+            if (e.decides[z] >= 0 || !aDecider_[z])
                 continue;
             // Le moins de mots, rapporté aux échecs que la zone a déjà causés : une zone qui bloque souvent
             // passe d'abord, d'un départ à l'autre.
@@ -762,7 +771,7 @@ private:
             }
         }
         if (choisie < 0)
-            return true;
+            return fixerUneCase(e);
         bool scindee = false;
         if (notes_ && parSortes(e, choisie, scindee))
             return true;
@@ -784,6 +793,30 @@ private:
         // Toutes les lettres fixées sans que la zone soit décidée : le lexique a ce mot en double.
         if (moins == 27)
             return false;
+        return essayerLesLettres(e, caseChoisie);
+    }
+
+    // Les zones à décider le sont : chaque case vide de la sélection qui peut encore prendre plusieurs
+    // lettres en reçoit une, celle qui en a le moins d'abord, ses zones gardant chacune un mot possible.
+    bool fixerUneCase(Etat &e)
+    {
+        std::size_t caseChoisie = 0;
+        int moins = 27;
+        for (const std::int32_t k : aFixer_) {
+            const int nombre = qPopulationCount(e.lettres[std::size_t(k)]);
+            if (nombre > 1 && nombre < moins) {
+                moins = nombre;
+                caseChoisie = std::size_t(k);
+            }
+        }
+        if (moins == 27)
+            return true;
+        return essayerLesLettres(e, caseChoisie);
+    }
+
+    // Chaque lettre encore possible de la case, tour à tour, propagée : vrai quand la recherche aboutit.
+    bool essayerLesLettres(Etat &e, std::size_t caseChoisie)
+    {
         std::vector<std::pair<double, int>> lettres;
         std::uniform_real_distribution<double> bruit(1.0, 1.3);
         for (std::uint32_t reste = e.lettres[caseChoisie]; reste; reste &= reste - 1) {
@@ -834,13 +867,17 @@ private:
         return false;
     }
 
-    // La grille d'arrivée : les lettres des zones décidées (de la seule zone demandée, le cas échéant).
-    // Les mots évités qu'elle porte vont dans le résultat.
+    // La grille d'arrivée : les lettres des zones décidées (de la seule zone demandée, ou de celles de la
+    // sélection, le cas échéant), puis celles des cases de la sélection. Les mots évités qu'elle porte vont
+    // dans le résultat.
     QString ecrire(const Etat &e, ResultatRemplissage &resultat) const
     {
         QString cases = cases_;
+        for (const std::int32_t k : aFixer_)
+            if (const std::uint32_t l = e.lettres[std::size_t(k)]; UneSeule(l))
+                cases[qsizetype(k)] = QLatin1Char(char('A' + RangDeLettre(l)));
         for (std::size_t z = 0; z < zones_.size(); ++z) {
-            if (e.decides[z] < 0 || (seule_ >= 0 && int(z) != seule_))
+            if (e.decides[z] < 0 || !aDecider_[z])
                 continue;
             const QByteArrayView mot = zones_[z].bloc->mot(e.decides[z]);
             for (std::size_t p = 0; p < zones_[z].cases.size(); ++p)
@@ -853,14 +890,47 @@ private:
         return cases;
     }
 
+    // Ce qui se remplit : toutes les zones ; la seule zone demandée ; ou, pour une sélection, les zones qui
+    // la touchent sans case vide au-dehors, et ses cases vides.
+    void choisirCeQuiSeRemplit()
+    {
+        partiel_ = seule_ >= 0 || !options_.selection.isEmpty();
+        aDecider_.assign(zones_.size(), !partiel_);
+        if (seule_ >= 0)
+            aDecider_[std::size_t(seule_)] = true;
+        if (options_.selection.isEmpty())
+            return;
+        for (std::size_t z = 0; z < zones_.size(); ++z) {
+            bool touche = false, videAuDehors = false;
+            for (const std::int32_t k : zones_[z].cases) {
+                if (dansLaSelection(k))
+                    touche = true;
+                else if (!EstUneLettre(cases_.at(k)))
+                    videAuDehors = true;
+            }
+            aDecider_[z] = aDecider_[z] || (touche && !videAuDehors);
+        }
+        for (std::size_t k = 0; k < zonesDeCase_.size(); ++k)
+            if (dansLaSelection(std::int32_t(k)) && cases_.at(qsizetype(k)) == QLatin1Char(' ') &&
+                !zonesDeCase_[k].empty())
+                aFixer_.push_back(std::int32_t(k));
+    }
+    bool dansLaSelection(std::int32_t k) const
+    {
+        return options_.selection.contains(k % nbCols_, k / nbCols_);
+    }
+    static bool EstUneLettre(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+
     // Aucun remplissage, toutes les branches vues. Quand la grille se remplit en laissant un mot servir deux
     // fois, c'est la vraie raison : on la dit avec le mot et ses deux zones.
     QString raisonDuRefus(const Etat &debut)
     {
         // Les mots préférés ajoutés aux mots à placer ne comptent pas : la recherche a pu se passer d'eux.
-        const QString aucun = nombreImposes_ == 0
-                                  ? QStringLiteral("aucun remplissage n'existe avec ce lexique")
-                                  : QStringLiteral("aucun remplissage n'existe avec ces mots placés");
+        const QString aucun =
+            nombreImposes_ != 0 ? QStringLiteral("aucun remplissage n'existe avec ces mots placés")
+            : !options_.selection.isEmpty()
+                ? QStringLiteral("aucun remplissage de la sélection ne laisse un mot possible à chaque zone")
+                : QStringLiteral("aucun remplissage n'existe avec ce lexique");
         uneFois_ = false;
         relachees_.assign(zones_.size(), true);
         Etat essai = debut;
@@ -954,7 +1024,10 @@ private:
     double poidsEvite_ = PoidsEvite; // ce que pèse un mot évité dans la note d'une lettre
     std::vector<double> poids_;      // les échecs causés par chaque zone, plus un
     int seule_ = -1;
-    bool uneFois_ = true; // un mot ne sert qu'une fois
+    bool partiel_ = false;       // une zone seule ou une sélection, le reste de la grille gardé tel quel
+    std::vector<bool> aDecider_; // les zones qui deviennent des mots
+    std::vector<std::int32_t> aFixer_; // les cases vides de la sélection, qui reçoivent chacune une lettre
+    bool uneFois_ = true;              // un mot ne sert qu'une fois
     QElapsedTimer chrono_;
     qint64 noeuds_ = 0, retours_ = 0, limite_ = 0;
     bool arrete_ = false, arreteParLUtilisateur_ = false, horsBorne_ = false;

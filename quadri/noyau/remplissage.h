@@ -3,6 +3,7 @@
 #include "indexlexique.h"
 #include "notesmots.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -45,6 +46,11 @@ struct OptionsRemplissage {
     // La numérotation de la grille, dans laquelle les messages nomment ses lignes et ses colonnes.
     std::int32_t chifLigs = 1;
     std::int32_t chifCols = 1;
+    // Le rectangle à remplir seul (x : colonnes, y : lignes, comptées de 0) ; vide : toute la grille. Seules
+    // ses cases vides reçoivent une lettre. Une zone qui le touche et dont toutes les cases hors de lui sont
+    // déjà écrites devient un mot ; une zone qui a encore une case vide au-dehors garde des mots possibles
+    // et cette case reste vide ; la propagation court sur toute la grille, comme pour une zone seule.
+    QRect selection = {};
 };
 
 struct ResultatRemplissage {

@@ -9,19 +9,44 @@ void SessionEdition::commencer(const DocumentGrille &document, const QString &no
 {
     grille_.commencer(document, nomDocument, enregistree);
     historique_.vider();
-    selection_ = QRect();
+    oublierSelection();
 }
 
 void SessionEdition::selectionner(std::int32_t depuis, std::int32_t jusqua)
 {
     const std::int32_t nbCols = grille_.nbCols(), cases = grille_.nombreDeCases();
     if (!grille_.existe() || nbCols <= 0 || depuis < 0 || jusqua < 0 || depuis >= cases || jusqua >= cases) {
-        selection_ = QRect();
+        oublierSelection();
         return;
     }
+    departSelection_ = depuis;
+    boutSelection_ = jusqua;
     const std::int32_t c1 = depuis % nbCols, l1 = depuis / nbCols, c2 = jusqua % nbCols, l2 = jusqua / nbCols;
     selection_ =
         QRect(QPoint(std::min(c1, c2), std::min(l1, l2)), QPoint(std::max(c1, c2), std::max(l1, l2)));
+}
+
+void SessionEdition::etendreSelection(OrienType sens)
+{
+    if (!grille_.existe() || grille_.nombreDeCases() == 0)
+        return;
+    if (selection_.isEmpty() || departSelection_ < 0 || boutSelection_ < 0)
+        departSelection_ = boutSelection_ = grille_.caseActive();
+    const std::int32_t nbCols = grille_.nbCols(), nbLigs = grille_.nbLigs();
+    std::int32_t ligne = boutSelection_ / nbCols, colonne = boutSelection_ % nbCols;
+    switch (sens) {
+    case flGauche: colonne = std::max(0, colonne - 1); break;
+    case flDroite: colonne = std::min(nbCols - 1, colonne + 1); break;
+    case flHaut: ligne = std::max(0, ligne - 1); break;
+    case flBas: ligne = std::min(nbLigs - 1, ligne + 1); break;
+    }
+    selectionner(departSelection_, ligne * nbCols + colonne);
+}
+
+void SessionEdition::oublierSelection()
+{
+    selection_ = QRect();
+    departSelection_ = boutSelection_ = -1;
 }
 
 bool SessionEdition::dansLaSelection(std::int32_t n) const
@@ -180,7 +205,7 @@ Modification SessionEdition::placerMotDans(const QString &mot, const std::vector
     for (std::size_t i = 0; i < cases.size(); ++i)
         if (cases[i] >= 0 && cases[i] < grille_.nombreDeCases())
             lettres[cases[i]] = mot.at(qsizetype(i));
-    Modification m = grille_.remplir(lettres);
+    Modification m = grille_.remplir(lettres, false);
     noter(m);
     return m;
 }
@@ -190,6 +215,13 @@ Modification SessionEdition::poserRemplissage(const QString &cases)
     Modification m = grille_.remplir(cases);
     noter(m);
     remplissage_.dernier = grille_.document().cases;
+    return m;
+}
+
+Modification SessionEdition::effacerRemplissage()
+{
+    Modification m = grille_.effacerRemplissage();
+    noter(m);
     return m;
 }
 

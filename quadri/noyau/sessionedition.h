@@ -13,11 +13,21 @@
 #include <memory>
 #include <optional>
 
-// Le remplissage automatique d'une session : d'où le dernier est parti et ce qu'il a donné (pour « Autre
-// solution »), les mots à placer, le délai et le tirage suivant.
+// Ce qu'un remplissage remplit : toute la grille, la zone d'une case dans un sens, ou un rectangle de cases
+// (x : colonne, y : ligne).
+struct PartieARemplir {
+    enum class Genre { Grille, Zone, Selection };
+    Genre genre = Genre::Grille;
+    std::int32_t caseDeLaZone = -1;
+    bool zoneHorizontale = true;
+    QRect selection;
+};
+
+// Le remplissage automatique d'une session : d'où le dernier est parti, ce qu'il remplissait et ce qu'il a
+// donné (pour « Autre solution »), les mots à placer, le délai et le tirage suivant.
 struct SessionRemplissage {
     QString depart;
-    bool seuleZone = false;
+    PartieARemplir partie;
     QString dernier;
     QStringList motsAPlacer;
     int delai = 30; // secondes
@@ -53,7 +63,10 @@ public:
     // La sélection : un rectangle de cases (x : colonne, y : ligne, comptées de 0), vide sans sélection. Une
     // grille nouvelle n'en a pas.
     void selectionner(std::int32_t depuis, std::int32_t jusqua);
-    void oublierSelection() { selection_ = QRect(); }
+    // Maj+flèche : le coin de la sélection opposé à son départ avance d'une case dans ce sens, sans sortir de
+    // la grille ; sans sélection, elle part de la case active. La case active ne bouge pas.
+    void etendreSelection(OrienType sens);
+    void oublierSelection();
     const QRect &selection() const { return selection_; }
     bool dansLaSelection(std::int32_t n) const;
     // Les lettres de la sélection s'effacent d'un seul pas ; les cases noires restent.
@@ -106,6 +119,9 @@ public:
     const SessionRemplissage &remplissage() const { return remplissage_; }
     // Le remplissage trouvé entre dans la grille d'un seul pas, et devient le dernier.
     Modification poserRemplissage(const QString &cases);
+    // Édition › Effacer le remplissage automatique : les lettres qu'un remplissage a écrites et que le
+    // verbicruciste n'a pas retapées s'effacent d'un seul pas ; les siennes et les cases noires restent.
+    Modification effacerRemplissage();
 
     // La grille de secours, gardée tant que la grille diffère de son document, telle qu'à l'écran (la
     // définition qui s'écrit comprise). Rend le message à dire quand elle n'a pas pu s'écrire, une seule
@@ -125,6 +141,8 @@ private:
     SessionRemplissage remplissage_;
     std::optional<DefinitionEnCours> enCours_;
     QRect selection_;
+    // Les deux coins de la sélection : celui d'où elle part et celui que Maj+flèche fait avancer.
+    std::int32_t departSelection_ = -1, boutSelection_ = -1;
     Secours secours_;
     QByteArray dernierSecours_; // ce que la grille de secours porte déjà
     bool secoursSignale_ = false;
