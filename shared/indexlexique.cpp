@@ -51,8 +51,15 @@ void Ranger(IndexLexique::Bloc &b)
     }
 }
 // Chaque bloc se range seul : sur plusieurs cœurs à la fois, les plus gros d'abord.
-void RangerTout(std::vector<IndexLexique::Bloc> &blocs)
+void RangerTout(std::vector<IndexLexique::Bloc> &blocs, bool ensembles)
 {
+    if (!ensembles) {
+        for (IndexLexique::Bloc &b : blocs) {
+            b.mots64 = (b.nombre + 63) / 64;
+            b.avecEnsembles = false;
+        }
+        return;
+    }
     std::vector<IndexLexique::Bloc *> aRanger;
     for (IndexLexique::Bloc &b : blocs)
         if (b.nombre > 0)
@@ -77,7 +84,8 @@ void RangerTout(std::vector<IndexLexique::Bloc> &blocs)
 } // namespace
 
 bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QString &raison,
-                              const std::atomic_bool *abandon, const std::vector<bool> *longueurs)
+                              const std::atomic_bool *abandon, const std::vector<bool> *longueurs,
+                              bool ensembles)
 {
     std::vector<Bloc> blocs(LongueurMax + 1);
     for (int l = 0; l <= LongueurMax; ++l)
@@ -113,14 +121,14 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
         raison = lecteur.erreur().texte();
         return false;
     }
-    RangerTout(blocs);
+    RangerTout(blocs, ensembles);
     blocs_ = std::move(blocs);
     total_ = total;
     return true;
 }
 
 bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &longueurs,
-                                       qsizetype longueurMaxLigne, QString &raison)
+                                       qsizetype longueurMaxLigne, QString &raison, bool ensembles)
 {
     std::vector<Bloc> blocs(LongueurMax + 1);
     for (int l = 0; l <= LongueurMax; ++l)
@@ -144,9 +152,9 @@ bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &
     // Hors d'ordre, ou une ligne que la dichotomie ne lit pas : la lecture entière dit ce qu'il en est.
     if (!trie) {
         lexique.seek(0);
-        return construire(lexique, longueurMaxLigne, raison, nullptr, &longueurs);
+        return construire(lexique, longueurMaxLigne, raison, nullptr, &longueurs, ensembles);
     }
-    RangerTout(blocs);
+    RangerTout(blocs, ensembles);
     qint64 total = 0;
     for (const Bloc &b : blocs)
         total += b.nombre;
@@ -158,7 +166,7 @@ bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &
 bool IndexLexique::couvre(QByteArrayView masque) const
 {
     const Bloc *b = bloc(int(masque.size()));
-    if (!b || !b->regulier)
+    if (!b || !b->regulier || !b->avecEnsembles)
         return false;
     for (const char c : masque)
         if (c != ' ' && !Capitale(c))
@@ -188,6 +196,18 @@ qint64 IndexLexique::compter(QByteArrayView masque) const
 
 void IndexLexique::Intersection(const Bloc &b, QByteArrayView masque, std::vector<std::uint64_t> &ensemble)
 {
+    if (!b.avecEnsembles && std::any_of(masque.begin(), masque.end(), [](char c) { return c != ' '; })) {
+        ensemble.assign(std::size_t(b.mots64), 0);
+        for (int rang = 0; rang < b.nombre; ++rang) {
+            const char *mot = b.lettres.data() + std::size_t(rang) * std::size_t(b.longueur);
+            bool convient = true;
+            for (qsizetype place = 0; convient && place < masque.size(); ++place)
+                convient = masque[place] == ' ' || masque[place] == mot[place];
+            if (convient)
+                ensemble[std::size_t(rang / 64)] |= std::uint64_t(1) << (rang % 64);
+        }
+        return;
+    }
     ensemble.assign(std::size_t(b.mots64), ~std::uint64_t(0));
     if (b.mots64 > 0)
         ensemble.back() = DernierMot(b.nombre);

@@ -363,6 +363,20 @@ void TestCroisements::commeLaRechercheExhaustive()
             mortes.push_back(k);
     }
     QCOMPARE(c.casesMortes(), mortes);
+    // Un index sans ensembles, qui compte mot à mot, rend les mêmes mots et les mêmes impasses.
+    const IndexLexique sansEnsembles = IndexDe(lexique, false);
+    const NotesIndex bannisSans = Bannis(sansEnsembles, bannis);
+    const CroisementsGrille d(sansEnsembles, int(grille.size()), colonnes, cases, &bannisSans);
+    for (int z = 0; z < int(c.zones().size()); ++z) {
+        const AnalyseDeZone a = c.analyser(z), b = d.analyser(z);
+        QCOMPARE(Possibles(b), Possibles(a));
+        QCOMPARE(b.mots.size(), a.mots.size());
+        for (std::size_t i = 0; i < a.mots.size(); ++i)
+            QCOMPARE(b.mots[i].laisses, a.mots[i].laisses);
+    }
+    QCOMPARE(d.impasses(), c.impasses());
+    QCOMPARE(d.casesMortes(), mortes);
+    QCOMPARE(d.zonesSansPossible(), sansPossible);
 }
 
 QTEST_MAIN(TestCroisements)

@@ -114,9 +114,9 @@ RAPIDE_SI_POSSIBLE const CroisementsGrille::Comptes &CroisementsGrille::comptes(
     if (!b || m.nombre == 0)
         return *c;
     const std::size_t paquets = m.paquets.size();
-    // Peu de mots par paquet (une zone qui a déjà des lettres) : mot à mot, chacun sa lettre. Sinon, une
-    // intersection par lettre, sur les seuls paquets qui ont des mots.
-    if (m.nombre < 8 * qint64(paquets)) {
+    // Peu de mots par paquet (une zone qui a déjà des lettres), ou un bloc sans ensembles : mot à mot, chacun
+    // sa lettre. Sinon, une intersection par lettre, sur les seuls paquets qui ont des mots.
+    if (!b->avecEnsembles || m.nombre < 8 * qint64(paquets)) {
         const char *lettres = b->lettres.data() + place;
         for (const int i : m.paquets)
             for (std::uint64_t bits = m.bits[std::size_t(i)]; bits; bits &= bits - 1) {
@@ -162,11 +162,10 @@ RAPIDE_SI_POSSIBLE bool CroisementsGrille::unMotPossible(int z) const
         return false;
     const Zone &zone = zones_[std::size_t(z)];
     const IndexLexique::Bloc &b = *zone.bloc;
-    // Pour chaque place où les mots de la zone portent une lettre que la zone qui croise ne laisse pas :
-    // les ensembles de ces lettres, ou ceux des lettres laissées quand elles sont moins nombreuses.
+    // Les places où les mots de la zone portent une lettre que la zone qui croise ne laisse pas.
     struct Contrainte {
-        std::vector<const std::uint64_t *> ensembles;
-        bool laissees; // les ensembles sont ceux des lettres laissées : un mot doit être dans l'un d'eux
+        int place;
+        std::uint32_t bonnes, mauvaises;
     };
     std::vector<Contrainte> contraintes;
     for (int p = 0; p < int(zone.cases.size()); ++p) {
@@ -179,21 +178,40 @@ RAPIDE_SI_POSSIBLE bool CroisementsGrille::unMotPossible(int z) const
         const std::uint32_t bonnes = portees & laissees, mauvaises = portees & ~laissees;
         if (bonnes == 0)
             return false;
-        if (mauvaises == 0)
-            continue;
-        Contrainte c;
-        c.laissees = qPopulationCount(bonnes) < qPopulationCount(mauvaises);
-        for (std::uint32_t l = c.laissees ? bonnes : mauvaises; l; l &= l - 1)
-            c.ensembles.push_back(b.ensemble(p, int(qCountTrailingZeroBits(l))));
-        contraintes.push_back(std::move(c));
+        if (mauvaises != 0)
+            contraintes.push_back({p, bonnes, mauvaises});
+    }
+    if (!b.avecEnsembles) {
+        for (const int i : m.paquets)
+            for (std::uint64_t bits = m.bits[std::size_t(i)]; bits; bits &= bits - 1) {
+                const char *mot = b.mot(i * 64 + int(qCountTrailingZeroBits(bits))).data();
+                if (std::all_of(contraintes.begin(), contraintes.end(),
+                                [&](const Contrainte &c) { return c.bonnes >> (mot[c.place] - 'A') & 1; }))
+                    return true;
+            }
+        return false;
+    }
+    // Par contrainte, les ensembles des lettres qui la font tomber, ou de celles qui passent quand elles
+    // sont moins nombreuses.
+    struct Ensembles {
+        std::vector<const std::uint64_t *> ensembles;
+        bool bonnes; // un mot doit être dans l'un d'eux
+    };
+    std::vector<Ensembles> parContrainte;
+    for (const Contrainte &c : contraintes) {
+        Ensembles e;
+        e.bonnes = qPopulationCount(c.bonnes) < qPopulationCount(c.mauvaises);
+        for (std::uint32_t l = e.bonnes ? c.bonnes : c.mauvaises; l; l &= l - 1)
+            e.ensembles.push_back(b.ensemble(c.place, int(qCountTrailingZeroBits(l))));
+        parContrainte.push_back(std::move(e));
     }
     for (const int i : m.paquets) {
         std::uint64_t x = m.bits[std::size_t(i)];
-        for (std::size_t j = 0; x && j < contraintes.size(); ++j) {
+        for (std::size_t j = 0; x && j < parContrainte.size(); ++j) {
             std::uint64_t u = 0;
-            for (const std::uint64_t *e : contraintes[j].ensembles)
+            for (const std::uint64_t *e : parContrainte[j].ensembles)
                 u |= e[i];
-            x &= contraintes[j].laissees ? u : ~u;
+            x &= parContrainte[j].bonnes ? u : ~u;
         }
         if (x)
             return true;
