@@ -135,20 +135,46 @@ bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &
         blocs[std::size_t(l)].longueur = l;
     LexiqueTrie projete(lexique.handle(), lexique.size());
     bool trie = true;
+    struct ALire {
+        int longueur;
+        std::int64_t debut, fin;
+    };
+    std::vector<ALire> aLire;
     for (int l = 1; trie && l <= LongueurMax && std::size_t(l) < longueurs.size(); ++l) {
         if (!longueurs[std::size_t(l)])
             continue;
         std::int64_t debut = 0, fin = 0;
-        Bloc &b = blocs[std::size_t(l)];
         trie = projete.bloc(l, debut, fin) == LexiqueTrie::Etat::Trie;
         // Chaque ligne a au moins la longueur du mot et une fin : la place des lettres d'avance.
-        b.lettres.reserve(std::size_t(std::max<std::int64_t>(0, fin - debut)));
-        trie = trie && projete.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
-            return LignesDuBloc(morceau, l, [&](std::string_view mot) {
-                Ajouter(b, QByteArrayView(mot.data(), qsizetype(mot.size())));
-            });
-        });
+        blocs[std::size_t(l)].lettres.reserve(std::size_t(std::max<std::int64_t>(0, fin - debut)));
+        aLire.push_back({l, debut, fin});
     }
+    // Chaque bloc se lit de son côté, sur plusieurs cœurs à la fois, les plus gros d'abord ; une lecture en
+    // échec, et la lecture entière dira pourquoi.
+    std::sort(aLire.begin(), aLire.end(),
+              [](const ALire &a, const ALire &b) { return a.fin - a.debut > b.fin - b.debut; });
+    std::atomic<std::size_t> suivant{0};
+    std::atomic_bool lus{true};
+    const auto lire = [&] {
+        for (std::size_t i; trie && (i = suivant.fetch_add(1)) < aLire.size();) {
+            const ALire &a = aLire[i];
+            Bloc &b = blocs[std::size_t(a.longueur)];
+            if (!projete.lireParMorceaux(a.debut, a.fin, [&](std::string_view morceau) {
+                    return LignesDuBloc(morceau, a.longueur, [&](std::string_view mot) {
+                        Ajouter(b, QByteArrayView(mot.data(), qsizetype(mot.size())));
+                    });
+                }))
+                lus = false;
+        }
+    };
+    const unsigned coeurs = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    std::vector<std::thread> fils;
+    for (unsigned f = 1; trie && f < coeurs && f < aLire.size(); ++f)
+        fils.emplace_back(lire);
+    lire();
+    for (std::thread &f : fils)
+        f.join();
+    trie = trie && lus;
     // Hors d'ordre, ou une ligne que la dichotomie ne lit pas : la lecture entière dit ce qu'il en est.
     if (!trie) {
         lexique.seek(0);
