@@ -1,4 +1,4 @@
-// Les croisements d'une grille française de 15 × 15 : les mots possibles d'une zone (la plus lourde, dix
+// Les croisements d'une grille française de 15 × 15 : les mots possibles d'une zone (la plus lourde, treize
 // cases vides, et une zone ordinaire) et les impasses de la grille entière, dans le programme, sur le lexique
 // de la liste et sur un lexique seize fois plus gros, face aux seuils qu'un verbicruciste remarque ; puis
 // « lexique possibles », processus entier, face à « lexique chercher » du masque de la même zone.
@@ -39,10 +39,10 @@ void Mesurer(const char *lexique, const IndexLexique &index)
 {
     const QString cases = Cases();
     const CroisementsGrille repere(index, 15, 15, cases);
-    const int lourde = *repere.zoneDe(8 * 15 + 5, true);     // ligne IX, colonnes 6 à 15 : dix cases vides
+    const int lourde = *repere.zoneDe(8 * 15 + 5, true); // ligne IX, colonnes 3 à 15 : treize cases vides
     const int ordinaire = *repere.zoneDe(1 * 15 + 4, false); // colonne 5, des lettres posées la croisent
     char titre[96];
-    std::snprintf(titre, sizeof titre, "%s : une zone de dix cases vides", lexique);
+    std::snprintf(titre, sizeof titre, "%s : une zone de treize cases vides", lexique);
     LigneAbsolue(titre, Mediane([&] { CroisementsGrille(index, 15, 15, cases).analyser(lourde); }),
                  std::strstr(lexique, "16") ? 100 : 30);
     std::snprintf(titre, sizeof titre, "%s : une zone ordinaire", lexique);
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         const char *quoi;
         int ligne, colonne;
         bool horizontale;
-    } zones[] = {{"possibles, zone de dix cases vides", 9, 6, true},
+    } zones[] = {{"possibles, zone de treize cases vides", 9, 6, true},
                  {"possibles, zone ordinaire", 2, 5, false}};
     for (const auto &z : zones) {
         const QString masque =

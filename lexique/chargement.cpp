@@ -20,8 +20,10 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
         besoins.longueurs ? besoins.longueurs(g.document) : std::vector<bool>();
     const auto construire = [&] {
         return besoins.longueurs
-                   ? g.index.construireLongueurs(lexique, longueurs, IndexLexique::LongueurMaxLigne, raison)
-                   : g.index.construire(lexique, IndexLexique::LongueurMaxLigne, raison);
+                   ? g.index.construireLongueurs(lexique, longueurs, IndexLexique::LongueurMaxLigne, raison,
+                                                 besoins.ensembles)
+                   : g.index.construire(lexique, IndexLexique::LongueurMaxLigne, raison, nullptr, nullptr,
+                                        besoins.ensembles);
     };
     if (!OuvrirLexique(lexique, dossierCommun, raison) || !construire()) {
         erreurs << commande << " : " << CheminLexique(dossierCommun) << " : " << raison << "\n";

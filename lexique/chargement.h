@@ -25,6 +25,9 @@ struct BesoinsDeLaCommande {
     bool formesRares = true;
     // Les seules longueurs de mots à ranger, lues dans la grille ; toutes sans rien.
     std::function<std::vector<bool>(const DocumentGrille &)> longueurs;
+    // Les ensembles par place et lettre de l'index : une question d'une seule zone s'en passe, ses mots et
+    // ceux des zones qui la croisent se lisent plus vite un à un que les ensembles ne se font.
+    bool ensembles = true;
 };
 
 // Faux après avoir dit pourquoi sur « erreurs », au nom de la commande (« lexique remplir ») ; les lignes mal

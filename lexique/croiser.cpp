@@ -59,7 +59,7 @@ int CommandePossibles(const QString &dossierCommun, const DemandeLexique &demand
         return ensemble;
     };
     if (!ChargerGrilleEtLexique(dossierCommun, QStringLiteral("lexique possibles"),
-                                demande.arguments.value(0), {true, false, longueurs}, g, erreurs))
+                                demande.arguments.value(0), {true, false, longueurs, false}, g, erreurs))
         return SortieErreur;
     const ReglagesGrille &r = g.document.reglages;
     const std::int32_t ligne = Rang(demande.arguments.value(1), r.NbLigs),

@@ -51,8 +51,15 @@ void Ranger(IndexLexique::Bloc &b)
     }
 }
 // Chaque bloc se range seul : sur plusieurs cœurs à la fois, les plus gros d'abord.
-void RangerTout(std::vector<IndexLexique::Bloc> &blocs)
+void RangerTout(std::vector<IndexLexique::Bloc> &blocs, bool ensembles)
 {
+    if (!ensembles) {
+        for (IndexLexique::Bloc &b : blocs) {
+            b.mots64 = (b.nombre + 63) / 64;
+            b.avecEnsembles = false;
+        }
+        return;
+    }
     std::vector<IndexLexique::Bloc *> aRanger;
     for (IndexLexique::Bloc &b : blocs)
         if (b.nombre > 0)
@@ -77,7 +84,8 @@ void RangerTout(std::vector<IndexLexique::Bloc> &blocs)
 } // namespace
 
 bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QString &raison,
-                              const std::atomic_bool *abandon, const std::vector<bool> *longueurs)
+                              const std::atomic_bool *abandon, const std::vector<bool> *longueurs,
+                              bool ensembles)
 {
     std::vector<Bloc> blocs(LongueurMax + 1);
     for (int l = 0; l <= LongueurMax; ++l)
@@ -113,40 +121,66 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
         raison = lecteur.erreur().texte();
         return false;
     }
-    RangerTout(blocs);
+    RangerTout(blocs, ensembles);
     blocs_ = std::move(blocs);
     total_ = total;
     return true;
 }
 
 bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &longueurs,
-                                       qsizetype longueurMaxLigne, QString &raison)
+                                       qsizetype longueurMaxLigne, QString &raison, bool ensembles)
 {
     std::vector<Bloc> blocs(LongueurMax + 1);
     for (int l = 0; l <= LongueurMax; ++l)
         blocs[std::size_t(l)].longueur = l;
     LexiqueTrie projete(lexique.handle(), lexique.size());
     bool trie = true;
+    struct ALire {
+        int longueur;
+        std::int64_t debut, fin;
+    };
+    std::vector<ALire> aLire;
     for (int l = 1; trie && l <= LongueurMax && std::size_t(l) < longueurs.size(); ++l) {
         if (!longueurs[std::size_t(l)])
             continue;
         std::int64_t debut = 0, fin = 0;
-        Bloc &b = blocs[std::size_t(l)];
         trie = projete.bloc(l, debut, fin) == LexiqueTrie::Etat::Trie;
         // Chaque ligne a au moins la longueur du mot et une fin : la place des lettres d'avance.
-        b.lettres.reserve(std::size_t(std::max<std::int64_t>(0, fin - debut)));
-        trie = trie && projete.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
-            return LignesDuBloc(morceau, l, [&](std::string_view mot) {
-                Ajouter(b, QByteArrayView(mot.data(), qsizetype(mot.size())));
-            });
-        });
+        blocs[std::size_t(l)].lettres.reserve(std::size_t(std::max<std::int64_t>(0, fin - debut)));
+        aLire.push_back({l, debut, fin});
     }
+    // Chaque bloc se lit de son côté, sur plusieurs cœurs à la fois, les plus gros d'abord ; une lecture en
+    // échec, et la lecture entière dira pourquoi.
+    std::sort(aLire.begin(), aLire.end(),
+              [](const ALire &a, const ALire &b) { return a.fin - a.debut > b.fin - b.debut; });
+    std::atomic<std::size_t> suivant{0};
+    std::atomic_bool lus{true};
+    const auto lire = [&] {
+        for (std::size_t i; trie && (i = suivant.fetch_add(1)) < aLire.size();) {
+            const ALire &a = aLire[i];
+            Bloc &b = blocs[std::size_t(a.longueur)];
+            if (!projete.lireParMorceaux(a.debut, a.fin, [&](std::string_view morceau) {
+                    return LignesDuBloc(morceau, a.longueur, [&](std::string_view mot) {
+                        Ajouter(b, QByteArrayView(mot.data(), qsizetype(mot.size())));
+                    });
+                }))
+                lus = false;
+        }
+    };
+    const unsigned coeurs = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    std::vector<std::thread> fils;
+    for (unsigned f = 1; trie && f < coeurs && f < aLire.size(); ++f)
+        fils.emplace_back(lire);
+    lire();
+    for (std::thread &f : fils)
+        f.join();
+    trie = trie && lus;
     // Hors d'ordre, ou une ligne que la dichotomie ne lit pas : la lecture entière dit ce qu'il en est.
     if (!trie) {
         lexique.seek(0);
-        return construire(lexique, longueurMaxLigne, raison, nullptr, &longueurs);
+        return construire(lexique, longueurMaxLigne, raison, nullptr, &longueurs, ensembles);
     }
-    RangerTout(blocs);
+    RangerTout(blocs, ensembles);
     qint64 total = 0;
     for (const Bloc &b : blocs)
         total += b.nombre;
@@ -158,7 +192,7 @@ bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &
 bool IndexLexique::couvre(QByteArrayView masque) const
 {
     const Bloc *b = bloc(int(masque.size()));
-    if (!b || !b->regulier)
+    if (!b || !b->regulier || !b->avecEnsembles)
         return false;
     for (const char c : masque)
         if (c != ' ' && !Capitale(c))
@@ -188,6 +222,18 @@ qint64 IndexLexique::compter(QByteArrayView masque) const
 
 void IndexLexique::Intersection(const Bloc &b, QByteArrayView masque, std::vector<std::uint64_t> &ensemble)
 {
+    if (!b.avecEnsembles && std::any_of(masque.begin(), masque.end(), [](char c) { return c != ' '; })) {
+        ensemble.assign(std::size_t(b.mots64), 0);
+        for (int rang = 0; rang < b.nombre; ++rang) {
+            const char *mot = b.lettres.data() + std::size_t(rang) * std::size_t(b.longueur);
+            bool convient = true;
+            for (qsizetype place = 0; convient && place < masque.size(); ++place)
+                convient = masque[place] == ' ' || masque[place] == mot[place];
+            if (convient)
+                ensemble[std::size_t(rang / 64)] |= std::uint64_t(1) << (rang % 64);
+        }
+        return;
+    }
     ensemble.assign(std::size_t(b.mots64), ~std::uint64_t(0));
     if (b.mots64 > 0)
         ensemble.back() = DernierMot(b.nombre);

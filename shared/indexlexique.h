@@ -31,6 +31,8 @@ public:
         int nombre = 0;
         int mots64 = 0;
         bool regulier = true; // chaque mot a la longueur de son nombre, lettres A à Z ou « ? »
+        // Ses ensembles sont faits ; sans eux (une lecture qui n'en demande pas), seuls les mots sont là.
+        bool avecEnsembles = true;
         std::vector<char> lettres;
         std::vector<std::uint64_t> ensembles;
 
@@ -49,13 +51,16 @@ public:
     // plus longue que « longueurMaxLigne ») ou que « abandon » devient vrai : l'index reste vide.
     // « longueurs », quand il est donné, dit les seules longueurs à ranger (rang = longueur) : les autres
     // restent sans mot, et la lecture d'une question qui n'a besoin que de quelques longueurs va plus vite.
+    // Sans « ensembles », les blocs n'ont que leurs mots : plus vite lus, ils ne couvrent aucun masque, et
+    // une intersection s'y fait mot à mot.
     bool construire(QIODevice &lexique, qsizetype longueurMaxLigne, QString &raison,
-                    const std::atomic_bool *abandon = nullptr, const std::vector<bool> *longueurs = nullptr);
+                    const std::atomic_bool *abandon = nullptr, const std::vector<bool> *longueurs = nullptr,
+                    bool ensembles = true);
 
     // Comme construire avec des longueurs, mais seuls les blocs de ces longueurs sont lus, trouvés par
     // dichotomie dans le lexique trié ; un lexique qui ne l'est pas est lu en entier.
     bool construireLongueurs(QFile &lexique, const std::vector<bool> &longueurs, qsizetype longueurMaxLigne,
-                             QString &raison);
+                             QString &raison, bool ensembles = true);
 
     // Vrai quand l'index sait répondre pour ce masque (lettres A à Z, espace pour une case vide) exactement
     // comme la lecture du fichier ; sinon, la lecture le fera.
@@ -82,7 +87,8 @@ public:
     bool vide() const { return blocs_.empty(); }
     qint64 nombreDeMots() const { return total_; }
 
-    // L'ensemble des mots du bloc qui conviennent au masque, dans « ensemble » (b.mots64 mots de 64 bits).
+    // L'ensemble des mots du bloc qui conviennent au masque, dans « ensemble » (b.mots64 mots de 64 bits) ;
+    // mot à mot pour un bloc sans ensembles.
     static void Intersection(const Bloc &b, QByteArrayView masque, std::vector<std::uint64_t> &ensemble);
 
 private:

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <set>
 
-inline IndexLexique IndexDe(const QStringList &mots)
+// Sans « ensembles », l'index n'a que ses mots, comme pour une question d'une seule zone.
+inline IndexLexique IndexDe(const QStringList &mots, bool ensembles = true)
 {
     std::set<std::pair<int, QByteArray>> tries;
     for (const QString &m : mots)
@@ -19,6 +20,6 @@ inline IndexLexique IndexDe(const QStringList &mots)
     tampon.open(QIODevice::ReadOnly);
     IndexLexique index;
     QString raison;
-    index.construire(tampon, 111, raison);
+    index.construire(tampon, 111, raison, nullptr, nullptr, ensembles);
     return index;
 }

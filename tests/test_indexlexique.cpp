@@ -42,12 +42,12 @@ QStringList ParLaLecture(const QByteArray &lexique, const QByteArray &masque, QS
     return mots;
 }
 
-bool Construire(IndexLexique &index, const QByteArray &lexique, QString &raison)
+bool Construire(IndexLexique &index, const QByteArray &lexique, QString &raison, bool ensembles = true)
 {
     QBuffer tampon;
     tampon.setData(lexique);
     tampon.open(QIODevice::ReadOnly);
-    return index.construire(tampon, 111, raison);
+    return index.construire(tampon, 111, raison, nullptr, nullptr, ensembles);
 }
 
 QStringList ParLIndex(const IndexLexique &index, const QByteArray &masque)
@@ -99,6 +99,14 @@ void TestIndexLexique::memesMotsQueLaLecture()
     QCOMPARE(index.nombreDeMots(), 20000);
     QVERIFY(index.couvre(masque));
     MemeQueLaLecture(index, lexique, masque);
+    // Sans ensembles, l'index ne couvre plus le masque, mais son intersection, mot à mot, est la même.
+    IndexLexique sans;
+    QVERIFY(Construire(sans, lexique, raison, false));
+    QVERIFY(!sans.couvre(masque));
+    std::vector<std::uint64_t> attendu, obtenu;
+    IndexLexique::Intersection(*index.bloc(int(masque.size())), masque, attendu);
+    IndexLexique::Intersection(*sans.bloc(int(masque.size())), masque, obtenu);
+    QCOMPARE(obtenu, attendu);
 }
 
 // Mille masques tirés de mots du lexique, quelques lettres gardées : des comptes de un à des milliers.

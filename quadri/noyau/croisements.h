@@ -71,13 +71,23 @@ public:
 
 private:
     using Comptes = std::array<qint64, IndexLexique::Lettres>;
-    // Les mots de la zone qui conviennent à son masque (un bit par mot du bloc de sa longueur).
-    const std::vector<std::uint64_t> &mots(int z) const;
+    // Les mots de la zone qui conviennent à son masque : un bit par mot du bloc de sa longueur, les rangs
+    // des paquets de 64 bits qui en ont, et leur nombre.
+    struct MotsDuMasque {
+        std::vector<std::uint64_t> bits;
+        std::vector<int> paquets;
+        qint64 nombre = 0;
+    };
+    const MotsDuMasque &mots(int z) const;
     // Combien de ces mots portent chaque lettre à cette place de la zone.
     const Comptes &comptes(int z, int place) const;
+    // Un mot au moins de la zone laisse-t-il un mot à chaque zone qui la croise ? Sans dresser la liste.
+    bool unMotPossible(int z) const;
     int placeDans(int z, std::int32_t k) const;
     QString masque(int z) const;
     QString nomCourt(int z, const QString &masque) const;
+    bool estMorte(std::int32_t k) const;
+    static QString SansMot(const QString &nom, qint64 nombre);
 
     const IndexLexique &index_;
     std::int32_t nbCols_;
@@ -86,7 +96,7 @@ private:
     std::int32_t chifLigs_, chifCols_;
     std::vector<Zone> zones_;
     std::vector<std::array<int, 2>> zonesDeCase_; // horizontale, verticale ; -1 sans zone
-    mutable std::vector<std::optional<std::vector<std::uint64_t>>> mots_;
+    mutable std::vector<std::optional<MotsDuMasque>> mots_;
     mutable std::vector<std::vector<std::optional<Comptes>>> comptes_;
     // Par longueur : son bloc a-t-il des mots d'autres caractères que A à Z (-1 : pas encore vu) ?
     mutable std::vector<signed char> horsAZ_ = std::vector<signed char>(IndexLexique::LongueurMax + 1, -1);

@@ -29,7 +29,8 @@ public:
     // Trie.
     Etat bloc(std::int32_t longueur, std::int64_t &debut, std::int64_t &fin);
     // Les octets [debut, fin), en morceaux de lignes entières ; faux sur une erreur de lecture, une ligne
-    // démesurée, ou quand « traiter » rend faux.
+    // démesurée, ou quand « traiter » rend faux. Elle ne lit que le fichier, à sa place : plusieurs fils
+    // peuvent lire ainsi des parties différentes à la fois.
     bool lireParMorceaux(std::int64_t debut, std::int64_t fin,
                          const std::function<bool(std::string_view)> &traiter);
 
