@@ -99,12 +99,8 @@ bool Mesurer(const char *nom, const QString &dossier, const QString &document, i
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temporaire;
-    qputenv("HOME", temporaire.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", temporaire.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_STATE_HOME", temporaire.filePath(QStringLiteral("etat")).toUtf8());
+    IsolerLaFenetre(temporaire);
     QString liste;
     const QString dossier = PreparerLexique(argc, argv, temporaire, liste);
     const QString seize = temporaire.filePath(QStringLiteral("seize/"));

@@ -102,12 +102,8 @@ long MemoireDeQuadri(const QString &document, const QTemporaryDir &dossier)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temporaire;
-    qputenv("HOME", temporaire.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", temporaire.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_STATE_HOME", temporaire.filePath(QStringLiteral("etat")).toUtf8());
+    IsolerLaFenetre(temporaire);
     // Un dossier commun qui existe : sinon quadri le dit dans une boîte, qui attendrait quelqu'un.
     QDir().mkpath(temporaire.filePath(QStringLiteral("commun")));
     qputenv("QUADRI_DOSSIER_COMMUN", temporaire.filePath(QStringLiteral("commun/")).toUtf8());

@@ -15,6 +15,17 @@
 
 constexpr int Repetitions = 30;
 
+// Une fenêtre mesurée ne touche à rien de l'utilisateur : son dossier, ses réglages et ses grilles de secours
+// dans le dossier temporaire ; hors écran sauf plateforme donnée.
+inline void IsolerLaFenetre(const QTemporaryDir &temporaire)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", temporaire.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", temporaire.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_STATE_HOME", temporaire.filePath(QStringLiteral("etat")).toUtf8());
+}
+
 // Médiane des durées, en millisecondes ; « preparer » passe avant chaque mesure, hors du chronomètre.
 inline double Mediane(const std::function<void()> &travail, const std::function<void()> &preparer = {},
                       int repetitions = Repetitions)

@@ -781,37 +781,37 @@ private:
         // On choisit la lettre d'une case de la zone, celle qui en a le moins, en essayant d'abord les
         // lettres qui laissent le plus de mots aux zones qui s'y croisent : une lettre écarte d'un coup tous
         // ses mots, ce qui mesure mieux, sur les grilles ouvertes, qu'essayer les mots un à un.
-        std::size_t caseChoisie = 0;
-        int moins = 27;
-        for (const std::int32_t k : zone.cases) {
-            const int nombre = qPopulationCount(e.lettres[std::size_t(k)]);
-            if (nombre > 1 && nombre < moins) {
-                moins = nombre;
-                caseChoisie = std::size_t(k);
-            }
-        }
+        const std::optional<std::size_t> caseChoisie = LaMoinsOuverte(e, zone.cases);
         // Toutes les lettres fixées sans que la zone soit décidée : le lexique a ce mot en double.
-        if (moins == 27)
+        if (!caseChoisie)
             return false;
-        return essayerLesLettres(e, caseChoisie);
+        return essayerLesLettres(e, *caseChoisie);
     }
 
     // Les zones à décider le sont : chaque case vide de la sélection qui peut encore prendre plusieurs
     // lettres en reçoit une, celle qui en a le moins d'abord, ses zones gardant chacune un mot possible.
     bool fixerUneCase(Etat &e)
     {
-        std::size_t caseChoisie = 0;
+        const std::optional<std::size_t> caseChoisie = LaMoinsOuverte(e, aFixer_);
+        if (!caseChoisie)
+            return true;
+        return essayerLesLettres(e, *caseChoisie);
+    }
+
+    // Parmi ces cases, celle qui peut encore prendre le moins de lettres (deux au moins) ; rien quand
+    // toutes sont fixées.
+    static std::optional<std::size_t> LaMoinsOuverte(const Etat &e, const std::vector<std::int32_t> &cases)
+    {
+        std::optional<std::size_t> choisie;
         int moins = 27;
-        for (const std::int32_t k : aFixer_) {
+        for (const std::int32_t k : cases) {
             const int nombre = qPopulationCount(e.lettres[std::size_t(k)]);
             if (nombre > 1 && nombre < moins) {
                 moins = nombre;
-                caseChoisie = std::size_t(k);
+                choisie = std::size_t(k);
             }
         }
-        if (moins == 27)
-            return true;
-        return essayerLesLettres(e, caseChoisie);
+        return choisie;
     }
 
     // Chaque lettre encore possible de la case, tour à tour, propagée : vrai quand la recherche aboutit.

@@ -8,9 +8,7 @@ quadri="$1"
 captures="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 printf '3\tCAP\r\n3\tCAR\r\n3\tCOL\r\n3\tCRU\r\n' > "$dossier/MotsCroisés.txt"
 document_grille 2 3 > "$dossier/trois.qdo"
 export QUADRI_DOSSIER_COMMUN="$dossier/"

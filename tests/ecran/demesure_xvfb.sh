@@ -8,9 +8,7 @@ quadri="$1"
 captures="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 document() { # lignes colonnes case police marge
     printf 'NbLigs=%s\r\nNbCols=%s\r\nNomPolice=Arial\r\nTaillePolice=%s\r\nTCas=%s\r\n' "$1" "$2" "$4" "$3"
     printf 'tempMG=%s\r\ntempMH=%s\r\nChifLigs=1\r\nChifCols=1\r\nA' "$5" "$5"

@@ -9,9 +9,7 @@ captures="${2:-}"
 lexique="$(dirname "$quadri")/lexique"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 printf '3\tAIR\r\n3\tCAR\r\n3\tCOL\r\n3\tCRU\r\n3\tERE\r\n3\tILE\r\n3\tLUE\r\n3\tOUI\r\n3\tRUE\r\n3\tUSE\r\n' \
     > "$dossier/MotsCroisés.txt"
 document_grille 3 3 "C, , , , , , , , " > "$dossier/trois.qdo"

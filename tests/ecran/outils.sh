@@ -138,6 +138,13 @@ attendre_enregistre() {
     exit 1
 }
 
+# Un dossier à l'essai, effacé à la fin avec le quadri lancé (pid) : pose « dossier » et « pid ».
+dossier_d_essai() {
+    dossier=$(mktemp -d)
+    pid=
+    trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+}
+
 # Un document de grille sur la sortie : LIGNES COLONNES [CASES] (séparées par des virgules, vides par défaut),
 # lignes en chiffres romains, colonnes en chiffres arabes ; des définitions peuvent suivre.
 document_grille() {

@@ -9,9 +9,7 @@ quadri="$1"
 captures="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 # Deux carrés seulement : « AB / CD » et « AC / BD ».
 printf '2\tAB\r\n2\tAC\r\n2\tBD\r\n2\tCD\r\n' > "$dossier/MotsCroisés.txt"
 document_grille 2 2 "A,B, , " > "$dossier/coin.qdo"

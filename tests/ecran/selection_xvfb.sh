@@ -7,9 +7,7 @@ quadri="$1"
 captures="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 document_grille 2 3 "A,.,B,C,D,E" > "$dossier/lettres.qdo"
 export QUADRI_DOSSIER_COMMUN="$dossier/"
 lancer_sur "$dossier/lettres.qdo"

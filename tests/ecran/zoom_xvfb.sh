@@ -8,9 +8,7 @@ quadri="$1"
 captures="${2:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/outils.sh"
 
-dossier=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$dossier"' EXIT
+dossier_d_essai
 document_grille 3 4 > "$dossier/zoom.qdo"
 export QUADRI_DOSSIER_COMMUN="$dossier/"
 reglages="${XDG_CONFIG_HOME:-$HOME/.config}/Quadri/Quadri.ini"
