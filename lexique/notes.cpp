@@ -37,7 +37,16 @@ int CommandeNotes(const QString &dossierCommun, QTextStream &sortie, QTextStream
     if (!lecture.erreur.isEmpty())
         erreurs << "lexique notes : " << lecture.erreur << '\n';
     erreurs.flush();
-    sortie << TexteDesNotes(lecture.notes);
+    // Par morceaux : au plafond des notes, le texte entier et sa copie en UTF-16 doubleraient la mémoire.
+    QByteArray morceau;
+    for (const auto &[mot, note] : lecture.notes) {
+        AjouterLigneDeNote(morceau, mot, note);
+        if (morceau.size() >= (1 << 16)) {
+            sortie << morceau;
+            morceau.clear();
+        }
+    }
+    sortie << morceau;
     sortie.flush();
     if (!lecture.erreur.isEmpty())
         return SortieErreur;
