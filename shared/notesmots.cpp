@@ -151,8 +151,11 @@ bool LireContenu(const QString &chemin, LectureNotes &lecture, std::vector<QByte
         lecture.notes.insert_or_assign(lecture.notes.end(), std::move(mot), note);
         mot = QByteArray();
         if (qint64(lecture.notes.size()) > budget)
-            return refuser(QStringLiteral("tient plus de %1 mots notés%2, la borne d'un fichier de notes")
-                               .arg(NombreEnClair(budget), horsBudget));
+            return refuser(horsBudget.isEmpty()
+                               ? QStringLiteral("tient plus de %1 mots notés, la borne d'un fichier de notes")
+                                     .arg(NombreEnClair(NotesMax))
+                               : QStringLiteral("dépasse, %1, la borne de %2 mots notés")
+                                     .arg(horsBudget, NombreEnClair(NotesMax)));
         // Un fichier qui grandit pendant qu'on le lit ne tient pas la lecture plus longtemps que sa borne.
         if (lecteur.octetsLus() > TailleMaxNotes)
             return refuser(trop);
@@ -225,10 +228,18 @@ LectureNotes NotesEnVigueur(const QString &dossierCommun)
     // Les deux fichiers ensemble tiennent dans la borne : la mémoire aussi.
     const qint64 siens = qint64(lecture.notes.size());
     LectureNotes partagees;
-    LireContenu(
-        dossierCommun + QString::fromUtf8(NomFichierNotesPartagees), partagees, nullptr, NotesMax - siens,
-        siens > 0 ? QStringLiteral(" en plus des %1 de l'utilisateur").arg(NombreEnClair(siens)) : QString());
-    lecture.notes.merge(partagees.notes); // la note de l'utilisateur, quand il y en a une, reste
+    LireContenu(dossierCommun + QString::fromUtf8(NomFichierNotesPartagees), partagees, nullptr,
+                NotesMax - siens,
+                siens > 0 ? QStringLiteral("avec celles de l'utilisateur (%1)").arg(NombreEnClair(siens))
+                          : QString());
+    // La note de l'utilisateur, quand il y en a une, l'emporte ; la plus petite carte entre dans la plus
+    // grande (un million de notes partagées ne se réinsèrent pas une à une).
+    if (partagees.notes.size() > lecture.notes.size()) {
+        for (auto &[mot, note] : lecture.notes)
+            partagees.notes.insert_or_assign(mot, note);
+        lecture.notes.swap(partagees.notes);
+    } else
+        lecture.notes.merge(partagees.notes);
     lecture.fautes = partagees.fautes + lecture.fautes;
     if (lecture.erreur.isEmpty())
         lecture.erreur = partagees.erreur;

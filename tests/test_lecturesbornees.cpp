@@ -219,7 +219,8 @@ void TestLecturesBornees::notesBornees()
             QString());
         const LectureNotes ensemble = NotesEnVigueur(commun);
         QVERIFY(ensemble.horsBornes);
-        QVERIFY2(ensemble.erreur.contains(QStringLiteral("en plus des 1 de l'utilisateur")),
+        QVERIFY2(ensemble.erreur.contains(
+                     QStringLiteral("dépasse, avec celles de l'utilisateur (1), la borne de 1")),
                  qPrintable(ensemble.erreur));
         QCOMPARE(ensemble.notes.size(), std::size_t(1));
         // Noter dans un fichier au million : un mot neuf est refusé, un mot déjà noté change.
