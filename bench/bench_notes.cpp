@@ -28,7 +28,16 @@ bool Ecrire(const QString &chemin, const QByteArray &contenu)
 struct Cas {
     const char *nom;
     QByteArray contenu;
+    double cibleMs; // avant ces bornes : 13 s et 1 Gio par lecture d'un fichier valide proche de 64 Mio
 };
+
+// Notre temps, le repère et leur rapport, face à une cible en millisecondes.
+void Ligne(const char *quoi, const PaireMesuree &p, double cibleMs)
+{
+    std::printf(
+        "%-40s %8.2f ms | LC_ALL=C sort -u du même fichier %8.2f ms | rapport %.2f | cible ≤ %.0f ms%s\n",
+        quoi, p.nous, p.eux, p.rapport, cibleMs, p.nous <= cibleMs ? "" : "  ← au-dessus");
+}
 } // namespace
 
 int main()
@@ -51,9 +60,9 @@ int main()
     mauvaises.reserve(60 << 20);
     while (mauvaises.size() + ligne.size() <= (60 << 20))
         mauvaises += ligne;
-    const Cas cas[] = {{"un million de mots notés (le plafond)", plafond},
-                       {"60 Mio de lignes valides (900 000 mots)", valides},
-                       {"60 Mio de lignes mal faites", mauvaises}};
+    const Cas cas[] = {{"un million de mots notés (le plafond)", plafond, 1000},
+                       {"60 Mio de lignes valides (900 000 mots)", valides, 2000},
+                       {"60 Mio de lignes mal faites", mauvaises, 10000}};
 
     std::printf("lecture du fichier des notes partagées, processus entiers, médianes de %d paires\n\n",
                 Tours);
@@ -76,7 +85,7 @@ int main()
         const long pic =
             PicMemoire(lanceur, QStringList{QStringLiteral("env")} + variables + notes, temporaire.path());
         std::printf("%s (%.1f Mio)\n", c.nom, double(c.contenu.size()) / (1 << 20));
-        LignePaire("  lexique notes", p, "LC_ALL=C sort -u du même fichier", 1.0);
+        Ligne("  lexique notes", p, c.cibleMs);
         std::printf("  sortie %d ; pic de mémoire %.1f Mio (cible ≤ 200 Mio)%s\n", p.codeNous,
                     double(pic) / 1024.0, pic <= 200 * 1024 ? "" : "  ← au-dessus");
     }
@@ -99,7 +108,7 @@ int main()
     const long picNoter =
         PicMemoire(lanceur, QStringList{QStringLiteral("env")} + variables + noter, temporaire.path());
     std::printf("\nau plafond\n");
-    LignePaire("  lexique noter --partage (verrou tenu)", n, "LC_ALL=C sort -u du même fichier", 2.0);
+    Ligne("  lexique noter --partage (verrou tenu)", n, 1000);
     std::printf("  sortie %d ; pic de mémoire %.1f Mio (cible ≤ 200 Mio)%s\n", n.codeNous,
                 double(picNoter) / 1024.0, picNoter <= 200 * 1024 ? "" : "  ← au-dessus");
     Ecrire(dossier + QStringLiteral("g.qdo"),
@@ -120,7 +129,7 @@ int main()
         Tours);
     const long picRemplir =
         PicMemoire(lanceur, QStringList{QStringLiteral("env")} + variables + remplir, temporaire.path());
-    LignePaire("  lexique remplir (grille 2 × 2)", r, "LC_ALL=C sort -u du même fichier", 1.0);
+    Ligne("  lexique remplir (grille 2 × 2)", r, 1000);
     std::printf("  sortie %d ; pic de mémoire %.1f Mio (cible ≤ 200 Mio)%s\n", r.codeNous,
                 double(picRemplir) / 1024.0, picRemplir <= 200 * 1024 ? "" : "  ← au-dessus");
     return 0;
