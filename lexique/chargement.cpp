@@ -36,6 +36,10 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
         erreurs << commande << " : " << faute << "\n";
     if (!lecture.erreur.isEmpty())
         erreurs << commande << " : " << lecture.erreur << "\n";
+    // Un fichier de notes hors de ses bornes n'est pas lu : remplir sans lui changerait le résultat en
+    // silence.
+    if (lecture.horsBornes)
+        return false;
     g.notes = RangerLesNotes(g.index, lecture.notes,
                              besoins.formesRares
                                  ? FormesRaresDuLexique(g.index, CheminLexique(dossierCommun)).ensembles

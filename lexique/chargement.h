@@ -31,7 +31,7 @@ struct BesoinsDeLaCommande {
 };
 
 // Faux après avoir dit pourquoi sur « erreurs », au nom de la commande (« lexique remplir ») ; les lignes mal
-// faites des notes sont dites aussi, sans arrêter.
+// faites des notes sont dites aussi, sans arrêter ; un fichier de notes hors de ses bornes arrête.
 bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &commande,
                             const QString &cheminGrille, const BesoinsDeLaCommande &besoins,
                             GrilleEtLexique &g, QTextStream &erreurs);

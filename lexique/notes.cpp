@@ -4,6 +4,8 @@
 #include "normalisation.h"
 #include "notesmots.h"
 
+#include <QIODevice>
+
 int CommandeNoter(const QString &dossierCommun, const DemandeLexique &demande, QTextStream &sortie,
                   QTextStream &erreurs)
 {
@@ -37,7 +39,24 @@ int CommandeNotes(const QString &dossierCommun, QTextStream &sortie, QTextStream
     if (!lecture.erreur.isEmpty())
         erreurs << "lexique notes : " << lecture.erreur << '\n';
     erreurs.flush();
-    sortie << TexteDesNotes(lecture.notes);
+    // Par morceaux : au plafond des notes, le texte entier et sa copie en UTF-16 doubleraient la mémoire. Les
+    // lignes sont en ASCII : elles vont telles quelles à l'appareil de la sortie quand elle en a un.
+    sortie.flush();
+    QIODevice *appareil = sortie.device();
+    QByteArray morceau;
+    const auto envoyer = [&] {
+        if (appareil)
+            appareil->write(morceau);
+        else
+            sortie << morceau;
+        morceau.clear();
+    };
+    for (const auto &[mot, note] : lecture.notes) {
+        AjouterLigneDeNote(morceau, mot, note);
+        if (morceau.size() >= (1 << 16))
+            envoyer();
+    }
+    envoyer();
     sortie.flush();
     if (!lecture.erreur.isEmpty())
         return SortieErreur;

@@ -94,3 +94,41 @@ bool OuvrirFichierOrdinaire(QFile &fichier, QString &raison)
     return false;
 #endif
 }
+
+bool OuvrirFichierDeLUtilisateur(QFile &fichier, const QString &chemin, QString &raison)
+{
+#ifdef Q_OS_UNIX
+    errno = 0;
+    const int fd =
+        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        raison =
+            errno == ELOOP ? QStringLiteral("C'est un lien : il n'est pas suivi.") : RaisonSysteme(errno);
+        return false;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) {
+        raison = RaisonSysteme(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid()) {
+        raison = !S_ISREG(etat.st_mode)
+                     ? Refus(NatureDuMode(etat.st_mode))
+                     : QStringLiteral("Il appartient à l'utilisateur n° %1, pas à vous.").arg(etat.st_uid);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fichier.setFileName(chemin);
+    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        raison = fichier.errorString();
+        return false;
+    }
+    return true;
+#else
+    fichier.setFileName(chemin);
+    return OuvrirFichierOrdinaire(fichier, raison);
+#endif
+}

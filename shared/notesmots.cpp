@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -42,8 +43,63 @@ QString LireLigne(QByteArrayView ligne, QByteArray &mot, Note &note)
     return {};
 }
 
+bool EstBlanc(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView SansBlancs(QByteArrayView v)
+{
+    while (!v.isEmpty() && EstBlanc(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && EstBlanc(v.back()))
+        v.chop(1);
+    return v;
+}
+
+// La ligne telle que « noter » l'écrit (un mot en lettres ASCII, sa note) se lit sans passer par l'UTF-16 :
+// c'est ce qui rend rapide la lecture d'un gros fichier. Faux quand il faut la lecture complète (accents,
+// séparateurs, faute) : elle donne alors le même mot.
+bool LireLigneSimple(QByteArrayView ligne, QByteArray &mot, Note &note)
+{
+    const qsizetype tab = ligne.indexOf('\t');
+    if (tab < 0)
+        return false;
+    const QByteArrayView saisie = SansBlancs(ligne.first(tab));
+    const QByteArrayView nom = SansBlancs(ligne.sliced(tab + 1));
+    if (saisie.isEmpty() || saisie.size() > IndexLexique::LongueurMax)
+        return false;
+    bool trouvee = false;
+    for (const auto &[n, texte] : Noms)
+        if (nom == QByteArrayView(texte)) {
+            note = n;
+            trouvee = true;
+        }
+    if (!trouvee)
+        return false;
+    mot.resize(saisie.size());
+    char *p = mot.data();
+    for (const char c : saisie) {
+        if (c >= 'a' && c <= 'z')
+            *p++ = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            *p++ = c;
+        else
+            return false;
+    }
+    return true;
+}
+
+QString NombreEnClair(qint64 n)
+{
+    return QLocale(QLocale::French).toString(n);
+}
+
 // « fautives » reçoit les lignes mal faites telles quelles, pour que la réécriture n'en perde aucune.
-bool LireContenu(const QString &chemin, LectureNotes &lecture, std::vector<QByteArray> *fautives)
+// « budget » : les mots notés que la lecture peut encore prendre ; « horsBudget » dit pourquoi il est
+// moindre que NotesMax quand il l'est.
+bool LireContenu(const QString &chemin, LectureNotes &lecture, std::vector<QByteArray> *fautives,
+                 qint64 budget = NotesMax, const QString &horsBudget = {})
 {
     if (NomLibre(chemin))
         return true;
@@ -53,32 +109,66 @@ bool LireContenu(const QString &chemin, LectureNotes &lecture, std::vector<QByte
         lecture.erreur = QStringLiteral("« %1 » ne se lit pas : %2").arg(chemin, raison);
         return false;
     }
-    if (fichier.size() > TailleMaxNotes) {
-        lecture.erreur = QStringLiteral("« %1 » est trop grand pour un fichier de notes").arg(chemin);
+    const auto refuser = [&](const QString &pourquoi) {
+        lecture.erreur = QStringLiteral("« %1 » %2 ; aucune de ses notes n'est prise.").arg(chemin, pourquoi);
+        lecture.horsBornes = true;
+        lecture.notes.clear();
+        if (fautives)
+            fautives->clear();
         return false;
-    }
+    };
+    const QString trop = QStringLiteral("est trop grand pour un fichier de notes (plus de %1 octets)")
+                             .arg(NombreEnClair(TailleMaxNotes));
+    if (fichier.size() > TailleMaxNotes)
+        return refuser(trop);
     const QString nom = QFileInfo(chemin).fileName();
-    LecteurLignes lecteur(fichier, 1 << 16);
+    LecteurLignes lecteur(fichier, 1 << 20, LigneMaxNotes);
     QByteArrayView ligne;
+    qint64 mauvaises = 0;
+    QByteArray mot;
     while (lecteur.suivante(ligne)) {
         if (lecteur.numero() == 1)
             ligne = SansMarqueDOrdre(ligne);
-        if (ligne.trimmed().isEmpty())
-            continue;
-        QByteArray mot;
         Note note = Note::Neutre;
-        if (const QString faute = LireLigne(ligne, mot, note); !faute.isEmpty()) {
-            lecture.fautes << QStringLiteral("%1, ligne %2 : %3").arg(nom).arg(lecteur.numero()).arg(faute);
-            if (fautives)
-                fautives->push_back(ligne.toByteArray());
-            continue;
+        if (!LireLigneSimple(ligne, mot, note)) {
+            if (ligne.trimmed().isEmpty())
+                continue;
+            if (const QString faute = LireLigne(ligne, mot, note); !faute.isEmpty()) {
+                if (++mauvaises > FautesMax)
+                    return refuser(QStringLiteral("a plus de %1 lignes mal faites (lecture arrêtée à la "
+                                                  "ligne %2) : ce n'est pas un fichier de notes")
+                                       .arg(NombreEnClair(FautesMax))
+                                       .arg(lecteur.numero()));
+                if (mauvaises <= FautesDites)
+                    lecture.fautes
+                        << QStringLiteral("%1, ligne %2 : %3").arg(nom).arg(lecteur.numero()).arg(faute);
+                if (fautives)
+                    fautives->push_back(ligne.toByteArray());
+                continue;
+            }
         }
-        lecture.notes[mot] = note;
+        // Le fichier que « noter » écrit est rangé : chaque mot se pose à la fin de la carte, sans recherche.
+        lecture.notes.insert_or_assign(lecture.notes.end(), std::move(mot), note);
+        mot = QByteArray();
+        if (qint64(lecture.notes.size()) > budget)
+            return refuser(horsBudget.isEmpty()
+                               ? QStringLiteral("tient plus de %1 mots notés, la borne d'un fichier de notes")
+                                     .arg(NombreEnClair(NotesMax))
+                               : QStringLiteral("dépasse, %1, la borne de %2 mots notés")
+                                     .arg(horsBudget, NombreEnClair(NotesMax)));
+        // Un fichier qui grandit pendant qu'on le lit ne tient pas la lecture plus longtemps que sa borne.
+        if (lecteur.octetsLus() > TailleMaxNotes)
+            return refuser(trop);
     }
     if (lecteur.erreur().existe()) {
-        lecture.erreur = QStringLiteral("« %1 » : %2").arg(chemin, lecteur.erreur().texte());
-        return false;
+        QString pourquoi = lecteur.erreur().texte();
+        if (pourquoi.endsWith(QLatin1Char('.')))
+            pourquoi.chop(1);
+        return refuser(QStringLiteral(": %1").arg(pourquoi));
     }
+    if (mauvaises > FautesDites)
+        lecture.fautes << QStringLiteral("%1 : %2 autres lignes mal faites, non détaillées")
+                              .arg(nom, NombreEnClair(mauvaises - FautesDites));
     return true;
 }
 } // namespace
@@ -108,11 +198,22 @@ LectureNotes LireNotes(const QString &chemin)
     return lecture;
 }
 
+void AjouterLigneDeNote(QByteArray &texte, const QByteArray &mot, Note note)
+{
+    texte += mot;
+    texte += '\t';
+    for (const auto &[n, nom] : Noms)
+        if (n == note)
+            texte += nom;
+    texte += '\n';
+}
+
 QByteArray TexteDesNotes(const CarteNotes &notes)
 {
     QByteArray texte;
+    texte.reserve(qsizetype(notes.size()) * 16);
     for (const auto &[mot, note] : notes)
-        texte += mot + '\t' + NomDeNote(note).toLatin1() + '\n';
+        AjouterLigneDeNote(texte, mot, note);
     return texte;
 }
 
@@ -123,13 +224,26 @@ QString DossierNotesUtilisateur()
 
 LectureNotes NotesEnVigueur(const QString &dossierCommun)
 {
-    LectureNotes partagees = LireNotes(dossierCommun + QString::fromUtf8(NomFichierNotesPartagees));
     LectureNotes lecture = LireNotes(DossierNotesUtilisateur() + QString::fromUtf8(NomFichierNotes));
-    for (const auto &[mot, note] : partagees.notes)
-        lecture.notes.emplace(mot, note); // la note de l'utilisateur, quand il y en a une, reste
+    // Les deux fichiers ensemble tiennent dans la borne : la mémoire aussi.
+    const qint64 siens = qint64(lecture.notes.size());
+    LectureNotes partagees;
+    LireContenu(dossierCommun + QString::fromUtf8(NomFichierNotesPartagees), partagees, nullptr,
+                NotesMax - siens,
+                siens > 0 ? QStringLiteral("avec celles de l'utilisateur (%1)").arg(NombreEnClair(siens))
+                          : QString());
+    // La note de l'utilisateur, quand il y en a une, l'emporte ; la plus petite carte entre dans la plus
+    // grande (un million de notes partagées ne se réinsèrent pas une à une).
+    if (partagees.notes.size() > lecture.notes.size()) {
+        for (auto &[mot, note] : lecture.notes)
+            partagees.notes.insert_or_assign(mot, note);
+        lecture.notes.swap(partagees.notes);
+    } else
+        lecture.notes.merge(partagees.notes);
     lecture.fautes = partagees.fautes + lecture.fautes;
     if (lecture.erreur.isEmpty())
         lecture.erreur = partagees.erreur;
+    lecture.horsBornes = lecture.horsBornes || partagees.horsBornes;
     return lecture;
 }
 
@@ -149,6 +263,11 @@ QString Noter(const QString &dossier, const QString &nomFichier, const QByteArra
     std::vector<QByteArray> fautives;
     if (!LireContenu(chemin, lecture, &fautives))
         return lecture.erreur;
+    if (qint64(lecture.notes.size()) >= NotesMax && !lecture.notes.count(mot))
+        return QStringLiteral(
+                   "« %1 » tient déjà %2 mots notés, la borne d'un fichier de notes ; rien n'a été "
+                   "écrit")
+            .arg(chemin, NombreEnClair(NotesMax));
     lecture.notes[mot] = note;
     QByteArray texte = TexteDesNotes(lecture.notes);
     for (const QByteArray &ligne : fautives)

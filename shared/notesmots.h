@@ -27,12 +27,26 @@ struct LectureNotes {
     CarteNotes notes;
     QStringList fautes; // « preferences.txt, ligne 3 : … »
     QString erreur;     // le fichier existe mais ne se lit pas
+    // Le fichier passe une des bornes ci-dessous : aucune de ses notes n'est prise, et une commande qui en
+    // a besoin refuse plutôt que de remplir sans elles.
+    bool horsBornes = false;
 };
+
+// Tout membre du groupe peut écrire le fichier des notes partagées : sa lecture est bornée en mémoire et en
+// temps. Au-delà de NotesMax mots notés (les deux fichiers ensemble) ou de FautesMax lignes mal faites, il
+// n'est pas lu ; seules les FautesDites premières lignes mal faites sont dites une à une.
+constexpr qint64 NotesMax = 1000000;
+constexpr int FautesMax = 1000;
+constexpr int FautesDites = 10;
+// Un mot de LongueurMax lettres, accents et séparateurs compris, tient bien en deçà.
+constexpr qsizetype LigneMaxNotes = 4096;
 
 // « MOT<TAB>note » par ligne, en UTF-8 ; le mot est normalisé comme au lexique. Un fichier absent ne donne
 // aucune note et aucune faute.
 LectureNotes LireNotes(const QString &chemin);
 QByteArray TexteDesNotes(const CarteNotes &notes);
+// La ligne « MOT<TAB>note » d'un mot, ajoutée au texte : pour écrire un million de notes par morceaux.
+void AjouterLigneDeNote(QByteArray &texte, const QByteArray &mot, Note note);
 
 // Le dossier des notes de l'utilisateur : $XDG_DATA_HOME/quadri/, sinon ~/.local/share/quadri/.
 QString DossierNotesUtilisateur();

@@ -215,8 +215,8 @@ void TestNotesMots::formesRares()
         QVERIFY2(!Rare(index, rares, courant), courant);
 }
 
-// Le cache relu donne les mêmes formes que le calcul, même quand ses lignes ne suivent plus l'ordre de
-// l'index ou qu'un mot n'est plus au lexique ; un lexique changé le fait refaire.
+// Le cache relu donne les mêmes formes que le calcul ; retouché (ses lignes dans un autre ordre, un mot qui
+// n'est pas au lexique), il est refait, et donne encore les mêmes ; un lexique changé le fait refaire.
 void TestNotesMots::formesRaresGardeesEnCache()
 {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dossier_.path() + QStringLiteral("/cache")));
@@ -232,7 +232,9 @@ void TestNotesMots::formesRaresGardeesEnCache()
     QVERIFY(cache.open(QIODevice::ReadOnly));
     QList<QByteArray> lignes = cache.readAll().split('\n');
     cache.close();
-    QCOMPARE(lignes.size(), calculees.nombre + 2); // l'empreinte, les mots, la fin de la dernière ligne
+    // L'empreinte, les mots, le compte et l'empreinte des mots, la fin de la dernière ligne.
+    QCOMPARE(lignes.size(), calculees.nombre + 3);
+    QVERIFY(lignes.at(lignes.size() - 2).startsWith("fin " + QByteArray::number(calculees.nombre) + ' '));
     std::reverse(lignes.begin() + 1, lignes.end());
     lignes.insert(2, "ZZZZZ");
     Ecrire(CheminCacheFormesRares(), lignes.join('\n'));

@@ -2,17 +2,21 @@
 
 #include "conjugaison.h"
 #include "dossiers.h"
-#include "ecriturefichier.h"
 #include "fichierlexique.h"
+#include "fichierordinaire.h"
 #include "normalisation.h"
 #include "tableconjugaison.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool CelluleRare(int cellule)
 {
@@ -229,8 +233,9 @@ FormesRares TrouverFormesRares(const IndexLexique &index)
 }
 
 namespace {
-// La règle change-t-elle, le cache d'avant ne vaut plus : ce numéro est dans son en-tête.
-constexpr int VersionDeLaRegle = 1;
+// La règle ou la forme du cache change-t-elle, le cache d'avant ne vaut plus : ce numéro est dans son
+// en-tête. 2 : la dernière ligne porte le compte et l'empreinte des mots.
+constexpr int VersionDeLaRegle = 2;
 constexpr qint64 TailleMaxCache = 64 << 20;
 
 // Ce qui distingue un état du lexique d'un autre : remplacé, réécrit ou retouché.
@@ -247,13 +252,22 @@ QByteArray EmpreinteDuLexique(const QString &chemin)
            QByteArray::number(qint64(etat.st_ctim.tv_nsec));
 }
 
+// La dernière ligne du cache : le nombre de mots et l'empreinte de leurs lignes, chacune avec sa fin.
+QByteArray LigneDeControle(qint64 nombre, QCryptographicHash &empreinte)
+{
+    return "fin " + QByteArray::number(nombre) + ' ' + empreinte.result().toHex();
+}
+
+// Un cache tronqué, retouché ou forgé (un mot hors du lexique, un compte ou une empreinte qui ne va pas)
+// n'est pas cru : faux, et les formes sont recalculées.
 bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLexique &index,
                FormesRares &formes)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > TailleMaxCache)
+    QFile fichier;
+    QString raison;
+    if (!OuvrirFichierDeLUtilisateur(fichier, chemin, raison) || fichier.size() > TailleMaxCache)
         return false;
-    LecteurLignes lecteur(fichier, 1 << 20);
+    LecteurLignes lecteur(fichier, 1 << 20, IndexLexique::LongueurMaxLigne);
     QByteArrayView ligne;
     if (!lecteur.suivante(ligne) || ligne != empreinte)
         return false;
@@ -261,24 +275,64 @@ bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLe
     for (int l = 1; l <= IndexLexique::LongueurMax; ++l)
         if (const IndexLexique::Bloc *b = index.bloc(l))
             formes.ensembles[std::size_t(l)].assign(std::size_t(b->mots64), 0);
+    QCryptographicHash controle(QCryptographicHash::Sha256);
+    QByteArray fin;
     // Le cache suit l'ordre de l'index, longueur après longueur : on avance dans le bloc plutôt que de
     // chercher chaque mot ; un mot hors de cet ordre passe par la recherche ordinaire.
     std::vector<int> curseurs(IndexLexique::LongueurMax + 1, 0);
+    qint64 lignes = 0;
     while (lecteur.suivante(ligne)) {
+        if (!fin.isEmpty())
+            return false; // rien après la ligne de contrôle
+        if (ligne.startsWith("fin ")) {
+            fin = ligne.toByteArray();
+            continue;
+        }
+        controle.addData(ligne);
+        controle.addData("\n");
+        ++lignes;
         const IndexLexique::Bloc *b = index.bloc(int(ligne.size()));
         if (!b)
-            continue;
+            return false;
         int &curseur = curseurs[std::size_t(ligne.size())];
         while (curseur < b->nombre && b->mot(curseur).compare(ligne) < 0)
             ++curseur;
         const int rang =
             curseur < b->nombre && b->mot(curseur) == ligne ? curseur++ : RangDuMot(index, ligne);
         if (rang < 0)
-            continue;
-        Poser(formes.ensembles, int(ligne.size()), rang);
-        ++formes.nombre;
+            return false;
+        std::uint64_t &bits = formes.ensembles[std::size_t(ligne.size())][std::size_t(rang / 64)];
+        formes.nombre += !(bits >> (rang % 64) & 1);
+        bits |= std::uint64_t(1) << (rang % 64);
     }
-    return !lecteur.erreur().existe();
+    return !lecteur.erreur().existe() && formes.nombre == lignes && fin == LigneDeControle(lignes, controle);
+}
+
+// Le cache se remplace d'un seul renommage, depuis un nom à part créé exclusivement et sans suivre de lien :
+// un tube ou un lien planté sous son nom est remplacé, jamais ouvert. Droits selon l'umask de l'utilisateur.
+bool GarderEnCache(const QString &chemin, const QByteArray &texte)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    const QByteArray aPart = nom + ".tmp." + QByteArray::number(qint64(::getpid()));
+    ::unlink(aPart.constData()); // le reste d'un programme tué qui avait ce numéro
+    const int d = ::open(aPart.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (d < 0)
+        return false;
+    bool ecrit = true;
+    for (qsizetype fait = 0; ecrit && fait < texte.size();) {
+        const ssize_t n = ::write(d, texte.constData() + fait, std::size_t(texte.size() - fait));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ecrit = n > 0;
+        fait += n > 0 ? qsizetype(n) : 0;
+    }
+    ecrit = ecrit && ::fsync(d) == 0;
+    ecrit = ::close(d) == 0 && ecrit;
+    if (!ecrit || ::rename(aPart.constData(), nom.constData()) != 0) {
+        ::unlink(aPart.constData());
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -298,12 +352,19 @@ FormesRares FormesRaresDuLexique(const IndexLexique &index, const QString &chemi
     if (empreinte.isEmpty() || !QDir().mkpath(QFileInfo(chemin).absolutePath()))
         return formes;
     QByteArray texte = empreinte + '\n';
+    QCryptographicHash controle(QCryptographicHash::Sha256);
+    qint64 nombre = 0;
     for (int l = 1; l <= IndexLexique::LongueurMax; ++l) {
         const IndexLexique::Bloc *b = index.bloc(l);
         for (int i = 0; b && i < b->nombre; ++i)
-            if (formes.ensembles[std::size_t(l)][std::size_t(i / 64)] >> (i % 64) & 1)
+            if (formes.ensembles[std::size_t(l)][std::size_t(i / 64)] >> (i % 64) & 1) {
+                const qsizetype debut = texte.size();
                 texte += b->mot(i).toByteArray() + '\n';
+                controle.addData(QByteArrayView(texte).sliced(debut));
+                ++nombre;
+            }
     }
-    EcrireDUnCoup(chemin, texte);
+    texte += LigneDeControle(nombre, controle) + '\n';
+    GarderEnCache(chemin, texte);
     return formes;
 }

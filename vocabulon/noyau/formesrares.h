@@ -24,6 +24,8 @@ bool CelluleRare(int cellule);
 
 // Les formes rares du lexique « cheminLexique », lu dans « index » : tirées du cache de l'utilisateur
 // ($XDG_CACHE_HOME/quadri/formesrares.txt) quand il a été fait pour ce même fichier, sinon trouvées puis
-// gardées dans le cache. Un cache illisible ou impossible à écrire ne coûte que le calcul.
+// gardées dans le cache. Un cache illisible ou impossible à écrire ne coûte que le calcul ; il n'est cru
+// qu'ouvert sans suivre de lien ni attendre, fichier ordinaire de l'utilisateur, son compte et l'empreinte
+// de ses mots (sa dernière ligne) justes : tronqué ou forgé, il est recalculé.
 FormesRares FormesRaresDuLexique(const IndexLexique &index, const QString &cheminLexique);
 QString CheminCacheFormesRares();
