@@ -52,6 +52,7 @@ PagesAPublier MettreEnPagesAPublier(const QPaintDevice &appareil, const GrilleAI
     // Une taille choisie que la page ne reçoit pas est ramenée à la plus grande qui tient, et on le dit.
     const double choisie = caseMm > 0 ? caseMm : grille.CaseMm;
     const std::int32_t dpi = appareil.logicalDpiX();
+    r.caseMm = pages.tCasImp * 25.4 / dpi;
     if (choisie > 0 && pages.tCasImp > 0 && pages.tCasImp < PointsPourMm(choisie, dpi))
         r.avertissement =
             QStringLiteral("des cases de %1 mm ne tiennent pas sur la page : elles font %2 mm.")
@@ -82,6 +83,18 @@ PagesAPublier MettreEnPagesAPublier(const QPaintDevice &appareil, const GrilleAI
     }
     r.pages = std::move(pages.pages);
     return r;
+}
+
+double CaseMaxDuPdf(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions)
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&tampon);
+    pdf.setResolution(600);
+    MettreEnPageA4(pdf);
+    const PagesAPublier pages =
+        MettreEnPagesAPublier(pdf, grille, definitions, PlaceSolution::Aucune, TailleCaseChoisieMax);
+    return std::floor(pages.caseMm * 10.0) / 10.0;
 }
 
 QByteArray PdfDeLaGrille(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions,

@@ -20,11 +20,15 @@ struct PagesAPublier {
     std::vector<MiseEnPage> pages;
     QString raison;        // vide quand les pages sont faites
     QString avertissement; // ce que la page n'a pas pu suivre (une taille de case trop grande), sinon vide
+    double caseMm = 0.0;   // la taille des cases de la grille sur la page
 };
 // « caseMm » : la taille des cases choisie (0 : celle de la grille, ou celle que la page permet).
 PagesAPublier MettreEnPagesAPublier(const QPaintDevice &appareil, const GrilleAImprimer &grille,
                                     const DefinitionsAImprimer &definitions, PlaceSolution solution,
                                     double caseMm = 0.0);
+
+// La plus grande case, en millimètres, que la page du PDF reçoit pour cette grille.
+double CaseMaxDuPdf(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions);
 
 // La page du PDF : A4 en portrait, dix millimètres de marge.
 void MettreEnPageA4(QPagedPaintDevice &appareil);
