@@ -18,13 +18,16 @@ int CommandeExporter(const DemandeLexique &demande, QTextStream &sortie, QTextSt
                                     : demande.solutionDessous ? PlaceSolution::SousLaGrille
                                     : demande.solution        ? PlaceSolution::PageAPart
                                                               : PlaceSolution::Aucune;
-                                QString pourquoi;
+                                QString pourquoi, avertissement;
                                 const QByteArray pdf =
                                     PdfDeLaGrille(GrilleDuDocument(document, grille.absoluteFilePath()),
                                                   {document.definitionsH, document.definitionsV}, place,
-                                                  titre, pourquoi, demande.caseMm);
+                                                  titre, pourquoi, demande.caseMm, &avertissement);
                                 if (pdf.isEmpty())
                                     raison = QStringLiteral("le PDF n'a pas pu être fait : ") + pourquoi;
+                                // Le PDF se fait quand même, à la plus grande case qui tient : on le dit.
+                                else if (!avertissement.isEmpty())
+                                    erreurs << "lexique exporter : attention, " << avertissement << "\n";
                                 return pdf;
                             });
 }

@@ -138,9 +138,11 @@ void TForm1::CreerMenus()
     menus_.MenuGrilleVide->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     menus_.MenuGrilleComplete = menus_.MenuImprimer->addAction(QStringLiteral("Grille complétée"));
     menus_.MenuGrilleComplete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    menus_.MenuPageComplete = menus_.MenuImprimer->addAction(PageCompleteCommeLePdf);
     menus_.MenuApercu = menus_.MenuFichier->addMenu(QStringLiteral("Aperçu avant impression"));
     menus_.MenuApercuVide = menus_.MenuApercu->addAction(QStringLiteral("Grille vide et cases noires"));
     menus_.MenuApercuComplete = menus_.MenuApercu->addAction(QStringLiteral("Grille complétée"));
+    menus_.MenuApercuPageComplete = menus_.MenuApercu->addAction(PageCompleteCommeLePdf);
     menus_.MenuFichier->addSeparator();
     menus_.MenuExporterPdf = menus_.MenuFichier->addAction(QStringLiteral("Exporter en PDF…"));
     menus_.MenuExporterPageWeb = menus_.MenuFichier->addAction(QStringLiteral("Exporter en page web…"));
@@ -241,6 +243,10 @@ void TForm1::CreerMenus()
     connect(menus_.MenuGrilleComplete, &QAction::triggered, this, &TForm1::MenuGrilleCompleteClick);
     connect(menus_.MenuApercuVide, &QAction::triggered, this, [this] { ApercuDeLaGrille(false); });
     connect(menus_.MenuApercuComplete, &QAction::triggered, this, [this] { ApercuDeLaGrille(true); });
+    connect(menus_.MenuPageComplete, &QAction::triggered, this,
+            [this] { ImprimerLaPage(PageImprimee::CommeLePdf); });
+    connect(menus_.MenuApercuPageComplete, &QAction::triggered, this,
+            [this] { ApercuDeLaPage(PageImprimee::CommeLePdf); });
     connect(menus_.MenuExporterPdf, &QAction::triggered, this, &TForm1::ExporterEnPdf);
     connect(menus_.MenuExporterIpuz, &QAction::triggered, this, &TForm1::ExporterEnIpuz);
     connect(menus_.MenuExporterPageWeb, &QAction::triggered, this, &TForm1::ExporterEnPageWeb);

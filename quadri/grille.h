@@ -66,6 +66,10 @@ public:
     void MenuGrilleCompleteClick();
     void ImprimerLaGrille(bool AvecLeslettres);
     void ApercuDeLaGrille(bool AvecLeslettres);
+    // Les trois pages de Fichier › Imprimer et › Aperçu avant impression.
+    enum class PageImprimee { Vide, Complete, CommeLePdf };
+    void ImprimerLaPage(PageImprimee page);
+    void ApercuDeLaPage(PageImprimee page);
     // Fichier › Exporter en PDF… : la page de la grille et de ses définitions, la solution en option.
     void ExporterEnPdf();
     // Fichier › Exporter au format ipuz… et Importer un fichier ipuz… : le format ouvert d'échange.
@@ -235,10 +239,10 @@ private:
     GrilleAImprimer GrilleImprimee() const;
     QString TitreAExporter() const;
     QString CheminAExporter(const QString &extension) const;
-    void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
+    bool EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
                       bool feminin = false);
     void AnnoncerEcrit(const QString &texte);
-    bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
+    bool PeindreLaPage(QPrinter &imprimante, PageImprimee page) const;
     QMargins BordDuBureau() const;
     QSize PlaceDeLaFenetre() const;
     std::int32_t TaillePoliceALEcran() const;

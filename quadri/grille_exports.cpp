@@ -1,6 +1,7 @@
 // La fenêtre de la grille : les exports d'une grille à publier, l'import d'une grille d'un autre programme.
 #include "grille.h"
 
+#include "boiteexportpdf.h"
 #include "dialogues.h"
 #include "ecriturefichier.h"
 #include "erreurs.h"
@@ -23,16 +24,17 @@ const QString FiltreIpuz = QStringLiteral("Fichiers ipuz|*.ipuz");
 } // namespace
 
 // Écrit un export d'un seul coup ; l'échec se dit, le fichier d'avant reste entier.
-void TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi, bool feminin)
+bool TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi, bool feminin)
 {
     const QString ecrit = feminin ? QStringLiteral("écrite") : QStringLiteral("écrit");
     const BilanEcriture bilan = EcrireDUnCoup(nom, contenu);
     if (!bilan.faite) {
         dialogues_.rapporterErreur(
             nom, QStringLiteral("%1 n'a pas pu être %2 : %3.").arg(quoi, ecrit, bilan.raison()));
-        return;
+        return false;
     }
     AnnoncerEcrit(QStringLiteral("%1 est %2 : %3").arg(quoi, ecrit, QDir::toNativeSeparators(nom)));
+    return true;
 }
 
 // Au pied de la grille, sans rien changer à la taille de la fenêtre ; l'annonce s'efface d'elle-même.
@@ -62,32 +64,30 @@ void TForm1::ExporterEnPdf()
     if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
-    const Dialogues::Reponse solution = dialogues_.question(
-        QStringLiteral("Exporter en PDF"), QStringLiteral("Ajouter la solution (la grille complétée) ?"));
-    if (solution == Dialogues::Reponse::Annuler)
+    const DefinitionsAImprimer definitions{grille_.definitionsH(), grille_.definitionsV()};
+    // Une seule boîte, ouverte sur le choix de la fois d'avant, qui le garde pour la suivante.
+    BoiteExportPdf boite(this, poste_.exportPdf(), CaseMaxDuPdf(GrilleImprimee(), definitions));
+    if (dialogues_.executer(boite) != ResultatOk)
         return;
-    // Sur une page à elle, ou en petit et à l'envers sous la grille, comme dans les magazines.
-    PlaceSolution place = PlaceSolution::Aucune;
-    if (solution == Dialogues::Reponse::Oui)
-        place =
-            dialogues_.choisir(QStringLiteral("Exporter en PDF"), QStringLiteral("Où mettre la solution ?"),
-                               QStringLiteral("Sur une page à part"),
-                               QStringLiteral("En petit, à l'envers, sous la grille"), true)
-                ? PlaceSolution::PageAPart
-                : PlaceSolution::SousLaGrilleRenversee;
+    const ChoixExportPdf choix = boite.choix();
+    QString erreurReglage;
+    if (!poste_.garderExportPdf(choix, erreurReglage))
+        SignalerStockage(erreurReglage);
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter en PDF"), QStringLiteral(".pdf"),
                                                    QStringLiteral("Documents PDF|*.pdf"),
                                                    CheminAExporter(QStringLiteral(".pdf")));
     if (nom.isEmpty())
         return;
-    QString raison;
-    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), {grille_.definitionsH(), grille_.definitionsV()},
-                                         place, TitreAExporter(), raison);
+    QString raison, avertissement;
+    const QByteArray pdf = PdfDeLaGrille(GrilleImprimee(), definitions, PlaceSolution(choix.solution),
+                                         TitreAExporter(), raison, choix.caseMm, &avertissement);
     if (pdf.isEmpty()) {
         dialogues_.rapporterErreur(nom, QStringLiteral("Le PDF n'a pas pu être fait : %1").arg(raison));
         return;
     }
-    EcrireExport(nom, pdf, QStringLiteral("Le PDF"));
+    // Une taille de case que la page ne reçoit pas se dit au pied de la fenêtre, avec ce qui est écrit.
+    if (EcrireExport(nom, pdf, QStringLiteral("Le PDF")) && !avertissement.isEmpty())
+        AnnoncerEcrit(lbEcrit_->text() + QStringLiteral(" ; ") + avertissement);
 }
 
 void TForm1::ExporterEnIpuz()

@@ -1,7 +1,8 @@
-// La fenêtre de la grille : l'impression sur une page, vide avec ses cases noires ou complétée.
+// La fenêtre de la grille : l'impression, vide avec ses cases noires, complétée, ou la page même du PDF.
 #include "grille.h"
 
 #include "dialogues.h"
+#include "exportpdf.h"
 #include "peindremiseenpage.h"
 
 #include <QDir>
@@ -14,10 +15,10 @@
 void TForm1::ActualiserCommandes()
 {
     const bool actif = !VocabulonOuvert();
-    for (QAction *commande :
-         {menus_.MenuGrilleVide, menus_.MenuGrilleComplete, menus_.MenuApercuVide, menus_.MenuApercuComplete,
-          menus_.MenuExporterPdf, menus_.MenuExporterIpuz, menus_.MenuExporterPageWeb,
-          menus_.MenuRemplirGrille, menus_.MenuRemplirZone, menus_.MenuProprietes})
+    for (QAction *commande : {menus_.MenuGrilleVide, menus_.MenuGrilleComplete, menus_.MenuPageComplete,
+                              menus_.MenuApercuVide, menus_.MenuApercuComplete, menus_.MenuApercuPageComplete,
+                              menus_.MenuExporterPdf, menus_.MenuExporterIpuz, menus_.MenuExporterPageWeb,
+                              menus_.MenuRemplirGrille, menus_.MenuRemplirZone, menus_.MenuProprietes})
         commande->setEnabled(grille_.existe() && actif);
     menus_.MenuAnnulerSaisie->setEnabled(grille_.existe() && actif && session_.historique().peutAnnuler());
     menus_.MenuRetablir->setEnabled(grille_.existe() && actif && session_.historique().peutRetablir());
@@ -84,25 +85,46 @@ QString TForm1::CheminAExporter(const QString &extension) const
            extension;
 }
 
-// La grille et ses définitions sur la même page (ou les suivantes quand elles n'y tiennent pas).
-bool TForm1::PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const
+// La grille et ses définitions sur la même page (ou les suivantes quand elles n'y tiennent pas) ; ou la page
+// même du PDF, avec la solution là où la boîte « Exporter en PDF » l'a mise la dernière fois.
+bool TForm1::PeindreLaPage(QPrinter &imprimante, PageImprimee page) const
 {
-    const PagesImprimees pages = MettreEnPagesSur(
-        imprimante, GrilleImprimee(), {grille_.definitionsH(), grille_.definitionsV()}, AvecLeslettres);
+    const DefinitionsAImprimer definitions{grille_.definitionsH(), grille_.definitionsV()};
+    if (page == PageImprimee::CommeLePdf) {
+        const ChoixExportPdf choix = poste_.exportPdf();
+        const PagesAPublier pages = MettreEnPagesAPublier(imprimante, GrilleImprimee(), definitions,
+                                                          PlaceSolution(choix.solution), choix.caseMm);
+        return pages.raison.isEmpty() && ImprimerPages(imprimante, pages.pages);
+    }
+    const PagesImprimees pages =
+        MettreEnPagesSur(imprimante, GrilleImprimee(), definitions, page == PageImprimee::Complete);
     return pages.completes && ImprimerPages(imprimante, pages.pages);
 }
 
 void TForm1::ImprimerLaGrille(bool AvecLeslettres)
+{
+    ImprimerLaPage(AvecLeslettres ? PageImprimee::Complete : PageImprimee::Vide);
+}
+
+void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
+{
+    ApercuDeLaPage(AvecLeslettres ? PageImprimee::Complete : PageImprimee::Vide);
+}
+
+void TForm1::ImprimerLaPage(PageImprimee page)
 {
     if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
+    // La page du PDF se compose sur la feuille du PDF : A4, dix millimètres de marge.
+    if (page == PageImprimee::CommeLePdf)
+        MettreEnPageA4(imprimante);
     QPrintDialog Pdl(&imprimante, this);
     if (dialogues_.executer(Pdl) != ResultatOk)
         return;
-    if (!PeindreLaGrille(imprimante, AvecLeslettres)) {
+    if (!PeindreLaPage(imprimante, page)) {
         const QString cible =
             imprimante.outputFileName().isEmpty() ? imprimante.printerName() : imprimante.outputFileName();
         dialogues_.rapporterErreur(cible, QStringLiteral("L'impression de la grille n'a pas pu se faire."));
@@ -110,16 +132,18 @@ void TForm1::ImprimerLaGrille(bool AvecLeslettres)
 }
 
 // La page telle qu'elle s'imprimera, par la même mise en page.
-void TForm1::ApercuDeLaGrille(bool AvecLeslettres)
+void TForm1::ApercuDeLaPage(PageImprimee page)
 {
     if (!grille_.existe())
         return;
     PrendreDefinitionEnCours();
     QPrinter imprimante(QPrinter::HighResolution);
     PreparerImprimante(imprimante);
+    if (page == PageImprimee::CommeLePdf)
+        MettreEnPageA4(imprimante);
     QPrintPreviewDialog apercu(&imprimante, this);
     apercu.setWindowTitle(QStringLiteral("Aperçu avant impression"));
     connect(&apercu, &QPrintPreviewDialog::paintRequested, this,
-            [this, AvecLeslettres](QPrinter *page) { PeindreLaGrille(*page, AvecLeslettres); });
+            [this, page](QPrinter *feuille) { PeindreLaPage(*feuille, page); });
     dialogues_.executer(apercu);
 }

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 
+// Le troisième article de Fichier › Imprimer et de Fichier › Aperçu avant impression.
+inline const QString PageCompleteCommeLePdf = QStringLiteral("Page complète, comme le PDF");
+
 // Les menus de la fenêtre de grille et leurs commandes, sous leurs noms. La fenêtre les crée et les branche ;
 // les essais les déclenchent comme le ferait la souris.
 struct MenusGrille {
@@ -17,6 +20,8 @@ struct MenusGrille {
     QMenu *MenuImprimer = nullptr;
     QAction *MenuGrilleVide = nullptr;
     QAction *MenuGrilleComplete = nullptr;
+    // La page du PDF : « Titre — Auteur », la grille à sa taille, les définitions, la solution choisie.
+    QAction *MenuPageComplete = nullptr;
     QAction *Separator1 = nullptr;
     QAction *MenuQuitter = nullptr;
     QAction *MenuExporterPdf = nullptr;
@@ -27,6 +32,7 @@ struct MenusGrille {
     QMenu *MenuApercu = nullptr;
     QAction *MenuApercuVide = nullptr;
     QAction *MenuApercuComplete = nullptr;
+    QAction *MenuApercuPageComplete = nullptr;
     QMenu *MenuEdition = nullptr;
     QAction *MenuAnnulerSaisie = nullptr;
     QAction *MenuRetablir = nullptr;

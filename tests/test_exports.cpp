@@ -1,5 +1,6 @@
 // Les exports de la fenêtre de la grille : le PDF (solution en option), le format ipuz aller et retour,
 // l'import qui refuse sans rien perdre.
+#include "choixexportpdf.h"
 #include "disqueplein.h"
 #include "fenetreproprietes.h"
 #include "fichiersessai.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -67,30 +70,31 @@ private slots:
     void solutionEnPetitALEnvers();
     void proprietesDeLaGrille();
     void proprietesParLaVraieBoite();
+    void boiteRetenueEtPageCompleteALApercu();
 };
 
 void TestExports::pdfDeLaGrilleEtDeSesDefinitions_data()
 {
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<int>("solution");
     QTest::addColumn<int>("pages");
-    QTest::newRow("sans la solution") << int(Dialogues::Reponse::Non) << 1;
-    QTest::newRow("avec la solution") << int(Dialogues::Reponse::Oui) << 2;
+    QTest::newRow("sans la solution") << 0 << 1;
+    QTest::newRow("avec la solution") << 1 << 2;
 }
 
 void TestExports::pdfDeLaGrilleEtDeSesDefinitions()
 {
-    QFETCH(int, reponse);
+    QFETCH(int, solution);
     QFETCH(int, pages);
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString pdf = dossier.filePath("publiée.pdf");
-    ExporterParLeMenu(g, g.f->Menus().MenuExporterPdf, Dialogues::Reponse(reponse), pdf);
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(solution));
+    g.dialogues.nomsDeFichiers.enqueue(pdf);
+    g.f->Menus().MenuExporterPdf->trigger();
 
-    QCOMPARE(g.dialogues.questions.first(),
-             QStringLiteral("Exporter en PDF|Ajouter la solution (la grille complétée) ?"));
-    // « Oui » demande où ; sans autre réponse, sur une page à part.
-    QCOMPARE(g.dialogues.questions.size(), reponse == int(Dialogues::Reponse::Oui) ? 2 : 1);
+    // Une seule boîte, aucune question à la suite.
+    QVERIFY(g.dialogues.questions.isEmpty());
     // La boîte propose le nom du document, à côté de lui.
     QCOMPARE(g.dialogues.boitesDeFichiers.last(),
              QStringLiteral("Exporter en PDF|.pdf|Documents PDF|*.pdf|") + dossier.filePath("treize.pdf"));
@@ -127,12 +131,12 @@ void TestExports::pdfAbandonneOuImpossible()
 {
     QTemporaryDir dossier;
     GrilleEssai g(3, 3);
-    // Annuler à la question : pas de boîte de fichier, rien d'écrit.
+    // Annuler à la boîte : pas de boîte de fichier, rien d'écrit.
     g.f->Menus().MenuExporterPdf->trigger();
     QVERIFY(g.dialogues.boitesDeFichiers.isEmpty());
     // Un dossier qui n'existe pas : l'échec se dit, aucun fichier ne traîne.
     const QString absent = dossier.filePath("absent/grille.pdf");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(0));
     g.dialogues.nomsDeFichiers.enqueue(absent);
     g.f->Menus().MenuExporterPdf->trigger();
     QCOMPARE(g.dialogues.erreurs.size(), 1);
@@ -143,7 +147,7 @@ void TestExports::pdfAbandonneOuImpossible()
     QVERIFY(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     // Plus de place en cours d'écriture : le PDF d'avant reste entier, et rien ne traîne à côté.
     Ecrire(dossier.filePath("ancien.pdf"), "ancien");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(0));
     g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("ancien.pdf"));
     {
         const DisqueLimite limite(512);
@@ -169,10 +173,10 @@ void TestExports::pdfParLesVraiesBoites()
     QTRY_VERIFY(f.Session().grille().existe());
     QStringList vus;
     QTimer::singleShot(0, [&] {
-        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *question = qobject_cast<BoiteExportPdf *>(QApplication::activeModalWidget());
         if (!question)
             return;
-        vus << question->text();
+        vus << question->windowTitle();
         QTimer::singleShot(0, [&] {
             auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!boite)
@@ -187,12 +191,13 @@ void TestExports::pdfParLesVraiesBoites()
             });
             QMetaObject::invokeMethod(boite, "accept", Qt::DirectConnection);
         });
-        for (QAbstractButton *bouton : question->buttons())
-            if (bouton->text() == QStringLiteral("&Non"))
-                bouton->click();
+        // La solution dessous, d'un clic, puis « Exporter… ».
+        QTest::mouseClick(question->rbSolution[2], Qt::LeftButton);
+        vus << QString::number(question->choix().solution);
+        question->btOk->click();
     });
     f.Menus().MenuExporterPdf->trigger();
-    QCOMPARE(vus, (QStringList{QStringLiteral("Ajouter la solution (la grille complétée) ?"),
+    QCOMPARE(vus, (QStringList{QStringLiteral("Exporter en PDF"), QStringLiteral("2"),
                                QStringLiteral("vraie.pdf"), QStringLiteral("remplacer ?")}));
     QVERIFY(Lire(dossier.filePath("vraie.pdf")).startsWith("%PDF-"));
 }
@@ -316,21 +321,17 @@ void TestExports::importRefuseGardeLaGrille()
     QCOMPARE(EcrireDocument(g.f->Session().grille().document()), avant);
 }
 
-// « Oui » à la solution, puis le second choix : en petit, à l'envers, sous la grille, sur la même page.
+// La solution en petit, à l'envers, sous la grille, sur la même page.
 void TestExports::solutionEnPetitALEnvers()
 {
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
     OuvrirGrillePubliee(g, dossier, "treize.qdo");
     const QString pdf = dossier.filePath("renversee.pdf");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
-    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non); // le second choix
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(3));
     g.dialogues.nomsDeFichiers.enqueue(pdf);
     g.f->Menus().MenuExporterPdf->trigger();
-    QCOMPARE(
-        g.dialogues.questions.last(),
-        QStringLiteral("Exporter en PDF|Où mettre la solution ?|Sur une page à part/En petit, à l'envers, "
-                       "sous la grille"));
+    QVERIFY(g.dialogues.questions.isEmpty());
     QVERIFY(g.dialogues.erreurs.isEmpty());
     const QByteArray octets = Lire(pdf);
     QVERIFY(octets.startsWith("%PDF-"));
@@ -397,7 +398,7 @@ void TestExports::proprietesDeLaGrille()
 
     // La page du PDF porte le titre et l'auteur au lieu du nom du fichier ; la solution de même.
     const QString pdf = dossier.filePath("treize.pdf");
-    g.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(1));
     g.dialogues.nomsDeFichiers.enqueue(pdf);
     g.f->Menus().MenuExporterPdf->trigger();
     const QString texte = TexteDuPdf(pdf);
@@ -436,6 +437,72 @@ void TestExports::proprietesParLaVraieBoite()
     QCOMPARE(f.Session().grille().document().titre, QStringLiteral("Grille du dimanche"));
     QCOMPARE(f.Session().grille().document().auteur, QStringLiteral("Zoe Martin"));
     QVERIFY(f.Session().grille().modifiee());
+}
+
+// La boîte s'ouvre sur le choix d'avant ; une taille de case trop grande s'y dit, puis au pied de la
+// fenêtre ; l'aperçu « Page complète, comme le PDF » peint la page du PDF, « Titre — Auteur » en tête.
+void TestExports::boiteRetenueEtPageCompleteALApercu()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    DocumentGrille document = GrillePubliee();
+    document.titre = QStringLiteral("Les îles");
+    document.auteur = QStringLiteral("Anne Onyme");
+    Ecrire(dossier.filePath("iles.qdo"), EcrireDocument(document));
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("iles.qdo"));
+    g.f->Menus().MenuOuvrir->trigger();
+    g.dialogues.actionsModales.enqueue(ChoisirPourLePdf(3, 30.0));
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("iles.pdf"));
+    g.f->Menus().MenuExporterPdf->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    QVERIFY2(g.f->AnnonceDEcriture()->text().contains(
+                 QStringLiteral("des cases de 30 mm ne tiennent pas sur la page : elles font ")),
+             qPrintable(g.f->AnnonceDEcriture()->text()));
+    // La fois suivante, la boîte montre le même choix, et dit que 30 mm ne tiennent pas.
+    bool vu = false;
+    g.dialogues.actionsModales.enqueue([&](QDialog &fenetre) {
+        auto &boite = dynamic_cast<BoiteExportPdf &>(fenetre);
+        vu = boite.rbSolution[3]->isChecked() && boite.edTailleCase->value() == 30.0 &&
+             !boite.lbTropGrande->isHidden() &&
+             boite.lbTropGrande->text().startsWith(
+                 QStringLiteral("Des cases de 30,0 mm ne tiennent pas sur la page"));
+        return ResultatAnnuler;
+    });
+    g.f->Menus().MenuExporterPdf->trigger();
+    QVERIFY(vu);
+
+    // L'aperçu, peint dans un fichier par la même connexion que l'écran de l'aperçu.
+    const QString apercu = dossier.filePath("apercu.pdf");
+    g.dialogues.actionsModales.enqueue([&](QDialog &fenetre) {
+        auto &boite = dynamic_cast<QPrintPreviewDialog &>(fenetre);
+        QPrinter *imprimante = boite.printer();
+        imprimante->setOutputFormat(QPrinter::PdfFormat);
+        imprimante->setOutputFileName(apercu);
+        emit boite.paintRequested(imprimante);
+        return ResultatAnnuler;
+    });
+    g.f->Menus().MenuApercuPageComplete->trigger();
+    const QString texte = TexteDuPdf(apercu);
+    if (texte.isEmpty())
+        QSKIP("pdftotext (poppler-utils) absent : le texte n'est pas relu");
+    QVERIFY2(texte.contains(QStringLiteral("Les îles — Anne Onyme")), qPrintable(texte));
+    QVERIFY(!texte.contains(QStringLiteral("iles.qdo")));
+    // La solution renversée et les définitions, sur autant de pages que le PDF.
+    QVERIFY(texte.contains(QStringLiteral("HORIZONTALEMENT")) && texte.contains(QStringLiteral("Solution")));
+    QCOMPARE(Lire(apercu).count("/Type /Page\n"), Lire(dossier.filePath("iles.pdf")).count("/Type /Page\n"));
+    QCOMPARE(texte.count(QLatin1Char('\f')),
+             TexteDuPdf(dossier.filePath("iles.pdf")).count(QLatin1Char('\f')));
+    // Les deux autres articles gardent le nom du fichier en titre.
+    const QString vide = dossier.filePath("vide.pdf");
+    g.dialogues.actionsModales.enqueue([&](QDialog &fenetre) {
+        auto &boite = dynamic_cast<QPrintPreviewDialog &>(fenetre);
+        boite.printer()->setOutputFormat(QPrinter::PdfFormat);
+        boite.printer()->setOutputFileName(vide);
+        emit boite.paintRequested(boite.printer());
+        return ResultatAnnuler;
+    });
+    g.f->Menus().MenuApercuVide->trigger();
+    QVERIFY(TexteDuPdf(vide).contains(QStringLiteral("iles.qdo")));
 }
 
 QTEST_MAIN(TestExports)

@@ -118,9 +118,9 @@ void TestGrille::barreDeMenus()
                           "Exporter en page web…", "Exporter au format ipuz…", "Importer un fichier ipuz…",
                           "Propriétés de la grille…", "-", "Quitter"}));
     QCOMPARE(Libelles(f.Menus().MenuImprimer->actions()),
-             (QStringList{"Grille vide et cases noires", "Grille complétée"}));
+             (QStringList{"Grille vide et cases noires", "Grille complétée", "Page complète, comme le PDF"}));
     QCOMPARE(Libelles(f.Menus().MenuApercu->actions()),
-             (QStringList{"Grille vide et cases noires", "Grille complétée"}));
+             (QStringList{"Grille vide et cases noires", "Grille complétée", "Page complète, comme le PDF"}));
     QCOMPARE(Libelles(f.Menus().MenuEdition->actions()),
              (QStringList{"Annuler", "Rétablir", "Effacer la sélection", "Effacer le remplissage automatique",
                           "-", "Définition de la ligne…", "Définition de la colonne…"}));
@@ -135,11 +135,12 @@ void TestGrille::barreDeMenus()
     QCOMPARE(f.Menus().MenuAide->title(), QStringLiteral("&Aide"));
     QCOMPARE(f.Menus().MenuAffichage->title(), QStringLiteral("Affic&hage"));
     // Les commandes qui ont besoin d'une grille ne font rien sans elle, et surtout pas planter.
-    for (QAction *a : {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
-                       f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
-                       f.Menus().MenuAnnulerSaisie, f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne,
-                       f.Menus().MenuDefinitionColonne, f.Menus().MenuEffacerSelection,
-                       f.Menus().MenuEffacerRemplissage, f.Menus().MenuRemplirSelection})
+    for (QAction *a :
+         {f.Menus().MenuEnregistrer, f.Menus().MenuEnregsitrerSous, f.Menus().MenuGrilleVide,
+          f.Menus().MenuGrilleComplete, f.Menus().MenuApercuVide, f.Menus().MenuApercuComplete,
+          f.Menus().MenuPageComplete, f.Menus().MenuApercuPageComplete, f.Menus().MenuAnnulerSaisie,
+          f.Menus().MenuRetablir, f.Menus().MenuDefinitionLigne, f.Menus().MenuDefinitionColonne,
+          f.Menus().MenuEffacerSelection, f.Menus().MenuEffacerRemplissage, f.Menus().MenuRemplirSelection})
         a->trigger();
     QVERIFY(!f.Session().grille().existe());
     QVERIFY(dialogues.messages.isEmpty() && dialogues.erreurs.isEmpty());

@@ -1,6 +1,7 @@
 // Affichage › Zoom dans la vraie fenêtre : les touches et la molette, les bornes, le niveau gardé d'une
 // fenêtre à la suivante, un clic et une lettre sur une grille agrandie, les numéros qui suivent, et ce qui
 // sort de la fenêtre (page imprimée, PDF, document, ipuz, page web) identique à tous les niveaux.
+#include "choixexportpdf.h"
 #include "grilleessai.h"
 #include "noyau/document.h"
 
@@ -356,8 +357,7 @@ void TestZoomFenetre::pageEtExportsInchanges()
             return ResultatOk;
         });
         z.f->Menus().MenuGrilleComplete->trigger();
-        z.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
-        z.dialogues.reponses.enqueue(Dialogues::Reponse::Oui);
+        z.dialogues.actionsModales.enqueue(ChoisirPourLePdf(1));
         z.dialogues.nomsDeFichiers.enqueue(ici + QStringLiteral("/export.pdf"));
         z.f->Menus().MenuExporterPdf->trigger();
         z.dialogues.nomsDeFichiers.enqueue(ici + QStringLiteral("/grille.ipuz"));

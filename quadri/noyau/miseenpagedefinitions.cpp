@@ -78,13 +78,21 @@ bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, std
             largeurLibelles = std::max(largeurLibelles, mesure(points, true, e.libelle).width());
     largeurLibelles += 2 * espace;
 
+    // Un cadre trop bas pour un titre et sa première ligne (sous une grille qui remplit presque la page) ne
+    // reçoit rien : le texte passe au suivant plutôt que de n'aller nulle part.
+    const std::int32_t hauteurUtile = hTitre + hLigne / 3 + hLigne;
+    const auto utile = [&](const std::optional<Cadre> &c) { return !c || c->bas - c->haut >= hauteurUtile; };
     std::size_t rang = 0;
     std::optional<Cadre> cadre = cadres(rang);
+    while (!utile(cadre))
+        cadre = cadres(++rang);
     if (!cadre)
         return false;
     std::int32_t y = cadre->haut;
     const auto suivant = [&]() {
-        cadre = cadres(++rang);
+        do
+            cadre = cadres(++rang);
+        while (!utile(cadre));
         if (cadre)
             y = cadre->haut;
         return cadre.has_value();

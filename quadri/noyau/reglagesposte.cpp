@@ -124,3 +124,21 @@ bool ReglagesPoste::garderZoom(std::int32_t pourcent, QString &erreur) const
 {
     return ecrire(QStringLiteral("Zoom"), pourcent, erreur);
 }
+
+ChoixExportPdf ReglagesPoste::exportPdf() const
+{
+    ChoixExportPdf choix;
+    bool ok = false;
+    const int solution = Lire(fichier_, QStringLiteral("ExportPdfSolution")).toString().toInt(&ok);
+    if (ok && solution >= 0 && solution <= 3)
+        choix.solution = solution;
+    const double mm = Lire(fichier_, QStringLiteral("ExportPdfCase")).toString().toDouble(&ok);
+    if (ok && mm >= 2.0 && mm <= 30.0)
+        choix.caseMm = mm;
+    return choix;
+}
+bool ReglagesPoste::garderExportPdf(const ChoixExportPdf &choix, QString &erreur) const
+{
+    return ecrire(QStringLiteral("ExportPdfSolution"), QString::number(choix.solution), erreur) &&
+           ecrire(QStringLiteral("ExportPdfCase"), QString::number(choix.caseMm), erreur);
+}

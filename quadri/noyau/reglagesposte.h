@@ -19,6 +19,13 @@ struct DerniereGrille {
     }
 };
 
+// Ce que la boîte « Exporter en PDF » a reçu la dernière fois : où va la solution (0 aucune, 1 page à part,
+// 2 dessous, 3 renversée) et la taille des cases en millimètres (0 : celle de la grille, ou automatique).
+struct ChoixExportPdf {
+    std::int32_t solution = 0;
+    double caseMm = 0.0;
+};
+
 // Combien de documents récents le menu garde.
 constexpr int NbDocumentsRecents = 8;
 
@@ -45,6 +52,9 @@ public:
     // Le zoom de la grille à l'écran, en pour cent (100 quand il n'est pas réglé ou abîmé).
     std::int32_t zoom() const;
     bool garderZoom(std::int32_t pourcent, QString &erreur) const;
+    // La boîte « Exporter en PDF » et « Page complète, comme le PDF » ; une valeur abîmée est comme absente.
+    ChoixExportPdf exportPdf() const;
+    bool garderExportPdf(const ChoixExportPdf &choix, QString &erreur) const;
 
 private:
     bool ecrire(const QString &nom, const QVariant &valeur, QString &erreur) const;

@@ -10,33 +10,16 @@ constexpr double EchelleMin = 0.2;
 constexpr double TailleIntitule = 8.0;
 } // namespace
 
-bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int32_t hauteurPage,
-                          bool renversee, const MesureDefinition &mesure)
+namespace {
+// L'intitulé et la grille complétée réduite à « echelle », posés sous « haut ».
+std::vector<TraceImprimee> Reduire(const MiseEnPage &page, const MiseEnPage &solution, const Rectangle &boite,
+                                   std::int32_t haut, double echelle, bool renversee,
+                                   const MesureDefinition &mesure)
 {
-    // Ce que la page occupe déjà, et ce que la solution occupe sans son titre.
-    std::int32_t occupe = 0;
-    for (const TraceImprimee &t : page.traces)
-        occupe = std::max(occupe, t.zone.Bottom);
-    Rectangle boite{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const TraceImprimee &t : solution.traces) {
-        if (t.nature == NatureTrace::Titre)
-            continue;
-        boite = {std::min(boite.Left, t.zone.Left), std::min(boite.Top, t.zone.Top),
-                 std::max(boite.Right, t.zone.Right), std::max(boite.Bottom, t.zone.Bottom)};
-    }
-    const double largeur = boite.Right - boite.Left, hauteur = boite.Bottom - boite.Top;
-    if (largeur <= 0 || hauteur <= 0)
-        return false;
+    const double largeur = boite.Right - boite.Left;
     const std::int32_t blanc = page.l.tCasImp;
     const QString intitule = QStringLiteral("Solution");
     const QSize eIntitule = mesure(TailleIntitule, true, intitule);
-    const std::int32_t haut = occupe + blanc;
-    const double placeHaute = hauteurPage - haut - eIntitule.height() - blanc / 2;
-    const double echelle =
-        std::min({EchelleMax, placeHaute / hauteur, (page.TaillePage - 2.0 * blanc) / largeur});
-    if (echelle < EchelleMin)
-        return false;
-
     std::vector<TraceImprimee> ajoutees;
     const std::int32_t xIntitule = (page.TaillePage - eIntitule.width()) / 2;
     ajoutees.push_back(TexteDefinition(NatureTrace::TitreDefinitions, intitule, xIntitule, haut, eIntitule,
@@ -74,6 +57,50 @@ bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int
         }
         ajoutees.push_back(r);
     }
-    page.traces.insert(page.traces.end(), ajoutees.begin(), ajoutees.end());
-    return true;
+    return ajoutees;
+}
+} // namespace
+
+bool PoserSolutionReduite(MiseEnPage &page, const MiseEnPage &solution, std::int32_t hauteurPage,
+                          bool renversee, const MesureDefinition &mesure)
+{
+    // Ce que la page occupe déjà, et ce que la solution occupe sans son titre.
+    std::int32_t occupe = 0;
+    for (const TraceImprimee &t : page.traces)
+        occupe = std::max(occupe, t.zone.Bottom);
+    Rectangle boite{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const TraceImprimee &t : solution.traces) {
+        if (t.nature == NatureTrace::Titre)
+            continue;
+        boite = {std::min(boite.Left, t.zone.Left), std::min(boite.Top, t.zone.Top),
+                 std::max(boite.Right, t.zone.Right), std::max(boite.Bottom, t.zone.Bottom)};
+    }
+    const double largeur = boite.Right - boite.Left, hauteur = boite.Bottom - boite.Top;
+    if (largeur <= 0 || hauteur <= 0)
+        return false;
+    const std::int32_t blanc = page.l.tCasImp;
+    const QString intitule = QStringLiteral("Solution");
+    const QSize eIntitule = mesure(TailleIntitule, true, intitule);
+    const std::int32_t haut = occupe + blanc;
+    const double placeHaute = hauteurPage - haut - eIntitule.height() - blanc / 2;
+    const double echelle =
+        std::min({EchelleMax, placeHaute / hauteur, (page.TaillePage - 2.0 * blanc) / largeur});
+    if (echelle < EchelleMin)
+        return false;
+
+    // Les textes, mesurés de nouveau à la taille réduite, et les traits arrondis au point peuvent passer le
+    // bas de la page de quelques points : l'échelle baisse d'autant.
+    std::vector<TraceImprimee> ajoutees;
+    for (double e = echelle; e >= EchelleMin;) {
+        ajoutees = Reduire(page, solution, boite, haut, e, renversee, mesure);
+        std::int32_t bas = 0;
+        for (const TraceImprimee &t : ajoutees)
+            bas = std::max(bas, t.zone.Bottom);
+        if (bas <= hauteurPage) {
+            page.traces.insert(page.traces.end(), ajoutees.begin(), ajoutees.end());
+            return true;
+        }
+        e -= (bas - hauteurPage + 1) / hauteur;
+    }
+    return false;
 }
