@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,6 +124,7 @@ private slots:
     void coupureLineaire();
     void pagePeinte();
     void pdfTreizeSurTreize();
+    void pdfALaFrancaise();
 };
 
 void TestImpressionDefinitions::sansDefinitionLaPageEstCelleDAvant_data()
@@ -381,8 +383,47 @@ void TestImpressionDefinitions::pdfTreizeSurTreize()
     lecteur.start(pdftotext, {chemin, QStringLiteral("-")});
     QVERIFY(lecteur.waitForFinished(60000));
     const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput());
-    for (const char *attendu : {"HORIZONTALEMENT", "VERTICALEMENT", "XIII.", "Île d'été – Œuvre", "mot12"})
+    // Le texte composé : l'apostrophe courbe ; pdftotext rend l'espace insécable après le tiret comme une
+    // espace.
+    for (const char *attendu : {"HORIZONTALEMENT", "VERTICALEMENT", "XIII.", "Île d’été – Œuvre", "mot12"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+}
+
+// Le texte tapé sort composé dans un vrai PDF : l'espace fine insécable est un caractère de la police de
+// la page (aucune police de secours n'entre dans le fichier), le tiret tient au mot qui le suit.
+void TestImpressionDefinitions::pdfALaFrancaise()
+{
+    for (const bool gras : {false, true})
+        QVERIFY2(QRawFont::fromFont(PoliceDeDefinition(10, gras)).supportsCharacter(QChar(0x202F)),
+                 "la police des définitions n'a pas d'espace fine insécable (fonts-liberation2)");
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("grille.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        DefinitionsAImprimer d = Definitions(9, 9, 2);
+        d.horizontales[0] = QStringLiteral("D'Amérique ! « Oui » – Non ?");
+        const PagesImprimees p = MettreEnPagesSur(pdf, Grille(9, 9), d, false);
+        QStringList textes;
+        for (const TraceImprimee &t : p.pages.front().traces)
+            if (t.nature == NatureTrace::TexteDefinition)
+                textes << t.texte;
+        QVERIFY2(textes.contains(QStringLiteral("D’Amérique\u202F! «\u202FOui\u202F» –\u00A0Non\u202F?")),
+                 qPrintable(textes.join(u'|')));
+        QVERIFY(ImprimerPages(pdf, p.pages));
+    }
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdffonts.isEmpty())
+        QSKIP("pdffonts (poppler-utils) absent : les polices du PDF ne sont pas relues");
+    QProcess lecteur;
+    lecteur.start(pdffonts, {chemin});
+    QVERIFY(lecteur.waitForFinished(60000));
+    const QStringList lignes =
+        QString::fromUtf8(lecteur.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lignes.size() > 2);
+    for (const QString &ligne : lignes.mid(2))
+        QVERIFY2(ligne.startsWith(QStringLiteral("LiberationSans")), qPrintable(ligne));
 }
 
 QTEST_MAIN(TestImpressionDefinitions)

@@ -55,6 +55,9 @@ private slots:
                                                  << "? Point";
         QTest::newRow("signe en début de ligne") << "Un\n? Deux"
                                                  << "Un\n? Deux";
+        QTest::newRow("après une parenthèse") << "(Vrai)!" << "(Vrai)⁀!";
+        QTest::newRow("après une citation") << "Il dit ‘non’?" << "Il dit ‘non’⁀?";
+        QTest::newRow("collé à un symbole") << "<!--x" << "<!--x";
         QTest::newRow("entre parenthèses") << "Il viendra (?)"
                                            << "Il viendra (?)";
         QTest::newRow("heure") << "Vers 10:30."

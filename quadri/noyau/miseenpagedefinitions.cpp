@@ -3,6 +3,7 @@
 #include "geometrie.h"
 #include "grilleajustee.h"
 #include "numerotation.h"
+#include "typographie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,8 @@ struct Liste {
     std::vector<Entree> entrees;
 };
 
-// Les listes à imprimer : une définition vide ne s'imprime pas, une liste sans définition non plus.
+// Les listes à imprimer, leur texte composé à la française : une définition vide ne s'imprime pas, une
+// liste sans définition non plus.
 std::vector<Liste> Listes(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions)
 {
     std::vector<Liste> listes;
@@ -42,7 +44,7 @@ std::vector<Liste> Listes(const GrilleAImprimer &grille, const DefinitionsAImpri
         for (std::int32_t rang = 0; rang < nombre && rang < textes.size(); ++rang)
             if (!textes.at(rang).trimmed().isEmpty())
                 liste.entrees.push_back(
-                    {ConversionChiffre(style, rang + 1) + QLatin1Char('.'), textes.at(rang)});
+                    {ConversionChiffre(style, rang + 1) + QLatin1Char('.'), Typographier(textes.at(rang))});
         if (!liste.entrees.empty())
             listes.push_back(liste);
     };

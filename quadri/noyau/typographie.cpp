@@ -24,6 +24,12 @@ bool FermeUnMot(QChar c)
 {
     return c.isNull() || EstBlanc(c) || c == u'\n' || c.isPunct();
 }
+// Ce qui clôt un mot ou une citation, et que le signe suit après une espace fine.
+bool FinitUnePhrase(QChar c)
+{
+    return c == u')' || c == u']' || c == u'»' || c == u'…' || c == u'’' || c == u'\'' || c == u'"' ||
+           c == u'”' || c == u'.';
+}
 // Ce qui peut finir une adresse sans en être : la ponctuation de la phrase qui la suit.
 bool PonctuationApresAdresse(QChar c)
 {
@@ -116,8 +122,9 @@ QString Typographier(const QString &texte)
 
         if (EstSigneDouble(c)) {
             const bool serre = !blancAvant && precedent.isLetterOrNumber() && apres(i).isLetterOrNumber();
+            // Collé à ce qui n'est ni un mot ni la fin d'une phrase (?!, (?), <!--) : il reste collé.
             const bool colle =
-                !blancAvant && (EstSigneDouble(precedent) || precedent == u'(' || precedent == u'[');
+                !blancAvant && !debutDeLigne && !precedent.isLetterOrNumber() && !FinitUnePhrase(precedent);
             if (serre || colle)
                 r += c;
             else
