@@ -1,5 +1,6 @@
 // La page d'une grille avec ses définitions : à côté ou dessous, le texte qui rapetisse avant de passer à une
 // autre page, la page d'une grille sans définition inchangée ; puis une vraie page peinte et un vrai PDF.
+#include "noyau/grilleajustee.h"
 #include "noyau/miseenpagedefinitions.h"
 #include "peindremiseenpage.h"
 
@@ -210,6 +211,27 @@ void TestImpressionDefinitions::placement()
         QCOMPARE(
             MettreEnPages(choisie, d, true, Dpi, Largeur, Hauteur, MesureFixe, MesureDefinitionFixe).tCasImp,
             p.tCasImp);
+    }
+
+    // Les numéros de la grille à la mesure du texte des définitions (ils en faisaient trois fois la taille),
+    // jamais plus grands que les lettres, contre la grille sans y entrer.
+    const MiseEnPage &premiere = p.pages[0];
+    const double texte = p.points > 0 ? p.points : TailleDefinitionsMax;
+    for (const TraceImprimee &t : premiere.traces) {
+        if (t.nature != NatureTrace::NumeroColonne && t.nature != NatureTrace::NumeroLigne)
+            continue;
+        QVERIFY2(PointsDe(t) <= RapportNumerosDefinitions * texte + 1e-9,
+                 qPrintable(QStringLiteral("%1 : %2 points pour un texte de %3")
+                                .arg(t.texte)
+                                .arg(PointsDe(t))
+                                .arg(texte)));
+        for (const TraceImprimee &lettre : premiere.traces)
+            if (lettre.nature == NatureTrace::Lettre)
+                QVERIFY(PointsDe(t) <= PointsDe(lettre) + 1e-9);
+        if (t.nature == NatureTrace::NumeroColonne)
+            QVERIFY2(t.zone.Bottom <= premiere.l.mHImp, qPrintable(t.texte));
+        else
+            QVERIFY2(t.zone.Right <= premiere.mGImp, qPrintable(t.texte));
     }
 
     // Rien ne sort de la page, rien ne se chevauche : ni le texte et la grille, ni deux textes.

@@ -318,6 +318,8 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
     const auto finir = [&](Essai &e, std::vector<std::vector<TraceImprimee>> &pages, double points,
                            std::int32_t tCasImp) {
         const Rectangle g = BornesDeLaGrille(e.page);
+        // Les numéros de la grille à la mesure du texte retenu : plus petits, ils restent dans leur place.
+        ReduireLesNumeros(e.page, RapportNumerosDefinitions * points, mesureDefinition);
         r.pages.push_back(std::move(e.page));
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0) {
