@@ -126,6 +126,8 @@ private slots:
     void pagePeinte();
     void pdfTreizeSurTreize();
     void pdfALaFrancaise();
+    void aucuneDefinitionSeuleEnTeteDeColonne_data();
+    void aucuneDefinitionSeuleEnTeteDeColonne();
 };
 
 void TestImpressionDefinitions::sansDefinitionLaPageEstCelleDAvant_data()
@@ -446,6 +448,59 @@ void TestImpressionDefinitions::pdfALaFrancaise()
     QVERIFY(lignes.size() > 2);
     for (const QString &ligne : lignes.mid(2))
         QVERIFY2(ligne.startsWith(QStringLiteral("LiberationSans")), qPrintable(ligne));
+}
+
+void TestImpressionDefinitions::aucuneDefinitionSeuleEnTeteDeColonne_data()
+{
+    QTest::addColumn<int>("cote");
+    for (const int cote : {7, 9, 11, 13, 15, 17})
+        QTest::addRow("%d × %d", cote, cote) << cote;
+}
+
+// La dernière définition d'une liste (« XI. ») ne reste pas seule en tête d'une colonne, au-dessus de
+// VERTICALEMENT ou de rien : l'avant-dernière passe avec elle. Le titre d'une liste reste avec sa première
+// définition. Essayé sur des textes de toutes longueurs, où la coupure tombe partout.
+void TestImpressionDefinitions::aucuneDefinitionSeuleEnTeteDeColonne()
+{
+    QFETCH(int, cote);
+    for (int mots = 1; mots <= 40; ++mots) {
+        DefinitionsAImprimer d = Definitions(cote, cote, mots);
+        // Des longueurs inégales : la fin d'une liste ne tombe pas toujours au même endroit.
+        for (int r = 0; r < cote; r += 3)
+            d.horizontales[r] += QStringLiteral(" encore un peu plus");
+        const PagesImprimees p = MettreEnPages(Grille(cote, cote), d, false, Dpi, Largeur, Hauteur,
+                                               MesureFixe, MesureDefinitionFixe);
+        QVERIFY(p.completes);
+        // Une colonne : sa page et le bord droit de ses libellés (calés à droite).
+        struct Libelle {
+            std::size_t page;
+            std::int32_t droite, haut;
+            bool finDeListe;
+        };
+        std::vector<Libelle> libelles;
+        std::vector<std::pair<std::size_t, Rectangle>> titres;
+        for (std::size_t page = 0; page < p.pages.size(); ++page)
+            for (const TraceImprimee &t : p.pages[page].traces) {
+                if (t.nature == NatureTrace::TitreDefinitions) {
+                    if (!libelles.empty())
+                        libelles.back().finDeListe = true;
+                    titres.emplace_back(page, t.zone);
+                }
+                if (t.nature == NatureTrace::LibelleDefinition)
+                    libelles.push_back({page, t.zone.Right, t.zone.Top, false});
+            }
+        QVERIFY(!libelles.empty());
+        libelles.back().finDeListe = true;
+        for (std::size_t i = 1; i < libelles.size(); ++i) {
+            const Libelle &avant = libelles[i - 1], &l = libelles[i];
+            if (!l.finDeListe || avant.finDeListe)
+                continue;
+            QVERIFY2(avant.page == l.page && avant.droite == l.droite && avant.haut < l.haut,
+                     qPrintable(QStringLiteral("%1 mots : la dernière définition d'une liste est seule en "
+                                               "tête d'une colonne")
+                                    .arg(mots)));
+        }
+    }
 }
 
 QTEST_MAIN(TestImpressionDefinitions)
