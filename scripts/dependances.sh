@@ -9,7 +9,7 @@ set -euo pipefail
 CONSTRUCTION=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-translations-l10n
-  fonts-liberation fontconfig
+  fonts-liberation2 fontconfig
   wfrench
 )
 # Le paquet Debian : dpkg-shlibdeps calcule ses dépendances, rsvg-convert tire les icônes PNG des SVG.

@@ -1,5 +1,6 @@
 // La page d'une grille avec ses définitions : à côté ou dessous, le texte qui rapetisse avant de passer à une
 // autre page, la page d'une grille sans définition inchangée ; puis une vraie page peinte et un vrai PDF.
+#include "noyau/grilleajustee.h"
 #include "noyau/miseenpagedefinitions.h"
 #include "peindremiseenpage.h"
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,6 +125,9 @@ private slots:
     void coupureLineaire();
     void pagePeinte();
     void pdfTreizeSurTreize();
+    void pdfALaFrancaise();
+    void aucuneDefinitionSeuleEnTeteDeColonne_data();
+    void aucuneDefinitionSeuleEnTeteDeColonne();
 };
 
 void TestImpressionDefinitions::sansDefinitionLaPageEstCelleDAvant_data()
@@ -208,6 +213,27 @@ void TestImpressionDefinitions::placement()
         QCOMPARE(
             MettreEnPages(choisie, d, true, Dpi, Largeur, Hauteur, MesureFixe, MesureDefinitionFixe).tCasImp,
             p.tCasImp);
+    }
+
+    // Les numéros de la grille à la mesure du texte des définitions (ils en faisaient trois fois la taille),
+    // jamais plus grands que les lettres, contre la grille sans y entrer.
+    const MiseEnPage &premiere = p.pages[0];
+    const double texte = p.points > 0 ? p.points : TailleDefinitionsMax;
+    for (const TraceImprimee &t : premiere.traces) {
+        if (t.nature != NatureTrace::NumeroColonne && t.nature != NatureTrace::NumeroLigne)
+            continue;
+        QVERIFY2(PointsDe(t) <= RapportNumerosDefinitions * texte + 1e-9,
+                 qPrintable(QStringLiteral("%1 : %2 points pour un texte de %3")
+                                .arg(t.texte)
+                                .arg(PointsDe(t))
+                                .arg(texte)));
+        for (const TraceImprimee &lettre : premiere.traces)
+            if (lettre.nature == NatureTrace::Lettre)
+                QVERIFY(PointsDe(t) <= PointsDe(lettre) + 1e-9);
+        if (t.nature == NatureTrace::NumeroColonne)
+            QVERIFY2(t.zone.Bottom <= premiere.l.mHImp, qPrintable(t.texte));
+        else
+            QVERIFY2(t.zone.Right <= premiere.mGImp, qPrintable(t.texte));
     }
 
     // Rien ne sort de la page, rien ne se chevauche : ni le texte et la grille, ni deux textes.
@@ -381,8 +407,100 @@ void TestImpressionDefinitions::pdfTreizeSurTreize()
     lecteur.start(pdftotext, {chemin, QStringLiteral("-")});
     QVERIFY(lecteur.waitForFinished(60000));
     const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput());
-    for (const char *attendu : {"HORIZONTALEMENT", "VERTICALEMENT", "XIII.", "Île d'été – Œuvre", "mot12"})
+    // Le texte composé : l'apostrophe courbe ; pdftotext rend l'espace insécable après le tiret comme une
+    // espace.
+    for (const char *attendu : {"HORIZONTALEMENT", "VERTICALEMENT", "XIII.", "Île d’été – Œuvre", "mot12"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+}
+
+// Le texte tapé sort composé dans un vrai PDF : l'espace fine insécable est un caractère de la police de
+// la page (aucune police de secours n'entre dans le fichier), le tiret tient au mot qui le suit.
+void TestImpressionDefinitions::pdfALaFrancaise()
+{
+    for (const bool gras : {false, true})
+        QVERIFY2(QRawFont::fromFont(PoliceDeDefinition(10, gras)).supportsCharacter(QChar(0x202F)),
+                 "la police des définitions n'a pas d'espace fine insécable (fonts-liberation2)");
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("grille.pdf"));
+    {
+        QPdfWriter pdf(chemin);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        DefinitionsAImprimer d = Definitions(9, 9, 2);
+        d.horizontales[0] = QStringLiteral("D'Amérique ! « Oui » – Non ?");
+        const PagesImprimees p = MettreEnPagesSur(pdf, Grille(9, 9), d, false);
+        QStringList textes;
+        for (const TraceImprimee &t : p.pages.front().traces)
+            if (t.nature == NatureTrace::TexteDefinition)
+                textes << t.texte;
+        QVERIFY2(textes.contains(QStringLiteral("D’Amérique\u202F! «\u202FOui\u202F» –\u00A0Non\u202F?")),
+                 qPrintable(textes.join(u'|')));
+        QVERIFY(ImprimerPages(pdf, p.pages));
+    }
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdffonts.isEmpty())
+        QSKIP("pdffonts (poppler-utils) absent : les polices du PDF ne sont pas relues");
+    QProcess lecteur;
+    lecteur.start(pdffonts, {chemin});
+    QVERIFY(lecteur.waitForFinished(60000));
+    const QStringList lignes =
+        QString::fromUtf8(lecteur.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lignes.size() > 2);
+    for (const QString &ligne : lignes.mid(2))
+        QVERIFY2(ligne.startsWith(QStringLiteral("LiberationSans")), qPrintable(ligne));
+}
+
+void TestImpressionDefinitions::aucuneDefinitionSeuleEnTeteDeColonne_data()
+{
+    QTest::addColumn<int>("cote");
+    for (const int cote : {7, 9, 11, 13, 15, 17})
+        QTest::addRow("%d × %d", cote, cote) << cote;
+}
+
+// La dernière définition d'une liste (« XI. ») ne reste pas seule en tête d'une colonne, au-dessus de
+// VERTICALEMENT ou de rien : l'avant-dernière passe avec elle. Le titre d'une liste reste avec sa première
+// définition. Essayé sur des textes de toutes longueurs, où la coupure tombe partout.
+void TestImpressionDefinitions::aucuneDefinitionSeuleEnTeteDeColonne()
+{
+    QFETCH(int, cote);
+    for (int mots = 1; mots <= 40; ++mots) {
+        DefinitionsAImprimer d = Definitions(cote, cote, mots);
+        // Des longueurs inégales : la fin d'une liste ne tombe pas toujours au même endroit.
+        for (int r = 0; r < cote; r += 3)
+            d.horizontales[r] += QStringLiteral(" encore un peu plus");
+        const PagesImprimees p = MettreEnPages(Grille(cote, cote), d, false, Dpi, Largeur, Hauteur,
+                                               MesureFixe, MesureDefinitionFixe);
+        QVERIFY(p.completes);
+        // Une colonne : sa page et le bord droit de ses libellés (calés à droite).
+        struct Libelle {
+            std::size_t page;
+            std::int32_t droite, haut;
+            bool finDeListe;
+        };
+        std::vector<Libelle> libelles;
+        std::vector<std::pair<std::size_t, Rectangle>> titres;
+        for (std::size_t page = 0; page < p.pages.size(); ++page)
+            for (const TraceImprimee &t : p.pages[page].traces) {
+                if (t.nature == NatureTrace::TitreDefinitions) {
+                    if (!libelles.empty())
+                        libelles.back().finDeListe = true;
+                    titres.emplace_back(page, t.zone);
+                }
+                if (t.nature == NatureTrace::LibelleDefinition)
+                    libelles.push_back({page, t.zone.Right, t.zone.Top, false});
+            }
+        QVERIFY(!libelles.empty());
+        libelles.back().finDeListe = true;
+        for (std::size_t i = 1; i < libelles.size(); ++i) {
+            const Libelle &avant = libelles[i - 1], &l = libelles[i];
+            if (!l.finDeListe || avant.finDeListe)
+                continue;
+            QVERIFY2(avant.page == l.page && avant.droite == l.droite && avant.haut < l.haut,
+                     qPrintable(QStringLiteral("%1 mots : la dernière définition d'une liste est seule en "
+                                               "tête d'une colonne")
+                                    .arg(mots)));
+        }
+    }
 }
 
 QTEST_MAIN(TestImpressionDefinitions)

@@ -114,7 +114,7 @@ void TestIpuz::champsExigesParLeFormat()
     QCOMPARE(
         across,
         (QJsonArray{QJsonObject{{"number", 1},
-                                {"clue", "Promontoire – Note"},
+                                {"clue", "Promontoire –\u00A0Note"}, // composé : le tiret tient à « Note »
                                 {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}}},
                     QJsonObject{{"number", 5},
                                 {"clue", "Fin"},
@@ -141,7 +141,8 @@ void TestIpuz::champsExigesParLeFormat()
     sans.remove("quadri:definitions");
     DocumentGrille relu;
     QCOMPARE(LireIpuz(EnJson(sans), relu), QString());
-    QCOMPARE(relu.definitionsH, (QStringList{"Promontoire – Note", QString(), "Fin"}));
+    // Ce qu'un autre programme lit est composé : le tiret y tient au mot qui le suit.
+    QCOMPARE(relu.definitionsH, (QStringList{"Promontoire –\u00A0Note", QString(), "Fin"}));
     QCOMPARE(relu.definitionsV, (QStringList{"Élément", QString(), QString(), "Lettre\nfinale"}));
 }
 

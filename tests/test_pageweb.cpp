@@ -117,7 +117,7 @@ void TestPageWeb::definitionsPartagees()
     const QString page = Texte(PageWeb(Petite(), {}, false));
     QVERIFY(
         page.contains(QStringLiteral("<button type=\"button\" class=\"texte\" id=\"dh0-0\" data-case=\"0\" "
-                                     "data-sens=\"h\">Il relève – Seule</button>")));
+                                     "data-sens=\"h\">Il relève –\u00A0Seule</button>")));
     const QString caseE = Captures(page, QStringLiteral("(<td id=\"c1\"[^>]*>)")).value(0);
     QVERIFY2(caseE.contains(QStringLiteral("data-dh=\"dh0-0\"")), qPrintable(caseE));
     // La case A de la première ligne est seule dans sa ligne : aucune définition horizontale.
@@ -131,8 +131,8 @@ void TestPageWeb::definitionsPartagees()
     deux.cases = QStringLiteral("SE.AB");
     deux.definitionsH = QStringList{QStringLiteral("Pronom – Avant C")};
     const QString partagee = Texte(PageWeb(deux, {}, false));
-    QVERIFY(
-        partagee.contains(QStringLiteral("id=\"dh0-0\" data-case=\"0\" data-sens=\"h\">Pronom</button> – ")));
+    QVERIFY(partagee.contains(
+        QStringLiteral("id=\"dh0-0\" data-case=\"0\" data-sens=\"h\">Pronom</button> –\u00A0")));
     QVERIFY(
         partagee.contains(QStringLiteral("id=\"dh0-1\" data-case=\"3\" data-sens=\"h\">Avant C</button>")));
     const QString caseB = Captures(partagee, QStringLiteral("(<td id=\"c4\"[^>]*>)")).value(0);
@@ -171,8 +171,9 @@ void TestPageWeb::echappement_data()
     QTest::newRow("balise") << QStringLiteral("</script><script>alert(1)</script>")
                             << QStringLiteral("&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;");
     QTest::newRow("esperluette") << QStringLiteral("Pierre & Fils") << QStringLiteral("Pierre &amp; Fils");
-    QTest::newRow("guillemets") << QStringLiteral("dit \"oui\" et 'non'")
-                                << QStringLiteral("dit &quot;oui&quot; et &#39;non&#39;");
+    // L'apostrophe d'un mot devient ’ ; celle qui suit un chiffre reste droite, et s'échappe.
+    QTest::newRow("guillemets") << QStringLiteral("dit \"oui\" et 'non', 5'")
+                                << QStringLiteral("dit &quot;oui&quot; et ‘non’, 5&#39;");
     QTest::newRow("commentaire") << QStringLiteral("<!--@DONNEES-->")
                                  << QStringLiteral("&lt;!--@DONNEES--&gt;");
     QTest::newRow("caractère de commande") << QStringLiteral("a\u0001b\u0000c") << QStringLiteral("abc");

@@ -4,6 +4,7 @@
 #include "numerotation.h"
 #include "preferences.h"
 #include "typesgrille.h"
+#include "typographie.h"
 #include "zonesnumerotees.h"
 
 #include <QJsonArray>
@@ -52,7 +53,7 @@ QJsonArray DefinitionsDesZones(const DocumentGrille &document, bool horizontal)
                 cases.append(
                     QJsonArray{z.colonne + (horizontal ? k : 0) + 1, z.ligne + (horizontal ? 0 : k) + 1});
             definitions.append(QJsonObject{{QStringLiteral("number"), z.numero},
-                                           {QStringLiteral("clue"), parts.at(qsizetype(i))},
+                                           {QStringLiteral("clue"), Typographier(parts.at(qsizetype(i)))},
                                            {QStringLiteral("cells"), cases}});
         }
     }
@@ -366,8 +367,10 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
                                     {QStringLiteral("Down"), DefinitionsDesZones(document, false)}}},
                        {ChampDefinitions, DefinitionsDeQuadri(document)},
                        {ChampReglages, reglages}};
+    // Le titre composé pour les autres programmes ; le nôtre, tel que tapé, dans notre champ.
+    racine.insert(QStringLiteral("title"), Typographier(racine.value(QStringLiteral("title")).toString()));
     if (!document.auteur.isEmpty())
-        racine.insert(QStringLiteral("author"), document.auteur);
+        racine.insert(QStringLiteral("author"), Typographier(document.auteur));
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 

@@ -29,10 +29,33 @@ MiseEnPage MettreEnPageALaTaille(const GrilleAImprimer &grille, bool AvecLeslett
     // Sous le titre, les numéros des colonnes et leur écart : la grille descend s'il le faut, jamais ne
     // monte.
     const std::int32_t hTitre = mesure(PoliceImpression::Titre, QStringLiteral("Ég")).height();
-    const std::int32_t hNumero = corps.mesure(QStringLiteral("0")).height();
+    const double pointsNumeros = std::min(points, RapportNumerosDefinitions * TailleDefinitionsMax);
+    const std::int32_t hNumero = mesureDefinition(pointsNumeros, false, QStringLiteral("0")).height();
     l.mHImp =
         std::max(ordinaire.mHImp, ordinaire.mTitre + hTitre + ordinaire.tGapLigImp + hNumero + l.tGapColImp);
-    return MettreEnPageAvec(grille, AvecLeslettres, DotPerInch, TaillePage, l, mesure, &corps);
+    MiseEnPage page = MettreEnPageAvec(grille, AvecLeslettres, DotPerInch, TaillePage, l, mesure, &corps);
+    ReduireLesNumeros(page, pointsNumeros, mesureDefinition);
+    return page;
+}
+
+void ReduireLesNumeros(MiseEnPage &page, double points, const MesureDefinition &mesureDefinition)
+{
+    for (TraceImprimee &t : page.traces) {
+        const bool colonne = t.nature == NatureTrace::NumeroColonne;
+        if ((!colonne && t.nature != NatureTrace::NumeroLigne) || t.police != PoliceImpression::Definition ||
+            t.points <= points)
+            continue;
+        const QSize e = mesureDefinition(points, false, t.texte);
+        const std::int32_t milieuX = (t.zone.Left + t.zone.Right) / 2,
+                           milieuY = (t.zone.Top + t.zone.Bottom) / 2;
+        if (colonne)
+            t.zone = {milieuX - e.width() / 2, t.zone.Bottom - e.height(),
+                      milieuX - e.width() / 2 + e.width(), t.zone.Bottom};
+        else
+            t.zone = {t.zone.Right - e.width(), milieuY - e.height() / 2, t.zone.Right,
+                      milieuY - e.height() / 2 + e.height()};
+        t.points = points;
+    }
 }
 
 Rectangle BornesDeLaGrille(const MiseEnPage &page)

@@ -3,6 +3,7 @@
 #include "geometrie.h"
 #include "grilleajustee.h"
 #include "numerotation.h"
+#include "typographie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,8 @@ struct Liste {
     std::vector<Entree> entrees;
 };
 
-// Les listes à imprimer : une définition vide ne s'imprime pas, une liste sans définition non plus.
+// Les listes à imprimer, leur texte composé à la française : une définition vide ne s'imprime pas, une
+// liste sans définition non plus.
 std::vector<Liste> Listes(const GrilleAImprimer &grille, const DefinitionsAImprimer &definitions)
 {
     std::vector<Liste> listes;
@@ -42,7 +44,7 @@ std::vector<Liste> Listes(const GrilleAImprimer &grille, const DefinitionsAImpri
         for (std::int32_t rang = 0; rang < nombre && rang < textes.size(); ++rang)
             if (!textes.at(rang).trimmed().isEmpty())
                 liste.entrees.push_back(
-                    {ConversionChiffre(style, rang + 1) + QLatin1Char('.'), textes.at(rang)});
+                    {ConversionChiffre(style, rang + 1) + QLatin1Char('.'), Typographier(textes.at(rang))});
         if (!liste.entrees.empty())
             listes.push_back(liste);
     };
@@ -63,9 +65,12 @@ struct Cadre {
 using SuiteDeCadres = std::function<std::optional<Cadre>(std::size_t rang)>;
 
 // Fait couler les listes dans les cadres, page par page. Une définition reste d'un seul tenant quand elle
-// tient dans un cadre, un titre reste avec la première ligne qui le suit. Faux quand les cadres manquent.
+// tient dans un cadre, un titre reste avec la première définition qui le suit, la dernière d'une liste avec
+// l'avant-dernière. Faux quand les cadres manquent ; avec « sansVeuve », faux aussi quand la dernière
+// définition d'une liste se retrouve seule en tête d'un cadre (des cadres plus hauts l'éviteraient).
 bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, std::size_t cadresMax,
-              double points, const MesureDefinition &mesure, std::vector<std::vector<TraceImprimee>> &pages)
+              double points, const MesureDefinition &mesure, std::vector<std::vector<TraceImprimee>> &pages,
+              bool sansVeuve = false)
 {
     const double pointsTitre = points + 1.0;
     const std::int32_t hLigne = mesure(points, false, QStringLiteral("Ég")).height();
@@ -122,8 +127,23 @@ bool Composer(const std::vector<Liste> &listes, const SuiteDeCadres &cadres, std
             const std::int32_t tete = avecTitre ? hTitre + hLigne / 3 : 0;
             QStringList lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe, lignesPossibles());
             std::int32_t hauteur = tete + std::int32_t(lignes.size()) * hLigne;
+            // L'avant-dernière définition d'une liste emmène la dernière : celle-ci ne reste pas seule en
+            // tête du cadre suivant (au-dessus du titre d'après), quand les deux tiennent dans ce cadre-là.
+            bool emmener = false;
+            if (n + 2 == liste.entrees.size() && y + hauteur <= cadre->bas && y > cadre->haut) {
+                const std::int32_t deux =
+                    hauteur + entreDefinitions +
+                    std::int32_t(CouperEnLignes(liste.entrees[n + 1].texte, largeurTexte(), largeurDe,
+                                                lignesPossibles())
+                                     .size()) *
+                        hLigne;
+                const std::optional<Cadre> apres = cadres(rang + 1);
+                emmener = y + deux > cadre->bas && apres && apres->haut + deux <= apres->bas;
+            }
             // Trop bas dans ce cadre : la définition (et son titre) passe au suivant si elle y tient mieux.
-            if (y + hauteur > cadre->bas && y > cadre->haut) {
+            if ((emmener || y + hauteur > cadre->bas) && y > cadre->haut) {
+                if (sansVeuve && n > 0 && n + 1 == liste.entrees.size())
+                    return false;
                 if (!suivant())
                     return false;
                 lignes = CouperEnLignes(e.texte, largeurTexte(), largeurDe, lignesPossibles());
@@ -324,6 +344,8 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
     const auto finir = [&](Essai &e, std::vector<std::vector<TraceImprimee>> &pages, double points,
                            std::int32_t tCasImp) {
         const Rectangle g = BornesDeLaGrille(e.page);
+        // Les numéros de la grille à la mesure du texte retenu : plus petits, ils restent dans leur place.
+        ReduireLesNumeros(e.page, RapportNumerosDefinitions * points, mesureDefinition);
         r.pages.push_back(std::move(e.page));
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0) {
@@ -357,16 +379,16 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
             if (e.premiere.empty())
                 continue;
             std::vector<std::vector<TraceImprimee>> pages;
-            const auto composer = [&](const std::vector<Cadre> &cadres) {
+            const auto composer = [&](const std::vector<Cadre> &cadres, bool sansVeuve) {
                 pages.clear();
                 return Composer(
                     listes,
                     [&](std::size_t rang) {
                         return rang < cadres.size() ? std::optional(cadres[rang]) : std::nullopt;
                     },
-                    cadres.size(), points, mesureDefinition, pages);
+                    cadres.size(), points, mesureDefinition, pages, sansVeuve);
             };
-            if (!composer(e.premiere))
+            if (!composer(e.premiere, false))
                 continue;
             // Les deux colonnes sous la grille à la même hauteur : la plus petite où tout tient encore.
             if (e.premiere.size() >= 2) {
@@ -377,10 +399,14 @@ PagesImprimees MettreEnPages(const GrilleAImprimer &grille, const DefinitionsAIm
                         cadres[c].bas = haut + hauteur;
                     return cadres;
                 };
+                // Plus basses, elles ne laissent pas une définition seule en tête de la seconde, si la
+                // pleine hauteur ne l'y laisse pas non plus.
                 std::int32_t tropBas = 0, assez = e.bas - haut;
+                const bool sansVeuve = composer(jusqua(assez), true);
                 while (assez - tropBas > 1 + assez / 64)
-                    (composer(jusqua((tropBas + assez) / 2)) ? assez : tropBas) = (tropBas + assez) / 2;
-                composer(jusqua(assez));
+                    (composer(jusqua((tropBas + assez) / 2), sansVeuve) ? assez : tropBas) =
+                        (tropBas + assez) / 2;
+                composer(jusqua(assez), sansVeuve);
             }
             finir(e, pages, points, tailles[i]);
             return r;

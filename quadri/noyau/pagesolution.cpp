@@ -1,5 +1,7 @@
 #include "pagesolution.h"
 
+#include "typographie.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -8,9 +10,11 @@ QString EnTeteAPublier(const GrilleAImprimer &grille)
     const QString titre = !grille.Titre.isEmpty()       ? grille.Titre
                           : grille.NomFichier.isEmpty() ? QString()
                                                         : QFileInfo(grille.NomFichier).completeBaseName();
+    // Le titre et l'auteur composés chacun : le tiret qui les joint reste celui de l'en-tête.
     if (grille.Auteur.isEmpty())
-        return titre;
-    return titre.isEmpty() ? grille.Auteur : QStringLiteral("%1 — %2").arg(titre, grille.Auteur);
+        return Typographier(titre);
+    return titre.isEmpty() ? Typographier(grille.Auteur)
+                           : QStringLiteral("%1 — %2").arg(Typographier(titre), Typographier(grille.Auteur));
 }
 
 void PoserTitre(MiseEnPage &page, const QString &texte, const MesureImpression &mesure)

@@ -3,6 +3,7 @@
 #include "codestouches.h"
 #include "normalisation.h"
 #include "numerotation.h"
+#include "typographie.h"
 #include "zonesnumerotees.h"
 
 #include <QCryptographicHash>
@@ -68,8 +69,8 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
         html += QStringLiteral("<li><b id=\"%1\"><span class=\"lecteur\">%2 </span>%3.</b> ")
                     .arg(idTete, nomSens, EchapperHtml(libelle));
         if (dansLaRangee.empty()) {
-            html +=
-                QStringLiteral("<span class=\"texte\">%1</span></li>\n").arg(EchapperHtml(texte.trimmed()));
+            html += QStringLiteral("<span class=\"texte\">%1</span></li>\n")
+                        .arg(EchapperHtml(Typographier(texte.trimmed())));
             continue;
         }
         // Sans séparateur qui s'accorde, tout le texte est celui de chaque zone de la rangée.
@@ -78,12 +79,12 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
             const ZoneNumerotee &z = dansLaRangee[std::size_t(i)];
             const QString id = QStringLiteral("d%1%2-%3").arg(sens).arg(rang).arg(i);
             if (i > 0)
-                html += EchapperHtml(partage.separateur);
+                html += EchapperHtml(Typographier(partage.separateur));
             html += QStringLiteral("<button type=\"button\" class=\"texte\" id=\"%1\" data-case=\"%2\" "
                                    "data-sens=\"%3\">%4</button>")
                         .arg(id)
                         .arg(z.ligne * g.colonnes() + z.colonne)
-                        .arg(sens, EchapperHtml(partage.morceaux.at(i)));
+                        .arg(sens, EchapperHtml(Typographier(partage.morceaux.at(i))));
             for (std::size_t j = 0; j < dansLaRangee.size(); ++j) {
                 if (morceaux > 1 && int(j) != i)
                     continue;
@@ -226,9 +227,9 @@ QString Donnees(const Grille &g, bool avecSolution)
 
 QString EnTete(const QString &titre, const QString &auteur)
 {
-    QString html = QStringLiteral("<header>\n<h1>%1</h1>\n").arg(EchapperHtml(titre));
+    QString html = QStringLiteral("<header>\n<h1>%1</h1>\n").arg(EchapperHtml(Typographier(titre)));
     if (!auteur.isEmpty())
-        html += QStringLiteral("<p class=\"auteur\">%1</p>\n").arg(EchapperHtml(auteur));
+        html += QStringLiteral("<p class=\"auteur\">%1</p>\n").arg(EchapperHtml(Typographier(auteur)));
     return html + QStringLiteral("</header>");
 }
 
@@ -299,7 +300,9 @@ QByteArray PageWeb(const DocumentGrille &document, const QString &titreParDefaut
                           : !titreParDefaut.isEmpty() ? titreParDefaut
                                                       : QStringLiteral("Grille de mots croisés");
     const QString titrePage =
-        document.auteur.isEmpty() ? titre : QStringLiteral("%1 — %2").arg(titre, document.auteur);
+        document.auteur.isEmpty()
+            ? Typographier(titre)
+            : QStringLiteral("%1 — %2").arg(Typographier(titre), Typographier(document.auteur));
     return Remplir(modele,
                    {{QStringLiteral("TITRE"), EchapperHtml(titrePage)},
                     {QStringLiteral("ENTETE"), EnTete(titre, document.auteur)},

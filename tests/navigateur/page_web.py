@@ -143,7 +143,7 @@ try:
 
     verifier(navigateur.find_element(By.CSS_SELECTOR, "table.grille").get_attribute("role") == "grid",
              "la grille n'est pas une grille ARIA")
-    verifier(navigateur.find_element(By.TAG_NAME, "h1").text == "Grille d'essai n° 9", "le titre manque")
+    verifier(navigateur.find_element(By.TAG_NAME, "h1").text == "Grille d’essai n° 9", "le titre manque")
     entetes = [t.text for t in navigateur.find_elements(By.CSS_SELECTOR, "th[role=rowheader]")]
     verifier(entetes[:4] == ["I", "II", "III", "IV"], "les lignes ne sont pas en chiffres romains : %s" % entetes)
 

@@ -30,7 +30,7 @@ for calculee in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6 
     [[ ", $depend," == *", $calculee (>= "[0-9]* ]] || echouer "Depends sans $calculee (>= …) : $depend"
 done
 [[ ", $depend," == *", libqt6core6 (>= 6."* ]] || echouer "Depends sans libqt6core6 (>= 6.x) : $depend"
-for dependance in qt6-qpa-plugins qt6-translations-l10n fonts-liberation wfrench; do
+for dependance in qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 wfrench; do
     [[ ", $depend," == *", $dependance,"* ]] || echouer "Depends sans $dependance : $depend"
 done
 attendre "$infos" "postinst"
