@@ -235,8 +235,10 @@ private:
     GrilleAImprimer GrilleImprimee() const;
     QString TitreAExporter() const;
     QString CheminAExporter(const QString &extension) const;
-    void EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
+    bool EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
                       bool feminin = false);
+    // Après un export écrit (« ecrit » le dit), les définitions qui ne s'accordent pas à leurs zones.
+    void DireLesDesaccords(const QString &ecrit);
     void AnnoncerEcrit(const QString &texte);
     bool PeindreLaGrille(QPrinter &imprimante, bool AvecLeslettres) const;
     QMargins BordDuBureau() const;

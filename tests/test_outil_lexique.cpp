@@ -392,7 +392,14 @@ void TestOutilLexique::exporter()
     Ecrire(grille, EcrireDocument(GrillePubliee()));
     const Sortie s = Lancer(QStringList{"exporter"} + options + QStringList{grille, "--sortie", sortie});
     QCOMPARE(s.code, 0);
-    QCOMPARE(s.erreurs, QString());
+    // La ligne I porte deux parties pour trois mots : l'ipuz et la page web le disent, le PDF n'en a que
+    // faire (la définition y est imprimée telle quelle).
+    if (pages > 0)
+        QCOMPARE(s.erreurs, QString());
+    else
+        QVERIFY2(s.erreurs.startsWith(QStringLiteral("lexique exporter : attention")) &&
+                     s.erreurs.contains(QStringLiteral("\n  ligne I : 2 parties pour 3 mots\n")),
+                 qPrintable(s.erreurs));
     QVERIFY2(s.texte.startsWith(QStringLiteral("écrit : ") + sortie), qPrintable(s.texte));
     QCOMPARE(Lire(grille), EcrireDocument(GrillePubliee()));
     const QByteArray octets = Lire(sortie);

@@ -3,6 +3,7 @@
 #include "codestouches.h"
 #include "normalisation.h"
 #include "numerotation.h"
+#include "partiesdefinition.h"
 #include "zonesnumerotees.h"
 
 #include <QCryptographicHash>
@@ -62,7 +63,9 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
         for (const ZoneNumerotee &z : zones)
             if (z.horizontale == horizontal && (horizontal ? z.ligne : z.colonne) == rang)
                 dansLaRangee.push_back(z);
-        const DefinitionPartagee partage = DecouperDefinition(texte, int(dansLaRangee.size()));
+        const PartiesDeDefinition partage =
+            PartiesPourLesZones(texte, int(dansLaRangee.size()),
+                                (horizontal ? g.document.partiesH : g.document.partiesV).value(rang));
         const QString libelle = horizontal ? g.libelleLigne(rang) : g.libelleColonne(rang);
         const QString idTete = QStringLiteral("t%1%2").arg(sens).arg(rang);
         html += QStringLiteral("<li><b id=\"%1\"><span class=\"lecteur\">%2 </span>%3.</b> ")
@@ -73,7 +76,7 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
             continue;
         }
         // Sans séparateur qui s'accorde, tout le texte est celui de chaque zone de la rangée.
-        const int morceaux = partage.separateur.isEmpty() ? 1 : int(partage.morceaux.size());
+        const int morceaux = partage.separateur.isEmpty() ? 1 : int(partage.parties.size());
         for (int i = 0; i < morceaux; ++i) {
             const ZoneNumerotee &z = dansLaRangee[std::size_t(i)];
             const QString id = QStringLiteral("d%1%2-%3").arg(sens).arg(rang).arg(i);
@@ -83,7 +86,7 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
                                    "data-sens=\"%3\">%4</button>")
                         .arg(id)
                         .arg(z.ligne * g.colonnes() + z.colonne)
-                        .arg(sens, EchapperHtml(partage.morceaux.at(i)));
+                        .arg(sens, EchapperHtml(partage.parties.at(i)));
             for (std::size_t j = 0; j < dansLaRangee.size(); ++j) {
                 if (morceaux > 1 && int(j) != i)
                     continue;
