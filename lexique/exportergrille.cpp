@@ -4,6 +4,7 @@
 #include "commandes.h"
 #include "ecriturefichier.h"
 #include "noyau/pageweb.h"
+#include "noyau/partiesdefinition.h"
 
 int ExporterLaGrille(const DemandeLexique &demande, QTextStream &sortie, QTextStream &erreurs,
                      const FaireExport &faire)
@@ -34,6 +35,17 @@ int ExporterLaGrille(const DemandeLexique &demande, QTextStream &sortie, QTextSt
         erreurs << "lexique exporter : « " << demande.fichierSortie
                 << " » n'a pas pu être écrit : " << bilan.raison() << " ; rien n'a été écrit\n";
         return SortieErreur;
+    }
+    // Une page web ou un ipuz où les parties d'une définition ne vont pas à ses zones est écrit quand même
+    // (chaque zone y reçoit la définition entière), et le verbicruciste le sait.
+    if (demande.format == QLatin1String("ipuz") || demande.format == QLatin1String("html")) {
+        const QStringList desaccords = DesaccordsDesDefinitions(document);
+        if (!desaccords.isEmpty()) {
+            erreurs << "lexique exporter : attention, les parties de ces définitions ne s'accordent pas aux "
+                       "mots de leur ligne ou colonne ; chaque mot y reçoit la définition entière :\n";
+            for (const QString &desaccord : desaccords)
+                erreurs << "  " << desaccord << "\n";
+        }
     }
     // Vers un tube ou la sortie standard, l'export seul : le compte rendu s'y mêlerait.
     if (QFileInfo(demande.fichierSortie).isFile())

@@ -241,6 +241,8 @@ private:
     QString CheminAExporter(const QString &extension) const;
     bool EcrireExport(const QString &nom, const QByteArray &contenu, const QString &quoi,
                       bool feminin = false);
+    // Après un export écrit (« ecrit » le dit), les définitions qui ne s'accordent pas à leurs zones.
+    void DireLesDesaccords(const QString &ecrit);
     void AnnoncerEcrit(const QString &texte);
     bool PeindreLaPage(QPrinter &imprimante, PageImprimee page) const;
     QMargins BordDuBureau() const;

@@ -102,7 +102,8 @@ void TForm1::MontrerLesMotsDesDefinitions()
     for (const bool horizontale : {true, false}) {
         const std::vector<MotsDUneDefinition> mots = grille_.motsDesDefinitions(horizontale);
         for (std::size_t rang = 0; rang < mots.size(); ++rang)
-            panneau_->montrerMots({horizontale, std::int32_t(rang)}, mots[rang].mots, mots[rang].aRevoir);
+            panneau_->montrerMots({horizontale, std::int32_t(rang)}, mots[rang].mots, mots[rang].aRevoir,
+                                  mots[rang].desaccord);
     }
 }
 

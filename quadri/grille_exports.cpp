@@ -9,6 +9,7 @@
 #include "fichierordinaire.h"
 #include "noyau/formatipuz.h"
 #include "noyau/pageweb.h"
+#include "noyau/partiesdefinition.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,17 @@ bool TForm1::EcrireExport(const QString &nom, const QByteArray &contenu, const Q
     }
     AnnoncerEcrit(QStringLiteral("%1 est %2 : %3").arg(quoi, ecrit, QDir::toNativeSeparators(nom)));
     return true;
+}
+
+void TForm1::DireLesDesaccords(const QString &ecrit)
+{
+    const QStringList desaccords = DesaccordsDesDefinitions(grille_.document());
+    if (desaccords.isEmpty())
+        return;
+    dialogues_.message(QStringLiteral("%1, mais les parties de ces définitions ne s'accordent pas "
+                                      "aux mots de leur ligne ou colonne ; chaque mot y reçoit la définition "
+                                      "entière :\n\n%2")
+                           .arg(ecrit, desaccords.join(QLatin1Char('\n'))));
 }
 
 // Au pied de la grille, sans rien changer à la taille de la fenêtre ; l'annonce s'efface d'elle-même.
@@ -97,9 +109,9 @@ void TForm1::ExporterEnIpuz()
     PrendreDefinitionEnCours();
     const QString nom = dialogues_.nomPourExporter(QStringLiteral("Exporter au format ipuz"), ExtensionIpuz,
                                                    FiltreIpuz, CheminAExporter(ExtensionIpuz));
-    if (!nom.isEmpty())
-        EcrireExport(nom, EcrireIpuz(grille_.document(), TitreAExporter()),
-                     QStringLiteral("Le fichier ipuz"));
+    if (!nom.isEmpty() && EcrireExport(nom, EcrireIpuz(grille_.document(), TitreAExporter()),
+                                       QStringLiteral("Le fichier ipuz")))
+        DireLesDesaccords(QStringLiteral("Le fichier ipuz est écrit"));
 }
 
 void TForm1::ExporterEnPageWeb()
@@ -115,9 +127,10 @@ void TForm1::ExporterEnPageWeb()
     const QString nom = dialogues_.nomPourExporter(
         QStringLiteral("Exporter en page web"), QStringLiteral(".html"), QStringLiteral("Pages web|*.html"),
         CheminAExporter(QStringLiteral(".html")));
-    if (!nom.isEmpty())
+    if (!nom.isEmpty() &&
         EcrireExport(nom, PageWeb(grille_.document(), TitreAExporter(), solution == Dialogues::Reponse::Oui),
-                     QStringLiteral("La page web"), true);
+                     QStringLiteral("La page web"), true))
+        DireLesDesaccords(QStringLiteral("La page web est écrite"));
 }
 
 // La grille importée devient une grille nouvelle, sans document : la fermer demande où l'enregistrer. Un

@@ -130,19 +130,27 @@ LigneDefinition::LigneDefinition(QWidget *parent, RepereDefinition repere, const
     libelleAccessible_ = accessibleName();
 }
 
-void LigneDefinition::montrerMots(const QString &mots, bool aRevoir)
+void LigneDefinition::montrerMots(const QString &mots, bool aRevoir, const QString &desaccord)
 {
-    const QString texte = aRevoir ? QStringLiteral("%1 — à revoir").arg(mots) : mots;
-    if (mots_->text() == texte && aRevoir_ == aRevoir)
+    QString texte = aRevoir ? QStringLiteral("%1 — à revoir").arg(mots) : mots;
+    if (!desaccord.isEmpty())
+        texte += QStringLiteral(" — ") + desaccord;
+    if (mots_->text() == texte && aRevoir_ == aRevoir && desaccord_ == desaccord)
         return;
     aRevoir_ = aRevoir;
+    desaccord_ = desaccord;
     mots_->setText(texte);
-    // Estompés d'ordinaire ; à revoir, d'un brun orangé, et « à revoir » écrit que le lecteur d'écran dit.
+    // Estompés d'ordinaire ; à revoir ou en désaccord avec ses zones, d'un brun orangé, et la raison écrite
+    // que le lecteur d'écran dit.
+    const bool marquee = aRevoir || !desaccord.isEmpty();
     QPalette p = palette();
     p.setColor(QPalette::WindowText,
-               aRevoir ? QColor(0xa0, 0x40, 0x00) : palette().color(QPalette::PlaceholderText));
+               marquee ? QColor(0xa0, 0x40, 0x00) : palette().color(QPalette::PlaceholderText));
     mots_->setPalette(p);
-    setAccessibleName(aRevoir ? libelleAccessible_ + QStringLiteral(", à revoir") : libelleAccessible_);
+    QString nom = aRevoir ? libelleAccessible_ + QStringLiteral(", à revoir") : libelleAccessible_;
+    if (!desaccord.isEmpty())
+        nom += QStringLiteral(", ") + desaccord;
+    setAccessibleName(nom);
 }
 
 void LigneDefinition::contextMenuEvent(QContextMenuEvent *evenement)
@@ -296,10 +304,11 @@ LigneDefinition *PanneauDefinitions::ligne(RepereDefinition repere) const
     return lignes[std::size_t(repere.rang)];
 }
 
-void PanneauDefinitions::montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir)
+void PanneauDefinitions::montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir,
+                                     const QString &desaccord)
 {
     if (LigneDefinition *l = ligne(repere))
-        l->montrerMots(mots, aRevoir);
+        l->montrerMots(mots, aRevoir, desaccord);
 }
 
 void PanneauDefinitions::changerTexte(RepereDefinition repere, const QString &texte)

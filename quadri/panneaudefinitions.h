@@ -36,9 +36,11 @@ class LigneDefinition : public QFrame {
 public:
     LigneDefinition(QWidget *parent, RepereDefinition repere, const QString &libelle);
     void montrerTexte(const QString &texte);
-    // Les mots des zones sous le texte ; « à revoir » quand ils ont changé depuis que le texte a été écrit.
-    void montrerMots(const QString &mots, bool aRevoir);
+    // Les mots des zones sous le texte ; « à revoir » quand ils ont changé depuis que le texte a été écrit ;
+    // le désaccord (« 3 parties pour 2 mots ») quand les parties du texte ne vont pas à ces zones.
+    void montrerMots(const QString &mots, bool aRevoir, const QString &desaccord = {});
     bool aRevoir() const { return aRevoir_; }
+    const QString &desaccord() const { return desaccord_; }
     QLabel *mots() const { return mots_; }
     void alignerLibelle(int largeur);
     void surligner(bool surlignee);
@@ -58,6 +60,7 @@ private:
     QLabel *texte_;
     QLabel *mots_;
     bool aRevoir_ = false;
+    QString desaccord_;
     QString libelleAccessible_;
 };
 
@@ -73,7 +76,8 @@ public:
                   std::int32_t chifCols);
     void vider();
     void changerTexte(RepereDefinition repere, const QString &texte);
-    void montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir);
+    void montrerMots(RepereDefinition repere, const QString &mots, bool aRevoir,
+                     const QString &desaccord = {});
     // Surligne les lignes de la case active et montre celle du sens d'écriture.
     void suivre(std::int32_t ligne, std::int32_t colonne, bool horizontaleDAbord);
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +72,7 @@ private slots:
     void grilleQuiNeTientPlusACoteDuPanneau();
     void imprimeesAvecLaGrille();
     void motsDesZonesEtDefinitionsARevoir();
+    void partiesEnDesaccordAvecLesZones();
 };
 
 void TestDefinitions::panneauCacheLaFenetreGardeSaTaille()
@@ -456,3 +458,54 @@ void TestDefinitions::motsDesZonesEtDefinitionsARevoir()
 
 QTEST_MAIN(TestDefinitions)
 #include "test_definitions.moc"
+
+// Trois parties pour deux mots : le panneau le montre sous la ligne, le lecteur d'écran le dit, l'ipuz et la
+// page web écrits par la fenêtre le rappellent en nommant la ligne ; deux parties pour deux mots l'effacent.
+void TestDefinitions::partiesEnDesaccordAvecLesZones()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(1, 11);
+    g.cliquer(0);
+    g.taper("CAR");
+    g.touche(Qt::Key_Period);
+    g.taper("FUSER");
+    g.touche(Qt::Key_Period);
+    g.taper("V");
+    g.cliquer(0);
+    g.touche(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    Ecrire(g, QStringLiteral("Autocar. – Jaillir en crépitant. – Cinq romain."));
+    Touche(g, Qt::Key_Return);
+    LigneDefinition *ligne = g.f->Panneau()->ligne({true, 0});
+    QCOMPARE(ligne->mots()->text(), QStringLiteral("CAR FUSER — 3 parties pour 2 mots"));
+    QCOMPARE(ligne->desaccord(), QStringLiteral("3 parties pour 2 mots"));
+    QVERIFY(ligne->accessibleName().endsWith(QStringLiteral(", 3 parties pour 2 mots")));
+    QCOMPARE(ligne->mots()->palette().color(QPalette::WindowText), QColor(0xa0, 0x40, 0x00));
+
+    const QString ipuz = dossier.filePath("car.ipuz");
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->Menus().MenuExporterIpuz->trigger();
+    QVERIFY2(g.dialogues.erreurs.isEmpty(), qPrintable(g.dialogues.erreurs.join("\n")));
+    QVERIFY(QFileInfo::exists(ipuz));
+    QCOMPARE(g.dialogues.messages.size(), 1);
+    QVERIFY2(g.dialogues.messages.last().startsWith(QStringLiteral("Le fichier ipuz est écrit, mais")) &&
+                 g.dialogues.messages.last().endsWith(QStringLiteral("\n\nligne 1 : 3 parties pour 2 mots")),
+             qPrintable(g.dialogues.messages.last()));
+    g.dialogues.reponses.enqueue(Dialogues::Reponse::Non);
+    g.dialogues.nomsDeFichiers.enqueue(dossier.filePath("car.html"));
+    g.f->Menus().MenuExporterPageWeb->trigger();
+    QCOMPARE(g.dialogues.messages.size(), 2);
+    QVERIFY2(g.dialogues.messages.last().startsWith(QStringLiteral("La page web est écrite, mais")),
+             qPrintable(g.dialogues.messages.last()));
+
+    // Deux parties pour deux mots : plus de marque, et l'export n'a rien à dire.
+    g.touche(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    Touche(g, Qt::Key_A, Qt::ControlModifier);
+    Ecrire(g, QStringLiteral("Autocar – Jaillir en crépitant"));
+    Touche(g, Qt::Key_Return);
+    QCOMPARE(ligne->mots()->text(), QStringLiteral("CAR FUSER"));
+    QVERIFY(ligne->desaccord().isEmpty());
+    QVERIFY(!ligne->accessibleName().contains(QStringLiteral("parties")));
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->Menus().MenuExporterIpuz->trigger();
+    QCOMPARE(g.dialogues.messages.size(), 2);
+}

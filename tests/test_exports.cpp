@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -64,6 +65,7 @@ private slots:
     void pdfAbandonneOuImpossible();
     void pdfParLesVraiesBoites();
     void ipuzAllerEtRetourParLaFenetre();
+    void ipuzDAutruiImporteEnregistreExporte();
     void pageWebParLaFenetre_data();
     void pageWebParLaFenetre();
     void importRefuseGardeLaGrille();
@@ -245,6 +247,65 @@ void TestExports::ipuzAllerEtRetourParLaFenetre()
     QVERIFY(!g.f->close());
     QCOMPARE(g.dialogues.questions.last().section(QLatin1Char('|'), 0, 0),
              QStringLiteral("Grille non sauvegardée"));
+}
+
+// Un ipuz d'un autre programme dont une définition porte « – » : importé, enregistré, rouvert puis exporté
+// par la fenêtre, chaque définition revient à sa zone, et le panneau n'y voit aucun désaccord.
+void TestExports::ipuzDAutruiImporteEnregistreExporte()
+{
+    QTemporaryDir dossier;
+    GrilleEssai g(2, 2);
+    const auto cases = [](int de, int a) {
+        QJsonArray liste;
+        for (int x = de; x <= a; ++x)
+            liste.append(QJsonArray{x, 1});
+        return liste;
+    };
+    const QJsonObject autrui{
+        {"version", "http://ipuz.org/v2"},
+        {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+        {"dimensions", QJsonObject{{"width", 6}, {"height", 2}}},
+        {"puzzle", QJsonArray{QJsonArray{1, 0, "#", 2, 0, 0}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
+        {"solution",
+         QJsonArray{QJsonArray{"O", "S", "#", "R", "U", "E"}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
+        {"clues",
+         QJsonObject{
+             {"Across",
+              QJsonArray{
+                  QJsonObject{{"number", 1}, {"clue", "Pomme – de <i>terre</i>"}, {"cells", cases(1, 2)}},
+                  QJsonObject{{"number", 2}, {"clue", "Voie &amp; passage"}, {"cells", cases(4, 6)}}}}}}};
+    const QString ipuz = dossier.filePath("autrui.ipuz");
+    Ecrire(ipuz, QJsonDocument(autrui).toJson());
+    g.dialogues.nomsDeFichiers.enqueue(ipuz);
+    g.f->Menus().MenuImporterIpuz->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    const QString qdo = dossier.filePath("autrui.qdo");
+    g.dialogues.nomsDeFichiers.enqueue(qdo);
+    g.f->Menus().MenuEnregistrer->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    const QByteArray enregistre = Lire(qdo);
+    QVERIFY(enregistre.contains("\r\nDefH1=Pomme – de terre – Voie & passage\r\n"));
+    QVERIFY(enregistre.contains("\r\nPartiesH1=16,14\r\n"));
+
+    g.dialogues.actionsModales.enqueue(RemplirPreferences("4", "4"));
+    g.f->Menus().MenuNouveau->trigger();
+    g.dialogues.nomsDeFichiers.enqueue(qdo);
+    g.f->Menus().MenuOuvrir->trigger();
+    QVERIFY(g.dialogues.erreurs.isEmpty());
+    if (!g.f->Panneau()->isVisible())
+        g.f->Menus().MenuDefinitions->trigger();
+    QCOMPARE(g.f->Panneau()->ligne({true, 0})->mots()->text(), QStringLiteral("OS RUE"));
+    QVERIFY(g.f->Panneau()->ligne({true, 0})->desaccord().isEmpty());
+    const QString sortie = dossier.filePath("sortie.ipuz");
+    g.dialogues.nomsDeFichiers.enqueue(sortie);
+    g.f->Menus().MenuExporterIpuz->trigger();
+    QVERIFY(g.dialogues.messages.isEmpty());
+    QStringList across;
+    for (const QJsonValue d :
+         QJsonDocument::fromJson(Lire(sortie)).object().value("clues").toObject().value("Across").toArray())
+        across << QString::number(d.toObject().value("number").toInt()) + QLatin1Char(' ') +
+                      d.toObject().value("clue").toString();
+    QCOMPARE(across, (QStringList{QStringLiteral("1 Pomme –\u00A0de terre"), "2 Voie &amp; passage"}));
 }
 
 void TestExports::pageWebParLaFenetre_data()

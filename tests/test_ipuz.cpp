@@ -1,9 +1,12 @@
 #include "noyau/formatipuz.h"
+#include "noyau/partiesdefinition.h"
+#include "noyau/texteipuz.h"
 #include "noyau/zonesnumerotees.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -43,6 +46,47 @@ QJsonObject GrilleDAutrui()
                                               QJsonObject{{"number", 2}, {"clue", "Un"}},
                                               QJsonObject{{"number", "4"}, {"clue", "Zéro"}}}}}}};
 }
+// Une ligne « CAR.FUSER.V » : deux zones et une lettre seule, sous une définition de trois parties.
+DocumentGrille CarFuser(const QString &definition)
+{
+    return {{1, 11, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 2, 1},
+            QStringLiteral("CAR.FUSER.V"),
+            {definition},
+            {}};
+}
+
+// Une ligne de deux zones d'un autre programme, dont la première définition porte elle-même « – », avec
+// du HTML (entité, balise) ; la seconde ligne est toute noire.
+QJsonObject DeuxZonesDAutrui()
+{
+    const auto cases = [](int de, int a) {
+        QJsonArray liste;
+        for (int x = de; x <= a; ++x)
+            liste.append(QJsonArray{x, 1});
+        return liste;
+    };
+    return {{"version", "http://ipuz.org/v2"},
+            {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
+            {"dimensions", QJsonObject{{"width", 6}, {"height", 2}}},
+            {"puzzle", QJsonArray{QJsonArray{1, 0, "#", 2, 0, 0}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
+            {"solution",
+             QJsonArray{QJsonArray{"O", "S", "#", "R", "U", "E"}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
+            {"clues",
+             QJsonObject{
+                 {"Across",
+                  QJsonArray{
+                      QJsonObject{{"number", 1}, {"clue", "Pomme – de <i>terre</i>"}, {"cells", cases(1, 2)}},
+                      QJsonObject{{"number", 2}, {"clue", "Voie &amp; passage"}, {"cells", cases(4, 6)}}}}}}};
+}
+
+// Les définitions d'un sens, numéro → texte.
+QMap<int, QString> DefinitionsParNumero(const QByteArray &ipuz, const char *sens)
+{
+    QMap<int, QString> lues;
+    for (const QJsonValue d : Json(ipuz).value("clues").toObject().value(sens).toArray())
+        lues.insert(d.toObject().value("number").toInt(), d.toObject().value("clue").toString());
+    return lues;
+}
 } // namespace
 
 class TestIpuz : public QObject {
@@ -58,6 +102,14 @@ private slots:
     void lettresEtNumerotationDAutrui();
     void refus_data();
     void refus();
+    void partiesEtZones_data();
+    void partiesEtZones();
+    void desaccordNommeEtChaqueZoneDefinie();
+    void decoupageRetenuDUnAllerRetour();
+    void decoupagePerimeOublie();
+    void texteHtmlLu_data();
+    void texteHtmlLu();
+    void texteHtmlEcrit();
 };
 
 void TestIpuz::allerRetourSansRienPerdre_data()
@@ -113,8 +165,9 @@ void TestIpuz::champsExigesParLeFormat()
     const QJsonArray down = ipuz.value("clues").toObject().value("Down").toArray();
     QCOMPARE(
         across,
+        // Deux parties pour une seule zone : elle reçoit le texte entier, marqué.
         (QJsonArray{QJsonObject{{"number", 1},
-                                {"clue", "Promontoire –\u00A0Note"}, // composé : le tiret tient à « Note »
+                                {"clue", "Promontoire –\u00A0Note (définition de toute la ligne I)"},
                                 {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{2, 1}, QJsonArray{3, 1}}}},
                     QJsonObject{{"number", 5},
                                 {"clue", "Fin"},
@@ -125,7 +178,7 @@ void TestIpuz::champsExigesParLeFormat()
                                 {"clue", "Élément"},
                                 {"cells", QJsonArray{QJsonArray{1, 1}, QJsonArray{1, 2}, QJsonArray{1, 3}}}},
                     QJsonObject{{"number", 4},
-                                {"clue", "Lettre\nfinale"},
+                                {"clue", "Lettre<br/>finale"},
                                 {"cells", QJsonArray{QJsonArray{4, 2}, QJsonArray{4, 3}}}}}));
     // Nos définitions telles quelles, avec les libellés de la grille, dans notre champ.
     const QJsonObject notres = ipuz.value("quadri:definitions").toObject();
@@ -302,3 +355,193 @@ void TestIpuz::refus()
 
 QTEST_GUILESS_MAIN(TestIpuz)
 #include "test_ipuz.moc"
+
+// Les parties d'une définition vont aux zones de sa ligne dans l'ordre, quand leur nombre s'accorde.
+void TestIpuz::partiesEtZones_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<QStringList>("retenues");
+    QTest::addColumn<bool>("accord");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QStringList>("parties");
+    const QString trois = QStringLiteral("Autocar. – Jaillir en crépitant. – Cinq romain.");
+    QTest::newRow("trois parties pour deux mots")
+        << trois << 2 << QStringList() << false << 3 << QStringList{trois};
+    QTest::newRow("trois parties pour trois mots")
+        << trois << 3 << QStringList() << true << 3
+        << QStringList{"Autocar.", "Jaillir en crépitant.", "Cinq romain."};
+    QTest::newRow("trois parties composées, tiret insécable")
+        << QStringLiteral("Autocar. –\u00A0Jaillir en crépitant.\u202F–\u00A0Cinq romain.") << 3
+        << QStringList() << true << 3 << QStringList{"Autocar.", "Jaillir en crépitant.", "Cinq romain."};
+    QTest::newRow("une seule partie pour deux mots")
+        << "Négation" << 2 << QStringList() << false << 1 << QStringList{"Négation"};
+    QTest::newRow("deux phrases pour deux mots")
+        << "Cap. Note" << 2 << QStringList() << true << 2 << QStringList{"Cap", "Note"};
+    QTest::newRow("deux phrases pour un mot")
+        << "Cap. Note" << 1 << QStringList() << true << 1 << QStringList{"Cap. Note"};
+    QTest::newRow("deux parties pour un mot")
+        << "Cap – Note" << 1 << QStringList() << false << 2 << QStringList{"Cap – Note"};
+    QTest::newRow("une définition sans mot")
+        << "Nuit" << 0 << QStringList() << false << 1 << QStringList{"Nuit"};
+    QTest::newRow("pas de définition") << "  " << 2 << QStringList() << true << 0 << QStringList{"", ""};
+    QTest::newRow("découpage retenu, un tiret dans une partie")
+        << "Pomme – de terre – Voie" << 2 << QStringList{"Pomme – de terre", "Voie"} << true << 2
+        << QStringList{"Pomme – de terre", "Voie"};
+    QTest::newRow("découpage retenu, une partie qui porte un tiret")
+        << "Pomme – de terre" << 1 << QStringList{"Pomme – de terre"} << true << 1
+        << QStringList{"Pomme – de terre"};
+    QTest::newRow("découpage retenu pour un autre texte : les tirets décident")
+        << "Pomme – de terre – Rue" << 2 << QStringList{"Pomme – de terre", "Voie"} << false << 3
+        << QStringList{"Pomme – de terre – Rue"};
+}
+
+void TestIpuz::partiesEtZones()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, zones);
+    QFETCH(QStringList, retenues);
+    QFETCH(bool, accord);
+    QFETCH(int, nombre);
+    QFETCH(QStringList, parties);
+    const PartiesDeDefinition p = PartiesPourLesZones(texte, zones, retenues);
+    QCOMPARE(p.accord, accord);
+    QCOMPARE(p.nombre, nombre);
+    QCOMPARE(p.parties, parties);
+}
+
+// Trois parties sur deux zones : l'export le dit et nomme la ligne ; chaque zone numérotée a sa définition,
+// le texte entier marqué.
+void TestIpuz::desaccordNommeEtChaqueZoneDefinie()
+{
+    const DocumentGrille grille = CarFuser(QStringLiteral("Autocar. – Jaillir en crépitant. – Cinq romain."));
+    QCOMPARE(DesaccordsDesDefinitions(grille), QStringList{"ligne I : 3 parties pour 2 mots"});
+    const QByteArray ipuz = EcrireIpuz(grille, QStringLiteral("Essai"));
+    // Composé pour l'échange : le tiret tient aux mots qui le suivent.
+    const QString entier = QStringLiteral(
+        "Autocar. –\u00A0Jaillir en crépitant. –\u00A0Cinq romain. (définition de toute la ligne I)");
+    QCOMPARE(DefinitionsParNumero(ipuz, "Across"), (QMap<int, QString>{{1, entier}, {2, entier}}));
+    // Chaque numéro du dessin a sa définition.
+    for (const QJsonValue ligne : Json(ipuz).value("puzzle").toArray())
+        for (const QJsonValue numero : ligne.toArray())
+            if (numero.isDouble() && numero.toInt() > 0)
+                QVERIFY(DefinitionsParNumero(ipuz, "Across").contains(numero.toInt()));
+    // Relue sans notre champ, la définition revient une seule fois, sans sa marque.
+    QJsonObject sans = Json(ipuz);
+    sans.remove("quadri:definitions");
+    DocumentGrille relue;
+    QCOMPARE(LireIpuz(EnJson(sans), relue), QString());
+    // Composée, elle se découpe comme celle qui a été tapée.
+    QCOMPARE(relue.definitionsH,
+             QStringList{QStringLiteral("Autocar. –\u00A0Jaillir en crépitant. –\u00A0Cinq romain.")});
+    QCOMPARE(DesaccordsDesDefinitions(relue), QStringList{"ligne I : 3 parties pour 2 mots"});
+    // Deux parties pour deux mots : d'accord, chacune à sa zone, rien à dire.
+    const DocumentGrille juste = CarFuser(QStringLiteral("Autocar. – Jaillir en crépitant."));
+    QVERIFY(DesaccordsDesDefinitions(juste).isEmpty());
+    QCOMPARE(DefinitionsParNumero(EcrireIpuz(juste, QString()), "Across"),
+             (QMap<int, QString>{{1, "Autocar."}, {2, "Jaillir en crépitant."}}));
+}
+
+// Les définitions d'un autre programme gardent leurs zones à travers import, enregistrement et export,
+// même quand l'une d'elles porte « – » ; le .qdo montre à qui ne connaît pas le découpage la même
+// définition qu'avant.
+void TestIpuz::decoupageRetenuDUnAllerRetour()
+{
+    DocumentGrille importee;
+    QCOMPARE(LireIpuz(EnJson(DeuxZonesDAutrui()), importee), QString());
+    QCOMPARE(importee.definitionsH.at(0), QStringLiteral("Pomme – de terre – Voie & passage"));
+    QVERIFY(DesaccordsDesDefinitions(importee).isEmpty());
+    const QByteArray qdo = EcrireDocument(importee);
+    QVERIFY2(qdo.contains("\r\nDefH1=Pomme – de terre – Voie & passage\r\n"), qdo.constData());
+    QVERIFY2(qdo.contains("\r\nPartiesH1=16,14\r\n"), qdo.constData());
+    DocumentGrille enregistree;
+    QVERIFY(!LireDocument(qdo, enregistree).existe());
+    QCOMPARE(enregistree.partiesH.at(0), (QStringList{"Pomme – de terre", "Voie & passage"}));
+    const QByteArray exportee = EcrireIpuz(enregistree, QStringLiteral("Essai"));
+    // Les mêmes définitions sur les mêmes numéros, composées : le tiret tient à « de terre ».
+    QCOMPARE(DefinitionsParNumero(exportee, "Across"),
+             (QMap<int, QString>{{1, QStringLiteral("Pomme –\u00A0de terre")}, {2, "Voie &amp; passage"}}));
+    // Notre propre ipuz garde aussi le découpage.
+    DocumentGrille relue;
+    QCOMPARE(LireIpuz(exportee, relue), QString());
+    QCOMPARE(relue.partiesH, enregistree.partiesH);
+    QCOMPARE(EcrireDocument(relue), qdo);
+}
+
+// Une définition changée depuis (par un programme qui ignore le découpage) ne le garde pas : les tirets
+// redécident, et le découpage périmé n'est plus écrit.
+void TestIpuz::decoupagePerimeOublie()
+{
+    DocumentGrille importee;
+    QCOMPARE(LireIpuz(EnJson(DeuxZonesDAutrui()), importee), QString());
+    QByteArray qdo = EcrireDocument(importee);
+    qdo.replace("DefH1=Pomme – de terre – Voie & passage", "DefH1=Pomme – de terre – Rue");
+    DocumentGrille changee;
+    QVERIFY(!LireDocument(qdo, changee).existe());
+    QCOMPARE(changee.partiesH.at(0), QStringList());
+    QCOMPARE(DesaccordsDesDefinitions(changee), QStringList{"ligne I : 3 parties pour 2 mots"});
+    QVERIFY(!EcrireDocument(changee).contains("PartiesH1"));
+    // Des longueurs qui ne tombent pas sur les tirets ne valent rien non plus.
+    qdo = EcrireDocument(importee).replace("PartiesH1=16,14", "PartiesH1=15,15");
+    QVERIFY(!LireDocument(qdo, changee).existe());
+    QCOMPARE(changee.partiesH.at(0), QStringList());
+}
+
+// Le texte d'un ipuz est du HTML : entités et balises se lisent comme le verbicruciste les voit.
+void TestIpuz::texteHtmlLu_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("entités nommées") << "Tom &amp; Jerry &lt;3 &gt; &quot;x&quot;"
+                                     << "Tom & Jerry <3 > \"x\"";
+    QTest::newRow("entités numériques") << "Caf&#233; &#x153;uf"
+                                        << "Café œuf";
+    QTest::newRow("accents nommés") << "&Eacute;t&eacute; &laquo;&nbsp;chaud&nbsp;&raquo;"
+                                    << "Été «\u00a0chaud\u00a0»";
+    QTest::newRow("balises ôtées") << "<i>Sic</i> et <b>gras</B>"
+                                   << "Sic et gras";
+    QTest::newRow("fin de ligne") << "Une<br/>deux<BR>trois<br />"
+                                  << "Une\ndeux\ntrois\n";
+    QTest::newRow("ni balise ni entité") << "a < b & c; 3<4 &bidule; &#0;"
+                                         << "a < b & c; 3<4 &bidule; &#0;";
+    QTest::newRow("entité double") << "&amp;amp;"
+                                   << "&amp;";
+}
+
+void TestIpuz::texteHtmlLu()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, texte);
+    QCOMPARE(TexteDuHtmlIpuz(html), texte);
+    // Ce qu'on lit s'écrit de façon à se relire à l'identique.
+    QCOMPARE(TexteDuHtmlIpuz(HtmlIpuzDuTexte(texte)), texte);
+}
+
+// À l'écriture, « & », « < », « > » deviennent des entités et la fin de ligne « <br/> », titre et auteur
+// compris ; notre champ garde le texte tel quel.
+void TestIpuz::texteHtmlEcrit()
+{
+    DocumentGrille grille = CarFuser(QStringLiteral("Car <bus> & co – Jaillir\nen crépitant"));
+    grille.titre = QStringLiteral("Jeux & <cie>");
+    grille.auteur = QStringLiteral("A & B");
+    const QJsonObject ipuz = Json(EcrireIpuz(grille, QString()));
+    QCOMPARE(ipuz.value("title").toString(), QStringLiteral("Jeux &amp; &lt;cie&gt;"));
+    QCOMPARE(ipuz.value("author").toString(), QStringLiteral("A &amp; B"));
+    QCOMPARE(DefinitionsParNumero(EnJson(ipuz), "Across"),
+             (QMap<int, QString>{{1, "Car &lt;bus&gt; &amp; co"}, {2, "Jaillir<br/>en crépitant"}}));
+    QCOMPARE(ipuz.value("quadri:definitions")
+                 .toObject()
+                 .value("Horizontalement")
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value("clue")
+                 .toString(),
+             grille.definitionsH.at(0));
+    // Sans notre champ, le texte revient tel qu'écrit.
+    QJsonObject sans = ipuz;
+    sans.remove("quadri:definitions");
+    DocumentGrille relue;
+    QCOMPARE(LireIpuz(EnJson(sans), relue), QString());
+    QCOMPARE(relue.definitionsH, grille.definitionsH);
+}

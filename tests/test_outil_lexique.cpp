@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -50,6 +53,8 @@ private slots:
     void journalDUnLexiqueJamaisFusionne();
     void exporter_data();
     void exporter();
+    void exporterDesPartiesEnDesaccord_data();
+    void exporterDesPartiesEnDesaccord();
     void exporterRefuse_data();
     void exporterRefuse();
     void exporterSansLeProgrammeDExportation();
@@ -392,7 +397,14 @@ void TestOutilLexique::exporter()
     Ecrire(grille, EcrireDocument(GrillePubliee()));
     const Sortie s = Lancer(QStringList{"exporter"} + options + QStringList{grille, "--sortie", sortie});
     QCOMPARE(s.code, 0);
-    QCOMPARE(s.erreurs, QString());
+    // La ligne I porte deux parties pour trois mots : l'ipuz et la page web le disent, le PDF n'en a que
+    // faire (la définition y est imprimée telle quelle).
+    if (pages > 0)
+        QCOMPARE(s.erreurs, QString());
+    else
+        QVERIFY2(s.erreurs.startsWith(QStringLiteral("lexique exporter : attention")) &&
+                     s.erreurs.contains(QStringLiteral("\n  ligne I : 2 parties pour 3 mots\n")),
+                 qPrintable(s.erreurs));
     QVERIFY2(s.texte.startsWith(QStringLiteral("écrit : ") + sortie), qPrintable(s.texte));
     QCOMPARE(Lire(grille), EcrireDocument(GrillePubliee()));
     const QByteArray octets = Lire(sortie);
@@ -933,4 +945,35 @@ void TestOutilLexique::programmesDeBureauSansEcran()
 }
 
 QTEST_APPLESS_MAIN(TestOutilLexique)
+// Trois parties sur deux mots : l'ipuz et la page web sont écrits (sortie 0), l'avertissement nomme la ligne
+// ; dans l'ipuz, chaque zone numérotée a sa définition.
+void TestOutilLexique::exporterDesPartiesEnDesaccord_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ipuz") << "ipuz";
+    QTest::newRow("page web") << "html";
+}
+
+void TestOutilLexique::exporterDesPartiesEnDesaccord()
+{
+    QFETCH(QString, format);
+    QTemporaryDir dossier;
+    const QString grille = dossier.filePath("car.qdo"), sortie = dossier.filePath("sortie");
+    Ecrire(grille, EcrireDocument({{1, 11, QStringLiteral("Arial"), 22, 30, 80.0, 40.0, 2, 1},
+                                   QStringLiteral("CAR.FUSER.V"),
+                                   {QStringLiteral("Autocar. – Jaillir en crépitant. – Cinq romain.")},
+                                   {}}));
+    const Sortie s = Lancer({"exporter", grille, "--format", format, "--sortie", sortie});
+    QCOMPARE(s.code, 0);
+    QVERIFY2(s.erreurs.endsWith(QStringLiteral(" :\n  ligne I : 3 parties pour 2 mots\n")),
+             qPrintable(s.erreurs));
+    if (format != QLatin1String("ipuz"))
+        return;
+    const QJsonArray across =
+        QJsonDocument::fromJson(Lire(sortie)).object().value("clues").toObject().value("Across").toArray();
+    QCOMPARE(across.size(), 2);
+    for (const QJsonValue d : across)
+        QVERIFY(d.toObject().value("clue").toString().startsWith(QStringLiteral("Autocar. –\u00A0Jaillir")));
+}
+
 #include "test_outil_lexique.moc"

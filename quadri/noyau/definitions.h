@@ -34,10 +34,12 @@ struct DefinitionVue {
     QString mots;
 };
 
-// Les mots d'une ligne ou d'une colonne, et si sa définition est à revoir.
+// Les mots d'une ligne ou d'une colonne, si sa définition est à revoir, et si elle s'accorde à ses zones.
 struct MotsDUneDefinition {
     QString mots;
     bool aRevoir = false;
+    // Quand les parties de la définition ne s'accordent pas à ses zones : « 3 parties pour 2 mots ».
+    QString desaccord = {};
 };
 
 // Vrai quand une définition au moins a un texte.

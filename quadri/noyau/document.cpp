@@ -1,5 +1,6 @@
 #include "document.h"
 
+#include "partiesdefinition.h"
 #include "preferences.h"
 #include "typesgrille.h"
 
@@ -143,6 +144,31 @@ ErreurDocument VerifierReglages(const ReglagesGrille &r, const int (&lignes)[9])
         return HorsBornes(lignes[8], QStringLiteral("Le chiffrage des colonnes"), 1, 3, r.ChifCols);
     return {};
 }
+
+// Les parties d'une définition d'après leurs longueurs en caractères : rien quand elles ne font pas le
+// texte, jointes de « – ».
+QStringList PartiesSelonLesLongueurs(const QString &texte, const QByteArray &ecrites)
+{
+    const QList<uint> points = texte.toUcs4();
+    const QList<uint> separateur = SeparateurDeParties.toUcs4();
+    QStringList parties;
+    qsizetype lu = 0;
+    const QList<QByteArray> longueurs = ecrites.split(',');
+    for (qsizetype i = 0; i < longueurs.size(); ++i) {
+        bool nombre = false;
+        const qsizetype n = longueurs.at(i).toLongLong(&nombre);
+        if (!nombre || n < 0 || n > points.size() - lu)
+            return {};
+        parties << QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()) + lu, n);
+        lu += n;
+        if (i + 1 == longueurs.size())
+            break;
+        if (points.mid(lu, separateur.size()) != separateur)
+            return {};
+        lu += separateur.size();
+    }
+    return lu == points.size() && DecoupageValable(texte, parties) ? parties : QStringList();
+}
 } // namespace
 
 ReglagesGrille ReglagesDUneGrilleNouvelle(std::int32_t nbLigs, std::int32_t nbCols)
@@ -247,6 +273,20 @@ QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale)
         ligne("TailleCase", QByteArray::number(document.tailleCaseMm, 'g', 4));
     definitions("RevoirH", document.revoirH, r.NbLigs);
     definitions("RevoirV", document.revoirV, r.NbCols);
+    // Un découpage qui ne vaut plus pour son texte (la définition a changé depuis) n'est pas écrit.
+    const auto parties = [&](const char *prefixe, const QList<QStringList> &decoupes,
+                             const QStringList &textes, std::int32_t nombre) {
+        for (qsizetype n = 0; n < std::min<qsizetype>(decoupes.size(), nombre); ++n) {
+            if (!DecoupageValable(textes.value(n), decoupes.at(n)))
+                continue;
+            QByteArray longueurs;
+            for (const QString &partie : decoupes.at(n))
+                longueurs += (longueurs.isEmpty() ? "" : ",") + QByteArray::number(partie.toUcs4().size());
+            ligne((prefixe + QByteArray::number(n + 1)).constData(), longueurs);
+        }
+    };
+    parties("PartiesH", document.partiesH, document.definitionsH, r.NbLigs);
+    parties("PartiesV", document.partiesV, document.definitionsV, r.NbCols);
     for (const QByteArray &inconnue : document.lignesInconnues) {
         sortie += inconnue;
         sortie += "\r\n";
@@ -321,6 +361,8 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
     QString titreLu, auteurLu;
     double tailleCaseLue = 0.0;
     QList<QByteArray> inconnues;
+    // Les découpages se relisent une fois les définitions connues : rang et longueurs écrites.
+    std::vector<std::pair<int, QByteArray>> decoupesH, decoupesV;
     for (qsizetype i = 10; i < lignes.size(); ++i) {
         const int numero = int(i + 1);
         const QByteArray &ligne = lignes.at(i);
@@ -341,6 +383,14 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         const bool horizontale = chiffres && (cle.startsWith("DefH") || cle.startsWith("RevoirH")),
                    verticale = chiffres && (cle.startsWith("DefV") || cle.startsWith("RevoirV"));
         const bool titre = cle == "Titre", auteur = cle == "Auteur";
+        if (cle.startsWith("PartiesH") || cle.startsWith("PartiesV")) {
+            bool nombre = false;
+            const int rang = cle.mid(8).toInt(&nombre);
+            if (nombre && rang >= 1 && rang <= (cle.at(7) == 'H' ? r.NbLigs : r.NbCols)) {
+                (cle.at(7) == 'H' ? decoupesH : decoupesV).emplace_back(rang - 1, ligne.mid(egal + 1));
+                continue;
+            }
+        }
         if (cle == "TailleCase") {
             bool nombre = false;
             tailleCaseLue = ligne.mid(egal + 1).toDouble(&nombre);
@@ -385,8 +435,17 @@ ErreurDocument LireDocument(const QByteArray &contenu, DocumentGrille &document,
         (revoir ? (horizontale ? revoirH : revoirV) : (horizontale ? definitionsH : definitionsV))[rang - 1] =
             texte;
     }
+    // Un découpage qui ne fait plus le texte de sa définition (changé par un programme qui ne le connaît
+    // pas) ne vaut plus rien : il est oublié.
+    QList<QStringList> partiesH(r.NbLigs), partiesV(r.NbCols);
+    for (const bool h : {true, false})
+        for (const auto &[rang, longueurs] : h ? decoupesH : decoupesV)
+            (h ? partiesH : partiesV)[rang] =
+                PartiesSelonLesLongueurs((h ? definitionsH : definitionsV).at(rang), longueurs);
     document.reglages = r;
     document.cases = cases;
+    document.partiesH = partiesH;
+    document.partiesV = partiesV;
     document.definitionsH = definitionsH;
     document.definitionsV = definitionsV;
     document.titre = titreLu;

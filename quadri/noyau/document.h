@@ -62,6 +62,10 @@ struct DocumentGrille {
     // Pour une définition à revoir, les mots de ses zones quand elle a été écrite (vide pour les autres).
     QStringList revoirH = {};
     QStringList revoirV = {};
+    // Le découpage d'une définition en parties, une par zone, quand il a été retenu (un fichier importé
+    // donnait une définition par zone) : il vaut tant que ses parties, jointes de « – », font le texte.
+    QList<QStringList> partiesH = {};
+    QList<QStringList> partiesV = {};
 };
 
 // Une définition tient sur une ligne : la barre oblique inverse, les fins de ligne et l'espace en bord de
@@ -72,6 +76,9 @@ bool DesechapperDefinition(const QString &ecrit, QString &texte);
 // Écrit les dix lignes du document, chacune finie par CR LF, puis une ligne « DefHn=… » ou « DefVn=… » par
 // définition non vide, puis « Titre=… », « Auteur=… » et « TailleCase=… » (en millimètres) quand la grille
 // en a, en UTF-8 : un lecteur des dix lignes les ignore, et sans eux le document est celui des dix lignes.
+// Un découpage retenu qui vaut encore s'écrit « PartiesHn=5,12 » : la longueur de chaque partie, en
+// caractères, dans le texte de « DefHn » où elles sont jointes de « – » ; un lecteur qui ne le connaît pas
+// lit la même définition.
 QByteArray EcrireDocument(const DocumentGrille &document, const QLocale &locale = QLocale());
 
 // Ce que le lecteur refuserait d'un document écrit : au-delà de TailleMaxDocument, la raison (à dire avant

@@ -2,7 +2,9 @@
 
 #include "normalisation.h"
 #include "numerotation.h"
+#include "partiesdefinition.h"
 #include "preferences.h"
+#include "texteipuz.h"
 #include "typesgrille.h"
 #include "typographie.h"
 #include "zonesnumerotees.h"
@@ -11,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -19,9 +22,16 @@ namespace {
 const QString ChampReglages = QStringLiteral("quadri:reglages");
 const QString ChampDefinitions = QStringLiteral("quadri:definitions");
 const QString GenreMotsCroises = QStringLiteral("http://ipuz.org/crossword#1");
-// Plusieurs définitions d'autres programmes pour une même ligne se suivent comme un verbicruciste les
-// sépare.
-const QString SeparateurDefinitions = QStringLiteral(" – ");
+
+// La marque d'une définition donnée entière à chaque zone de sa ligne (parties et zones en désaccord).
+QString Marque(bool horizontal, std::int32_t style, int rang)
+{
+    return QStringLiteral(" (définition de toute la %1 %2)")
+        .arg(horizontal ? QStringLiteral("ligne") : QStringLiteral("colonne"),
+             ConversionChiffre(style, rang + 1));
+}
+const QRegularExpression
+    MarqueDeToute(QStringLiteral(" \\(définition de toute la (ligne|colonne) [^()]+\\)$"));
 
 QChar CaseDuDocument(const DocumentGrille &document, int ligne, int colonne)
 {
@@ -30,22 +40,28 @@ QChar CaseDuDocument(const DocumentGrille &document, int ligne, int colonne)
 }
 
 // Les définitions d'un sens pour les autres programmes : une par zone numérotée, au numéro de sa première
-// case, avec ses cases ; la définition d'une ligne (ou colonne) partagée entre ses zones. Aucune définition
-// vide : une zone sans texte n'en a pas.
+// case, avec ses cases ; la partie de la définition de sa ligne (ou colonne) qui lui revient. Quand les
+// parties ne s'accordent pas aux zones, chaque zone reçoit le texte entier, marqué : aucune zone numérotée
+// d'une ligne définie n'est sans définition. Aucune définition vide : une ligne sans texte n'en donne pas.
 QJsonArray DefinitionsDesZones(const DocumentGrille &document, bool horizontal)
 {
     const std::vector<ZoneNumerotee> zones = ZonesNumerotees(document);
     const QStringList &textes = horizontal ? document.definitionsH : document.definitionsV;
+    const QList<QStringList> &retenues = horizontal ? document.partiesH : document.partiesV;
     const int rangees = horizontal ? document.reglages.NbLigs : document.reglages.NbCols;
+    const std::int32_t style = horizontal ? document.reglages.ChifLigs : document.reglages.ChifCols;
     QJsonArray definitions;
     for (int rang = 0; rang < rangees; ++rang) {
         std::vector<ZoneNumerotee> dansLaRangee;
         for (const ZoneNumerotee &z : zones)
             if (z.horizontale == horizontal && (horizontal ? z.ligne : z.colonne) == rang)
                 dansLaRangee.push_back(z);
-        const QStringList parts = PartagerDefinition(textes.value(rang), int(dansLaRangee.size()));
+        const PartiesDeDefinition p =
+            PartiesPourLesZones(textes.value(rang), int(dansLaRangee.size()), retenues.value(rang));
+        const QString marque = Marque(horizontal, style, rang);
         for (std::size_t i = 0; i < dansLaRangee.size(); ++i) {
-            if (parts.at(qsizetype(i)).isEmpty())
+            const QString texte = p.accord ? p.parties.value(qsizetype(i)) : p.parties.value(0) + marque;
+            if (texte.isEmpty())
                 continue;
             const ZoneNumerotee &z = dansLaRangee[i];
             QJsonArray cases;
@@ -53,7 +69,7 @@ QJsonArray DefinitionsDesZones(const DocumentGrille &document, bool horizontal)
                 cases.append(
                     QJsonArray{z.colonne + (horizontal ? k : 0) + 1, z.ligne + (horizontal ? 0 : k) + 1});
             definitions.append(QJsonObject{{QStringLiteral("number"), z.numero},
-                                           {QStringLiteral("clue"), Typographier(parts.at(qsizetype(i)))},
+                                           {QStringLiteral("clue"), HtmlIpuzDuTexte(Typographier(texte))},
                                            {QStringLiteral("cells"), cases}});
         }
     }
@@ -66,22 +82,25 @@ QJsonObject DefinitionsDeQuadri(const DocumentGrille &document)
 {
     const ReglagesGrille &r = document.reglages;
     // Une définition à revoir garde les mots qu'elle avait vus.
-    const auto sens = [&](const QStringList &textes, const QStringList &revoir, int nombre,
-                          std::int32_t style) {
+    // Un découpage retenu qui vaut encore garde ses parties.
+    const auto sens = [&](const QStringList &textes, const QStringList &revoir,
+                          const QList<QStringList> &retenues, int nombre, std::int32_t style) {
         QJsonArray rangees;
         for (int rang = 0; rang < nombre; ++rang) {
             QJsonObject rangee{{QStringLiteral("label"), ConversionChiffre(style, rang + 1)},
                                {QStringLiteral("clue"), textes.value(rang)}};
             if (!revoir.value(rang).isEmpty())
                 rangee.insert(QStringLiteral("revoir"), revoir.value(rang));
+            if (DecoupageValable(textes.value(rang), retenues.value(rang)))
+                rangee.insert(QStringLiteral("parties"), QJsonArray::fromStringList(retenues.value(rang)));
             rangees.append(rangee);
         }
         return rangees;
     };
     return {{QStringLiteral("Horizontalement"),
-             sens(document.definitionsH, document.revoirH, r.NbLigs, r.ChifLigs)},
+             sens(document.definitionsH, document.revoirH, document.partiesH, r.NbLigs, r.ChifLigs)},
             {QStringLiteral("Verticalement"),
-             sens(document.definitionsV, document.revoirV, r.NbCols, r.ChifCols)},
+             sens(document.definitionsV, document.revoirV, document.partiesV, r.NbCols, r.ChifCols)},
             {QStringLiteral("Titre"), document.titre},
             {QStringLiteral("Auteur"), document.auteur}};
 }
@@ -89,6 +108,7 @@ QJsonObject DefinitionsDeQuadri(const DocumentGrille &document)
 // Nos définitions relues, avec le titre et l'auteur : faux quand le champ manque ou ne va pas à la grille.
 bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur, QStringList &definitionsH,
                              QStringList &definitionsV, QStringList &revoirH, QStringList &revoirV,
+                             QList<QStringList> &partiesH, QList<QStringList> &partiesV,
                              ProprietesGrille &proprietes)
 {
     const QJsonValue champ = racine.value(ChampDefinitions);
@@ -99,18 +119,28 @@ bool LireDefinitionsDeQuadri(const QJsonObject &racine, int hauteur, int largeur
     if (h.size() != hauteur || v.size() != largeur)
         return false;
     QStringList lusH, lusV, vusH, vusV;
-    for (const QJsonValue d : h) {
-        lusH << d.toObject().value(QStringLiteral("clue")).toString();
-        vusH << d.toObject().value(QStringLiteral("revoir")).toString();
-    }
-    for (const QJsonValue d : v) {
-        lusV << d.toObject().value(QStringLiteral("clue")).toString();
-        vusV << d.toObject().value(QStringLiteral("revoir")).toString();
-    }
+    QList<QStringList> decoupesH, decoupesV;
+    const auto lire = [](const QJsonValue &d, QStringList &lus, QStringList &vus,
+                         QList<QStringList> &decoupes) {
+        const QJsonObject o = d.toObject();
+        lus << o.value(QStringLiteral("clue")).toString();
+        vus << o.value(QStringLiteral("revoir")).toString();
+        QStringList parties;
+        for (const QJsonValue partie : o.value(QStringLiteral("parties")).toArray())
+            parties << partie.toString();
+        // Des parties qui ne font pas le texte ne valent rien.
+        decoupes << (DecoupageValable(lus.last(), parties) ? parties : QStringList());
+    };
+    for (const QJsonValue d : h)
+        lire(d, lusH, vusH, decoupesH);
+    for (const QJsonValue d : v)
+        lire(d, lusV, vusV, decoupesV);
     definitionsH = lusH;
     definitionsV = lusV;
     revoirH = vusH;
     revoirV = vusV;
+    partiesH = decoupesH;
+    partiesV = decoupesV;
     proprietes = {champ.toObject().value(QStringLiteral("Titre")).toString(),
                   champ.toObject().value(QStringLiteral("Auteur")).toString()};
     return true;
@@ -253,7 +283,8 @@ QString LireCases(const QJsonObject &racine, int hauteur, int largeur, std::int3
 // Une définition se place par ses cases, sinon par son rang dans nos fichiers, sinon par la case numérotée
 // qu'elle désigne.
 QString LireDefinitions(const QJsonObject &racine, const CasesLues &lues, int hauteur, int largeur,
-                        QStringList &definitionsH, QStringList &definitionsV)
+                        QStringList &definitionsH, QStringList &definitionsV, QList<QStringList> &partiesH,
+                        QList<QStringList> &partiesV)
 {
     const QJsonValue champ = racine.value(QStringLiteral("clues"));
     if (champ.isUndefined() || champ.isNull())
@@ -298,6 +329,8 @@ QString LireDefinitions(const QJsonObject &racine, const CasesLues &lues, int ha
             } else {
                 texte = definition.toString();
             }
+            // Le texte du format est du HTML : le verbicruciste lit ses caractères.
+            texte = TexteDuHtmlIpuz(texte).trimmed();
             if (texte.isEmpty())
                 continue;
             int rang = -1;
@@ -317,8 +350,23 @@ QString LireDefinitions(const QJsonObject &racine, const CasesLues &lues, int ha
             if (rang < 0)
                 return QStringLiteral("La définition « %1 » (%2) ne désigne aucune case de la grille.")
                     .arg(texte, it.key());
-            QString &cible = (horizontal ? definitionsH : definitionsV)[rang];
-            cible = cible.isEmpty() ? texte : cible + SeparateurDefinitions + texte;
+            // Le texte entier d'une ligne donné à chacune de ses zones (le nôtre porte sa marque) ne se lit
+            // qu'une fois.
+            texte.remove(MarqueDeToute);
+            QStringList &parties = (horizontal ? partiesH : partiesV)[rang];
+            if (parties.isEmpty() || parties.last() != texte)
+                parties << texte;
+        }
+    }
+    // Plusieurs définitions d'une même ligne se suivent comme un verbicruciste les sépare, « – » ; leur
+    // découpage est retenu quand les tirets ne le rediraient pas (une définition qui porte elle-même « – »).
+    for (const bool horizontal : {true, false}) {
+        QList<QStringList> &parties = horizontal ? partiesH : partiesV;
+        for (qsizetype rang = 0; rang < parties.size(); ++rang) {
+            const QString texte = parties.at(rang).join(SeparateurDeParties);
+            (horizontal ? definitionsH : definitionsV)[rang] = texte;
+            if (texte.split(SeparateurDeParties).size() == parties.at(rang).size())
+                parties[rang].clear();
         }
     }
     return {};
@@ -354,7 +402,8 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
         reglages.insert(QStringLiteral("TailleCase"), document.tailleCaseMm);
     QJsonObject racine{{QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
                        {QStringLiteral("kind"), QJsonArray{GenreMotsCroises}},
-                       {QStringLiteral("title"), document.titre.isEmpty() ? titre : document.titre},
+                       {QStringLiteral("title"),
+                        HtmlIpuzDuTexte(Typographier(document.titre.isEmpty() ? titre : document.titre))},
                        {QStringLiteral("origin"), QStringLiteral("quadri")},
                        {QStringLiteral("dimensions"), QJsonObject{{QStringLiteral("width"), r.NbCols},
                                                                   {QStringLiteral("height"), r.NbLigs}}},
@@ -367,10 +416,9 @@ QByteArray EcrireIpuz(const DocumentGrille &document, const QString &titre)
                                     {QStringLiteral("Down"), DefinitionsDesZones(document, false)}}},
                        {ChampDefinitions, DefinitionsDeQuadri(document)},
                        {ChampReglages, reglages}};
-    // Le titre composé pour les autres programmes ; le nôtre, tel que tapé, dans notre champ.
-    racine.insert(QStringLiteral("title"), Typographier(racine.value(QStringLiteral("title")).toString()));
+    // Titre et auteur composés pour les autres programmes ; les nôtres, tels que tapés, dans notre champ.
     if (!document.auteur.isEmpty())
-        racine.insert(QStringLiteral("author"), Typographier(document.auteur));
+        racine.insert(QStringLiteral("author"), HtmlIpuzDuTexte(Typographier(document.auteur)));
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 
@@ -440,9 +488,13 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     ProprietesGrille proprietes{racine.value(QStringLiteral("title")).toString().trimmed(),
                                 racine.value(QStringLiteral("author")).toString().trimmed()};
     QStringList revoirH, revoirV;
+    QList<QStringList> partiesH(hauteur), partiesV(largeur);
     if (!LireDefinitionsDeQuadri(racine, hauteur, largeur, definitionsH, definitionsV, revoirH, revoirV,
-                                 proprietes)) {
-        raison = LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV);
+                                 partiesH, partiesV, proprietes)) {
+        proprietes = {TexteDuHtmlIpuz(proprietes.titre).trimmed(),
+                      TexteDuHtmlIpuz(proprietes.auteur).trimmed()};
+        raison =
+            LireDefinitions(racine, lues, hauteur, largeur, definitionsH, definitionsV, partiesH, partiesV);
         if (!raison.isEmpty())
             return raison;
     }
@@ -459,6 +511,6 @@ QString LireIpuz(const QByteArray &contenu, DocumentGrille &document)
     }
     document = {reglages, lues.cases,       definitionsH,      definitionsV,
                 {},       proprietes.titre, proprietes.auteur, proprietes.tailleCaseMm,
-                revoirH,  revoirV};
+                revoirH,  revoirV,          partiesH,          partiesV};
     return {};
 }

@@ -1,6 +1,7 @@
 #include "grilleeditee.h"
 
 #include "deplacements.h"
+#include "partiesdefinition.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ void GrilleEditee::commencer(const DocumentGrille &document, const QString &nomD
     definitionsH_.resize(reglages_.NbLigs);
     definitionsV_.resize(reglages_.NbCols);
     lignesInconnues_ = document.lignesInconnues;
+    partiesH_ = document.partiesH;
+    partiesV_ = document.partiesV;
     // Les mots vus par chaque définition : ceux que le document garde pour une définition à revoir, ceux de
     // la grille pour les autres.
     const QString lues = document.cases;
@@ -72,6 +75,8 @@ DocumentGrille GrilleEditee::document() const
     d.cases = casesEcrites();
     d.revoirH = aRevoirDans(true, d.cases);
     d.revoirV = aRevoirDans(false, d.cases);
+    d.partiesH = partiesH_;
+    d.partiesV = partiesV_;
     return d;
 }
 
@@ -387,9 +392,14 @@ std::vector<MotsDUneDefinition> GrilleEditee::motsDesDefinitions(bool horizontal
     const QString cases = casesEcrites();
     std::vector<MotsDUneDefinition> mots;
     const std::int32_t nombre = horizontale ? reglages_.NbLigs : reglages_.NbCols;
-    for (std::int32_t rang = 0; rang < nombre; ++rang)
-        mots.push_back({MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, {horizontale, rang}),
-                        aRevoir({horizontale, rang}, cases)});
+    for (std::int32_t rang = 0; rang < nombre; ++rang) {
+        const QString lesMots = MotsDuRepere(cases, reglages_.NbLigs, reglages_.NbCols, {horizontale, rang});
+        const int zones = int(lesMots.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        const PartiesDeDefinition p = PartiesPourLesZones(definition({horizontale, rang}), zones,
+                                                          (horizontale ? partiesH_ : partiesV_).value(rang));
+        mots.push_back({lesMots, aRevoir({horizontale, rang}, cases),
+                        p.accord ? QString() : DesaccordEnClair(p.nombre, zones)});
+    }
     return mots;
 }
 

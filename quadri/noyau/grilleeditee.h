@@ -143,6 +143,8 @@ private:
     QStringList vusH_;
     QStringList vusV_;
     QList<QByteArray> lignesInconnues_;
+    // Les découpages retenus du document : chacun ne vaut que tant que sa définition reste le même texte.
+    QList<QStringList> partiesH_, partiesV_;
     ProprietesGrille proprietes_;
     QString nomDocument_;
     std::optional<Etat> enregistre_;

@@ -88,20 +88,24 @@ QStringList SuiteDuModeEmploi()
         QStringLiteral(
             "Sous chaque définition s'écrivent les mots de ses zones ; quand ils changent, elle est "
             "« à revoir » jusqu'à ce que vous la réécriviez ou la gardiez (clic droit)."),
+        QStringLiteral("Une ligne de plusieurs mots se définit en parties séparées par « – », une par mot : "
+                       "« 3 parties pour 2 mots » sous la ligne dit qu'elles ne s'accordent pas."),
         QString(),
         QStringLiteral(
             "Comptes : Affichage -> Comptes des zones (Ctrl+K) dit, sous la grille, combien de mots "
             "du lexique conviennent aux deux zones de la case active."),
-        QStringLiteral("Mots possibles : Affichage -> Mots possibles (Ctrl+Maj+M) liste, à chaque touche, les "
-                       "mots de la zone active qui laissent un mot à chaque zone qui la croise ; double clic "
-                       "ou Entrée l'écrit."),
+        QStringLiteral(
+            "Mots possibles : Affichage -> Mots possibles (Ctrl+Maj+M) liste, à chaque touche, les "
+            "mots de la zone active qui laissent un mot à chaque zone qui la croise ; double clic "
+            "ou Entrée l'écrit."),
         QStringLiteral("Affichage -> Zones sans mot en rouge marque aussi les cases où aucune lettre ne va ; "
                        "Affichage -> Zoom (Ctrl++, Ctrl+-, Ctrl+0) grossit les cases à l'écran."),
         QString(),
         QStringLiteral("Sélection : tirez la souris sur des cases, ou Maj+flèches ; Édition -> Effacer la "
                        "sélection (Maj+Suppr), Outils -> Remplir la sélection."),
-        QStringLiteral("Édition -> Effacer le remplissage automatique ôte les lettres du remplissage et garde "
-                       "les vôtres."),
+        QStringLiteral(
+            "Édition -> Effacer le remplissage automatique ôte les lettres du remplissage et garde "
+            "les vôtres."),
         QString(),
         QStringLiteral(
             "Remplissage : Outils -> Remplir la grille remplit chaque case vide de mots du lexique, "

@@ -3,6 +3,7 @@
 #include "codestouches.h"
 #include "normalisation.h"
 #include "numerotation.h"
+#include "partiesdefinition.h"
 #include "typographie.h"
 #include "zonesnumerotees.h"
 
@@ -63,18 +64,23 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
         for (const ZoneNumerotee &z : zones)
             if (z.horizontale == horizontal && (horizontal ? z.ligne : z.colonne) == rang)
                 dansLaRangee.push_back(z);
-        const DefinitionPartagee partage = DecouperDefinition(texte, int(dansLaRangee.size()));
+        const PartiesDeDefinition partage =
+            PartiesPourLesZones(texte, int(dansLaRangee.size()),
+                                (horizontal ? g.document.partiesH : g.document.partiesV).value(rang));
         const QString libelle = horizontal ? g.libelleLigne(rang) : g.libelleColonne(rang);
         const QString idTete = QStringLiteral("t%1%2").arg(sens).arg(rang);
-        html += QStringLiteral("<li><b id=\"%1\"><span class=\"lecteur\">%2 </span>%3.</b> ")
+        // Le numéro et le texte côte à côte, chacun son bloc : le numéro reste en face de la première ligne
+        // d'une définition longue ou écrite sur plusieurs lignes.
+        html += QStringLiteral("<li><b id=\"%1\"><span class=\"lecteur\">%2 </span>%3.</b> <span "
+                               "class=\"corps\">")
                     .arg(idTete, nomSens, EchapperHtml(libelle));
         if (dansLaRangee.empty()) {
-            html += QStringLiteral("<span class=\"texte\">%1</span></li>\n")
+            html += QStringLiteral("<span class=\"texte\">%1</span></span></li>\n")
                         .arg(EchapperHtml(Typographier(texte.trimmed())));
             continue;
         }
         // Sans séparateur qui s'accorde, tout le texte est celui de chaque zone de la rangée.
-        const int morceaux = partage.separateur.isEmpty() ? 1 : int(partage.morceaux.size());
+        const int morceaux = partage.separateur.isEmpty() ? 1 : int(partage.parties.size());
         for (int i = 0; i < morceaux; ++i) {
             const ZoneNumerotee &z = dansLaRangee[std::size_t(i)];
             const QString id = QStringLiteral("d%1%2-%3").arg(sens).arg(rang).arg(i);
@@ -84,7 +90,7 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
                                    "data-sens=\"%3\">%4</button>")
                         .arg(id)
                         .arg(z.ligne * g.colonnes() + z.colonne)
-                        .arg(sens, EchapperHtml(Typographier(partage.morceaux.at(i))));
+                        .arg(sens, EchapperHtml(Typographier(partage.parties.at(i))));
             for (std::size_t j = 0; j < dansLaRangee.size(); ++j) {
                 if (morceaux > 1 && int(j) != i)
                     continue;
@@ -97,7 +103,7 @@ QString ListeDefinitions(const Grille &g, bool horizontal, const std::vector<Zon
                 }
             }
         }
-        html += QStringLiteral("</li>\n");
+        html += QStringLiteral("</span></li>\n");
     }
     if (html.isEmpty())
         return {};
@@ -164,9 +170,10 @@ QJsonObject CapitalesDesLettres()
     return table;
 }
 
-// La clé de la mémoire du lecteur : ce qui fait la grille à ses yeux (forme, titre, définitions), en
-// chiffres. La solution n'y entre pas.
-quint64 CleDeLaGrille(const Grille &g)
+// La clé de la mémoire du lecteur : ce qui fait la grille à ses yeux (forme, titre, définitions), et la
+// solution quand la page la porte, en chiffres (une empreinte : aucune lettre ne s'y lit). Deux grilles de
+// même forme et de même titre mais de solutions différentes ne partagent pas leurs lettres.
+quint64 CleDeLaGrille(const Grille &g, bool avecSolution)
 {
     QCryptographicHash empreinte(QCryptographicHash::Sha256);
     QString forme = QStringLiteral("%1x%2:").arg(g.lignes()).arg(g.colonnes());
@@ -174,7 +181,8 @@ quint64 CleDeLaGrille(const Grille &g)
         forme += g.noire(k) ? QLatin1Char('#') : QLatin1Char('-');
     for (const QString &partie :
          QStringList{forme, g.document.titre, g.document.auteur, g.document.definitionsH.join(QChar(0x1f)),
-                     g.document.definitionsV.join(QChar(0x1f))}) {
+                     g.document.definitionsV.join(QChar(0x1f)),
+                     avecSolution ? QStringLiteral("solution:") + g.document.cases : QString()}) {
         empreinte.addData(partie.toUtf8());
         empreinte.addData(QByteArrayView("\x1e", 1));
     }
@@ -208,7 +216,7 @@ QString Donnees(const Grille &g, bool avecSolution)
         libellesLignes.append(g.libelleLigne(l));
     for (int c = 0; c < g.colonnes(); ++c)
         libellesColonnes.append(g.libelleColonne(c));
-    const quint64 cle = CleDeLaGrille(g);
+    const quint64 cle = CleDeLaGrille(g, avecSolution);
     const int graine = int(cle % ValeursParCase);
     QJsonObject donnees{{QStringLiteral("lignes"), g.lignes()},
                         {QStringLiteral("colonnes"), g.colonnes()},

@@ -1,5 +1,7 @@
 #include "zonesnumerotees.h"
 
+#include "partiesdefinition.h"
+
 namespace {
 bool Blanche(const DocumentGrille &document, int ligne, int colonne)
 {
@@ -60,15 +62,8 @@ DefinitionPartagee DecouperDefinition(const QString &texte, int zones)
     DefinitionPartagee partage;
     if (zones <= 0)
         return partage;
-    for (const QString &separateur : {QStringLiteral(" – "), QStringLiteral(". ")}) {
-        QStringList morceaux = texte.split(separateur);
-        if (zones > 1 && morceaux.size() == zones) {
-            for (QString &m : morceaux)
-                m = m.trimmed();
-            return {morceaux, separateur};
-        }
-    }
-    partage.morceaux << texte.trimmed();
+    const PartiesDeDefinition p = PartiesPourLesZones(texte, zones);
+    partage = {p.parties, p.separateur};
     while (partage.morceaux.size() < zones)
         partage.morceaux << QString();
     return partage;

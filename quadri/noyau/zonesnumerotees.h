@@ -21,7 +21,8 @@ std::vector<ZoneNumerotee> ZonesNumerotees(const DocumentGrille &document);
 std::vector<int> NumerosDesCases(const DocumentGrille &document);
 
 // La définition d'une ligne (ou colonne) partagée entre ses « zones » zones : aux séparateurs d'un
-// verbicruciste (« – », puis « . ») quand leur nombre s'accorde, sinon tout le texte à la première zone.
+// verbicruciste (« – », faute de tiret « . ») quand leur nombre s'accorde, sinon tout le texte à la première
+// zone (voir PartiesPourLesZones).
 // Une zone sans texte reçoit une chaîne vide.
 QStringList PartagerDefinition(const QString &texte, int zones);
 

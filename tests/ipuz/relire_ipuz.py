@@ -104,6 +104,18 @@ def main():
     d, numeros = relire(sortie)
     if not numeros:
         echec("aucune case numérotée")
+    # Chaque zone d'une ligne (ou colonne) définie dans la grille a sa définition, quel que soit l'accord
+    # des parties de la définition avec les zones.
+    lignes = open(grille, "rb").read().decode("utf-8").split("\r\n")
+    definies = {l.split("=", 1)[0] for l in lignes[10:] if "=" in l and l.split("=", 1)[1]}
+    hauteur = d["dimensions"]["height"]
+    _, across, down = zones(lambda x, y: d["puzzle"][y][x] == d.get("block", "#"), hauteur,
+                            d["dimensions"]["width"])
+    for sens, attendues, cle, rang in (("Across", across, "DefH", 1), ("Down", down, "DefV", 0)):
+        donnees = {(x["number"] if isinstance(x, dict) else x[0]) for x in d["clues"].get(sens, [])}
+        for numero, cases in attendues.items():
+            if "%s%d" % (cle, cases[0][rang]) in definies and numero not in donnees:
+                echec(f"{sens} {numero} : zone d'une rangée définie, sans définition")
     print(f"{os.path.basename(sortie)} : {len(numeros)} cases numérotées, "
           f"{len(d['clues'].get('Across', []))} Across, {len(d['clues'].get('Down', []))} Down")
 

@@ -68,6 +68,15 @@ def ecrire_grande_grille(chemin, n):
     open(chemin, "wb").write(("\r\n".join(lignes) + "\r\n").encode())
 
 
+def ecrire_grille(chemin, rangees, definitions=(), titre="Même forme"):
+    """Une grille de rangées (« . » noire), ses définitions « DefH1=… » telles quelles."""
+    n, m = len(rangees), len(rangees[0])
+    lignes = ["NbLigs=%d" % n, "NbCols=%d" % m, "NomPolice=Arial", "TaillePolice=22", "TCas=30", "tempMG=80",
+              "tempMH=40", "ChifLigs=2", "ChifCols=1", ",".join("".join(rangees))]
+    lignes += list(definitions) + ["Titre=" + titre, "Auteur=Anne Onyme"]
+    open(chemin, "wb").write(("\r\n".join(lignes) + "\r\n").encode())
+
+
 travail = tempfile.mkdtemp(prefix="page-web-")
 os.makedirs(images, exist_ok=True)
 page = os.path.join(travail, "neuf.html")
@@ -89,6 +98,18 @@ grande = os.path.join(travail, "trente.qdo")
 ecrire_grande_grille(grande, 30)
 page30 = os.path.join(travail, "trente.html")
 exporter(grande, page30)
+# Deux grilles de même forme, même titre, même auteur, sans définition, de solutions différentes.
+memes = []
+for nom, rangees in (("abc", ["ABC", ".D.", "EFG"]), ("xyz", ["XYZ", ".W.", "UVT"])):
+    ecrire_grille(os.path.join(travail, nom + ".qdo"), rangees)
+    memes.append(os.path.join(travail, nom + ".html"))
+    exporter(os.path.join(travail, nom + ".qdo"), memes[-1], "--solution")
+# Une définition sur deux lignes, une autre très longue, sur une grille où une case est seule en colonne.
+longue = "Une définition si longue qu'elle ne tient jamais sur une seule ligne, " * 6
+ecrire_grille(os.path.join(travail, "longues.qdo"), ["ABC", ".D.", "EFG"],
+              ["DefH1=Première ligne\\nsur deux lignes", "DefH3=" + longue.strip(), "DefV2=Colonne du milieu"])
+longues = os.path.join(travail, "longues.html")
+exporter(os.path.join(travail, "longues.qdo"), longues)
 petite = os.path.join(travail, "trois.qdo")
 ecrire_grande_grille(petite, 3)
 page3 = os.path.join(travail, "trois.html")
@@ -254,6 +275,73 @@ try:
             "document.querySelector('.grille').getBoundingClientRect().bottom")
         verifier(sous == (largeur < 600), "à %d px, les définitions %s la grille" % (
             largeur, "sont sous" if sous else "sont à côté de"))
+    navigateur.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+
+    # Deux pages de même forme et de même titre, de solutions différentes : chacune ses lettres, bien que
+    # toutes deux lisent la même mémoire du navigateur.
+    charger(navigateur.get, "file://" + memes[0])
+    case(0).click()
+    taper("abc")
+    charger(navigateur.get, "file://" + memes[1])
+    verifier(lettres(range(3)) == "", "la seconde page montre les lettres de la première : « %s »" % lettres(range(3)))
+    cles = navigateur.execute_script("return Object.keys(localStorage).filter(c => c.startsWith('quadri-grille-'))")
+    case(0).click()
+    taper("x")
+    cles_apres = navigateur.execute_script(
+        "return Object.keys(localStorage).filter(c => c.startsWith('quadri-grille-'))")
+    verifier(len(set(cles_apres) - set(cles)) == 1, "la seconde page n'a pas sa propre clé : %s" % cles_apres)
+    charger(navigateur.get, "file://" + memes[0])
+    verifier(lettres(range(3)) == "ABC", "la première page a perdu ses lettres : « %s »" % lettres(range(3)))
+    charger(navigateur.get, "file://" + memes[1])
+    verifier(lettres(range(3)) == "X", "la seconde page a perdu sa lettre : « %s »" % lettres(range(3)))
+
+    # Tab passe à la zone suivante, même depuis une case seule dans son sens (Espace l'y a mise) ; Maj+Tab
+    # à la précédente.
+    charger(navigateur.get, "file://" + longues)
+    case(0).click()
+    taper(" ")
+    verifier(zone() == [0], "Espace n'a pas mis la case seule en colonne : %s" % zone())
+    taper(Keys.TAB)
+    verifier(active() == 1 and sorted(zone()) == [1, 4, 7], "Tab depuis la case seule a mené en %d" % active())
+    case(0).click()
+    case(0).click()
+    ActionChains(navigateur).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    verifier(active() == 6 and sorted(zone()) == [6, 7, 8], "Maj+Tab depuis la case seule a mené en %d" % active())
+
+    # Le numéro reste en face de la première ligne de sa définition, sur deux lignes comme très longue.
+    for id_tete in ("th0", "th2"):
+        haut, hauteurs = navigateur.execute_script("""
+            const b = document.getElementById(arguments[0]), t = b.nextElementSibling;
+            const rb = b.getBoundingClientRect(), rt = t.getBoundingClientRect();
+            return [Math.abs(rb.top - rt.top), [rb.height, rt.height]];""", id_tete)
+        verifier(haut < 3 and hauteurs[1] > 1.8 * hauteurs[0],
+                 "%s : le numéro est à %.1f px du haut de son texte (hauteurs %s)" % (id_tete, haut, hauteurs))
+
+    # Un repère « main » porte la grille et les définitions.
+    repere = navigateur.execute_script("""
+        const m = document.querySelectorAll('main');
+        return [m.length, m.length === 1 && !!m[0].querySelector('.grille') && !!m[0].querySelector('.definitions')];""")
+    verifier(repere == [1, True], "le repère main : %s" % repere)
+
+    # Sur un téléphone, la définition de la zone en cours se lit juste sous la grille ; au bureau, elle est
+    # à côté, dans la liste, et ne se répète pas.
+    for largeur, attendue in ((360, True), (1280, False)):
+        navigateur.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": largeur, "height": 740, "deviceScaleFactor": 1,
+                                    "mobile": largeur < 600})
+        charger(navigateur.get, "file://" + page)
+        case(22).click()
+        vue, ecart, texte_en_cours = navigateur.execute_script("""
+            const e = document.getElementById('en-cours'), r = e.getBoundingClientRect();
+            const g = document.querySelector('.grille').getBoundingClientRect();
+            return [getComputedStyle(e).display !== 'none' && r.height > 0, r.top - g.bottom, e.textContent];""")
+        verifier(vue == attendue, "à %d px, la définition en cours %s sous la grille" % (
+            largeur, "se montre" if vue else "ne se montre pas"))
+        if attendue:
+            verifier(0 <= ecart < 24 and "Petite embarcation" in texte_en_cours and "III" in texte_en_cours,
+                     "à %d px, sous la grille (à %.0f px) : « %s »" % (largeur, ecart, texte_en_cours))
+            navigateur.save_screenshot(os.path.join(images, "page-telephone-en-cours.png"))
     # À l'impression, la grille et ses définitions, sans les boutons ni l'aide.
     navigateur.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     imprime = navigateur.execute_script("""
