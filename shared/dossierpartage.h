@@ -48,11 +48,14 @@ QString CheminVerrou(const QString &dossierCommun);
 // lecture-modification-écriture ; les lecteurs n'en prennent pas, le renommage leur montrant toujours un
 // fichier entier. Verrou du système sur un fichier qui reste en place : il tombe avec le programme qui le
 // tenait, même tué, et vaut aussi sur un partage réseau.
+// « Prive » : le verrou d'un dossier de l'utilisateur (ses notes), créé avec son umask et refusé s'il est à
+// un autre uid, jamais rendu au groupe.
 class VerrouEcriture {
 public:
     enum class Etat { Tenu, Occupe, Impossible };
+    enum class Portee { Commune, Privee };
 
-    explicit VerrouEcriture(const QString &dossierCommun);
+    explicit VerrouEcriture(const QString &dossierCommun, Portee portee = Portee::Commune);
     ~VerrouEcriture();
     VerrouEcriture(const VerrouEcriture &) = delete;
     VerrouEcriture &operator=(const VerrouEcriture &) = delete;
@@ -72,6 +75,7 @@ public:
 
 private:
     QString dossier_;
+    Portee portee_ = Portee::Commune;
     QString raison_;
     bool tenu_ = false;
     int descripteur_ = -1;

@@ -187,3 +187,7 @@ QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
                          const std::function<bool(QString &)> &avantLaMiseEnPlace = {},
                          bool groupeEcrit = false);
+// De même pour un fichier d'un dossier de l'utilisateur : le nouveau est créé avec son umask, et une cible
+// qu'un autre uid possède est refusée avec la raison.
+QString RemplacerFichierPrive(const QString &cible, const QString &temporaire,
+                              const std::function<bool(QIODevice &)> &ecrire);

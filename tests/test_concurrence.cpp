@@ -753,7 +753,8 @@ void TestConcurrence::verrouDUnAutreSansLeGroupe()
     QVERIFY(autre.attendre());
     QCOMPARE(autre.code, 2);
     QVERIFY2(autre.erreurs.contains(
-                 QStringLiteral("appartient à 64031 et le groupe ne peut pas l'écrire (droits 0644)")),
+                 QStringLiteral("appartient à 64031, groupe users, droits 0644 : le groupe users ne peut "
+                                "pas l'écrire ; il redevient au groupe à la prochaine fusion")),
              qPrintable(autre.dit()));
     Programme proprietaire;
     proprietaire.lancer(programme(), {"--dossier", commun(), "importer", fichier("l.txt")}, 64031, groupe_);
