@@ -352,7 +352,7 @@ void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit)
     if (!groupeEcrit) {
         [[maybe_unused]] const int groupe = ::fchown(nouveau.handle(), uid_t(-1), etat.st_gid);
     }
-    ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? 0060 : 0));
+    ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? DroitsDuGroupe : 0));
 }
 
 bool NomLibre(const QString &chemin)

@@ -21,8 +21,9 @@ bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison);
 // À n'appeler que verrou tenu.
 bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison);
 
-// Donne au fichier à neuf les droits et le groupe de l'ancien fichier ordinaire « ancien » (« groupeEcrit » :
-// le groupe peut toujours l'écrire) ; sans ancien, il reste en 0664 dans le groupe du dossier.
+// Donne au fichier à neuf les droits et le groupe de l'ancien fichier ordinaire « ancien » ; « groupeEcrit »
+// (le journal, les notes partagées) : il reste au groupe du dossier et au moins en 0664, quoi qu'aient été
+// l'ancien. Sans ancien, il reste en 0664 dans le groupe du dossier.
 void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit);
 
 // Ouvre le journal pour y ajouter (et relire sa fin), créé en 0664 s'il manque ; un fichier ordinaire seul.
