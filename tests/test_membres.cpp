@@ -8,6 +8,7 @@
 #include "notesmots.h"
 #include "outillexique.h"
 #include "programmeessai.h"
+#include "reglagesendurance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void init();
     void importsTourATour_data();
     void importsTourATour();
+    void ensembleSurUnDossierNeufSansSetgid();
     void refusDitLaVraieCause_data();
     void refusDitLaVraieCause();
     void pasUnFichierOrdinaire_data();
@@ -48,6 +50,8 @@ private slots:
     void notesPersonnellesSelonLUmask();
     void notesPersonnellesDUnAutre_data();
     void notesPersonnellesDUnAutre();
+    void cacheSelonLUmask_data();
+    void cacheSelonLUmask();
     void notesPartageesRenduesAuGroupe();
     void noterPartageDansUnDossierAbsent();
 
@@ -188,6 +192,57 @@ void TestMembres::importsTourATour()
                                 .arg(etat.st_gid)
                                 .arg(etat.st_mode & 0777, 0, 8)));
     }
+}
+
+// Les deux membres au même instant sur un dossier neuf sans setgid, umask 077 : l'un crée le verrou, le
+// lexique et le journal pendant que l'autre les ouvre ; aucun ne voit jamais un fichier du groupe de l'autre.
+// QUADRI_TOURS_DOSSIER_NEUF allonge la course.
+void TestMembres::ensembleSurUnDossierNeufSansSetgid()
+{
+    const int tours = LireEntier("QUADRI_TOURS_DOSSIER_NEUF", 12);
+    int refus = 0;
+    for (int tour = 0; tour < tours; ++tour) {
+        nouveauDossierCommun(0775);
+        Programme membres[2];
+        const int uids[] = {Alice, Bruno};
+        for (int m = 0; m < 2; ++m) {
+            // Le premier des deux qui prend le verrou crée le lexique, le second le fusionne et crée le
+            // journal.
+            const QString nom = QStringLiteral("t%1m%2").arg(tour).arg(m);
+            const QString chemin =
+                liste(nom + QStringLiteral(".txt"), {QStringLiteral("mot%1").arg(QChar(char('a' + m))),
+                                                     QStringLiteral("nom%1").arg(QChar(char('a' + m)))});
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), maison(uids[m]));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), maison(uids[m]) + QStringLiteral("/cache"));
+            membres[m].processus.setProcessEnvironment(env);
+            membres[m].groupes = QString::number(users_);
+            membres[m].lancer(fichier(QStringLiteral("lexique")), {"--dossier", commun(), "importer", chemin},
+                              uids[m], uids[m], QStringLiteral("077"));
+        }
+        for (Programme &membre : membres) {
+            QVERIFY(membre.attendre());
+            if (membre.code != 0) {
+                ++refus;
+                qWarning("tour %d : %s", tour, qPrintable(membre.dit()));
+            }
+        }
+        QVERIFY(QFileInfo(CheminJournal(commun())).isFile());
+        const QByteArray lexique = Lire(CheminLexique(commun()));
+        for (const char *mot : {"4\tMOTA\r\n", "4\tMOTB\r\n", "4\tNOMA\r\n", "4\tNOMB\r\n"})
+            QVERIFY2(lexique.contains(mot), qPrintable(QStringLiteral("tour %1 : %2").arg(tour).arg(mot)));
+        for (const QString &nom : QDir(commun()).entryList(QDir::Files | QDir::Hidden)) {
+            const struct stat etat = Etat(commun() + nom);
+            QVERIFY2(int(etat.st_gid) == users_ && (etat.st_mode & 0777) == 0664,
+                     qPrintable(QStringLiteral("tour %1, %2 : groupe %3, droits %4")
+                                    .arg(tour)
+                                    .arg(nom)
+                                    .arg(etat.st_gid)
+                                    .arg(etat.st_mode & 0777, 0, 8)));
+        }
+    }
+    qInfo("%d tours de deux imports ensemble sur un dossier neuf sans setgid : %d refus", tours, refus);
+    QCOMPARE(refus, 0);
 }
 
 void TestMembres::refusDitLaVraieCause_data()
@@ -390,6 +445,35 @@ void TestMembres::notesPersonnellesDUnAutre()
                  qPrintable(notes.dit()));
         QVERIFY(!notes.sortie.contains(QStringLiteral("CHAT")));
     }
+}
+
+void TestMembres::cacheSelonLUmask_data()
+{
+    QTest::addColumn<QString>("umask");
+    QTest::addColumn<int>("droits");
+    QTest::newRow("umask 077") << "077" << 0600;
+    QTest::newRow("umask 022") << "022" << 0644;
+}
+
+// Le cache des formes rares qu'un remplissage d'Alice écrit suit son umask, dans son dossier à elle.
+void TestMembres::cacheSelonLUmask()
+{
+    QFETCH(QString, umask);
+    QFETCH(int, droits);
+    Programme p;
+    lancer(p, Alice, {"importer", liste("l.txt", {"as", "os", "ra", "ri", "sa", "si"})}, umask, users_);
+    QVERIFY2(p.code == 0, qPrintable(p.dit()));
+    const QString grille = fichier(QStringLiteral("g.qdo"));
+    Ecrire(grille, "NbLigs=2\r\nNbCols=2\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\ntempMG=80\r\n"
+                   "tempMH=40\r\nChifLigs=1\r\nChifCols=1\r\n , , , \r\n");
+    QVERIFY(::chmod(QFile::encodeName(grille).constData(), 0644) == 0);
+    lancer(p, Alice, {"remplir", grille, "--sortie", maison(Alice) + QStringLiteral("/r.qdo")}, umask,
+           users_);
+    QVERIFY2(p.code == 0 || p.code == 1, qPrintable(p.dit()));
+    const QString cache = maison(Alice) + QStringLiteral("/cache/quadri/formesrares.txt");
+    QVERIFY2(QFileInfo::exists(cache), qPrintable(p.dit()));
+    QCOMPARE(Droits(cache), droits);
+    QCOMPARE(int(Etat(cache).st_uid), Alice);
 }
 
 // Des notes partagées laissées en 0600 par Alice (umask 077) : Bruno apprend pourquoi il ne peut pas noter,
