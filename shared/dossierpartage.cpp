@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -254,10 +255,24 @@ QString CauseCollante(const QString &chemin)
     if (::geteuid() == 0 || ::stat(Octets(dossier).constData(), &d) != 0 || !(d.st_mode & S_ISVTX) ||
         d.st_uid == ::geteuid() || ::lstat(Octets(chemin).constData(), &f) != 0 || f.st_uid == ::geteuid())
         return {};
-    return QStringLiteral("le dossier « %1 » est collant (+t) : seuls %2, propriétaire de « %3 », %4, "
-                          "propriétaire du dossier, et root peuvent ôter ou remplacer ce fichier ; "
+    // Qui le peut : le propriétaire du fichier, celui du dossier et root, chacun nommé une fois.
+    const QString fichier = QFileInfo(chemin).fileName();
+    QStringList qui;
+    if (f.st_uid == d.st_uid)
+        qui << QStringLiteral("%1 (propriétaire de « %2 » et du dossier)")
+                   .arg(NomDuCompte(f.st_uid), fichier);
+    else
+        qui << QStringLiteral("%1 (propriétaire de « %2 »)").arg(NomDuCompte(f.st_uid), fichier)
+            << QStringLiteral("%1 (propriétaire du dossier)").arg(NomDuCompte(d.st_uid));
+    if (f.st_uid != 0 && d.st_uid != 0)
+        qui << QStringLiteral("root");
+    const QString liste = qui.size() == 1 ? qui.first()
+                                          : qui.mid(0, qui.size() - 1).join(QStringLiteral(", ")) +
+                                                QStringLiteral(" et ") + qui.last();
+    return QStringLiteral("le dossier « %1 » est collant (+t) : %2 %3 ôter ou remplacer ce fichier ; "
                           "l'administrateur ôte ce bit par « chmod -t '%1' »")
-        .arg(Nom(dossier), NomDuCompte(f.st_uid), QFileInfo(chemin).fileName(), NomDuCompte(d.st_uid));
+        .arg(Nom(dossier), (qui.size() == 1 ? QStringLiteral("seul ") : QStringLiteral("seuls ")) + liste,
+             qui.size() == 1 ? QStringLiteral("peut") : QStringLiteral("peuvent"));
 }
 
 bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &chemin, QString &raison)

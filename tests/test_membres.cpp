@@ -45,6 +45,7 @@ private slots:
     void refusDitLaVraieCause();
     void pasUnFichierOrdinaire_data();
     void pasUnFichierOrdinaire();
+    void dossierCollant_data();
     void dossierCollant();
     void notesPersonnellesSelonLUmask_data();
     void notesPersonnellesSelonLUmask();
@@ -342,25 +343,47 @@ void TestMembres::pasUnFichierOrdinaire()
     QCOMPARE(Lire(CheminLexique(commun())), lexique);
 }
 
-// Dans un dossier collant, le lexique de root ne peut être remplacé par aucun membre : le refus nomme le bit
-// et le remède.
+void TestMembres::dossierCollant_data()
+{
+    QTest::addColumn<QString>("plante");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("lexique de root : renommage refusé") << ""
+                                                        << "renommage impossible : le dossier";
+    QTest::newRow("fichier temporaire laissé par Bruno : il ne s'ôte pas")
+        << "tmp"
+        << "MotsCroisés.tmp » ne peut pas être ôté : le dossier";
+}
+
+// Dans un dossier collant, aucun membre ne remplace le lexique de root ni n'ôte un fichier d'un autre : le
+// refus nomme le bit et le remède, qui marche.
 void TestMembres::dossierCollant()
 {
+    QFETCH(QString, plante);
+    QFETCH(QString, raison);
     nouveauDossierCommun(01775);
     Ecrire(CheminLexique(commun()), "3\tRUE\r\n");
     changerProprietaire(CheminLexique(commun()), 0, 0, 0644);
+    if (plante == "tmp") {
+        Ecrire(CheminTemporaire(commun()), "reste\r\n");
+        changerProprietaire(CheminTemporaire(commun()), Bruno, users_, 0664);
+    }
     Programme alice;
     lancer(alice, Alice, {"importer", liste("a.txt", {"alice"})});
     QVERIFY2(alice.code == 2, qPrintable(alice.dit()));
+    QVERIFY2(alice.erreurs.contains(raison), qPrintable(alice.dit()));
     QVERIFY2(alice.erreurs.contains(QStringLiteral("est collant (+t)")), qPrintable(alice.dit()));
     QVERIFY2(alice.erreurs.contains(QStringLiteral("chmod -t")), qPrintable(alice.dit()));
-    QVERIFY2(!alice.erreurs.contains(QStringLiteral("permission refusée")), qPrintable(alice.dit()));
+    QVERIFY2(!alice.erreurs.contains(QStringLiteral("permission refusée")) &&
+                 !alice.erreurs.contains(QStringLiteral("non permise")),
+             qPrintable(alice.dit()));
     QCOMPARE(Lire(CheminLexique(commun())), QByteArray("3\tRUE\r\n"));
-    QVERIFY(!QFile::exists(CheminTemporaire(commun())));
+    if (plante.isEmpty())
+        QVERIFY(!QFile::exists(CheminTemporaire(commun())));
     // Le remède dit marche.
     changerProprietaire(commun(), 0, users_, 0775);
     lancer(alice, Alice, {"importer", fichier("a.txt")});
     QVERIFY2(alice.code == 0, qPrintable(alice.dit()));
+    QVERIFY(Lire(CheminLexique(commun())).contains("5\tALICE\r\n"));
 }
 
 void TestMembres::notesPersonnellesSelonLUmask_data()
