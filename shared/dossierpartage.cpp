@@ -1,21 +1,26 @@
 #include "dossierpartage.h"
 
 #include "erreurs.h"
+#include "fichierprive.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #else
 #include <QLockFile>
 #include <windows.h>
@@ -66,12 +71,12 @@ int OuvrirOrdinaire(const QString &chemin, int drapeaux, QString &raison, int *n
         // Un nom qui n'est pas un fichier ordinaire (une prise réseau locale plantée donne ENXIO) se dit par
         // sa nature, non par l'erreur que son ouverture a donnée.
         struct stat plante {};
-        raison = e == ELOOP    ? PasOrdinaire(chemin, S_IFLNK)
-                 : e == EISDIR ? PasOrdinaire(chemin, S_IFDIR)
-                 : e != ENOENT && e != EACCES && ::lstat(Octets(chemin).constData(), &plante) == 0 &&
-                         !S_ISREG(plante.st_mode)
-                     ? PasOrdinaire(chemin, plante.st_mode)
-                     : QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(e));
+        raison =
+            e == ELOOP    ? PasOrdinaire(chemin, S_IFLNK)
+            : e == EISDIR ? PasOrdinaire(chemin, S_IFDIR)
+            : e != ENOENT && ::lstat(Octets(chemin).constData(), &plante) == 0 && !S_ISREG(plante.st_mode)
+                ? PasOrdinaire(chemin, plante.st_mode)
+                : QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(e));
         return -1;
     }
     struct stat etat {};
@@ -93,6 +98,27 @@ int OuvrirOrdinaire(const QString &chemin, int drapeaux, QString &raison, int *n
     return d;
 }
 
+// Le groupe du dossier qui contient « chemin », -1 s'il ne se lit pas.
+gid_t GroupeDuDossier(const QString &chemin)
+{
+    struct stat dossier {};
+    if (::stat(Octets(QFileInfo(chemin).absolutePath()).constData(), &dossier) != 0)
+        return gid_t(-1);
+    return dossier.st_gid;
+}
+
+// Donne au fichier ouvert le groupe du dossier : un dossier sans setgid range sinon chaque fichier dans le
+// groupe principal de son créateur, et les autres membres ne peuvent plus l'écrire. Un membre peut donner
+// un fichier à un groupe dont il est ; hors de ce groupe, le refus laisse le fichier dans le sien.
+void DonnerAuGroupeDuDossier(int d, const QString &chemin)
+{
+    const gid_t groupe = GroupeDuDossier(chemin);
+    struct stat etat {};
+    if (groupe != gid_t(-1) && ::fstat(d, &etat) == 0 && etat.st_gid != groupe) {
+        [[maybe_unused]] const int r = ::fchown(d, uid_t(-1), groupe);
+    }
+}
+
 // Crée le fichier « chemin » déjà complet : il ne reçoit son nom qu'une fois en 0664 (un fichier sans nom,
 // ou sous un nom privé, puis un lien qui ne remplace rien). Un programme tué à n'importe quelle instruction
 // ne laisse donc jamais sous ce nom un fichier que le groupe ne pourrait pas ouvrir. -1 et errno sinon
@@ -105,6 +131,7 @@ int CreerSousSonNom(const QString &chemin)
     int d = ::open(Octets(info.absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (d >= 0) {
         const QByteArray ouvert = "/proc/self/fd/" + QByteArray::number(d);
+        DonnerAuGroupeDuDossier(d, chemin);
         if (::fchmod(d, DroitsDuGroupe) == 0 &&
             ::linkat(AT_FDCWD, ouvert.constData(), AT_FDCWD, nom.constData(), AT_SYMLINK_FOLLOW) == 0)
             return d;
@@ -126,6 +153,7 @@ int CreerSousSonNom(const QString &chemin)
     const int p = ::open(prive.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (p < 0)
         return -1;
+    DonnerAuGroupeDuDossier(p, chemin);
     const int lie = ::fchmod(p, DroitsDuGroupe) == 0 ? ::link(prive.constData(), nom.constData()) : -1;
     const int e = errno;
     ::unlink(prive.constData());
@@ -138,27 +166,113 @@ int CreerSousSonNom(const QString &chemin)
 }
 
 // Le propriétaire d'un fichier du dossier commun que le groupe ne peut plus écrire (laissé ainsi par une
-// version d'avant, ou par un umask) le lui rend dès qu'il l'ouvre.
-void RendreAuGroupe(int d)
+// version d'avant, par un umask, ou dans son propre groupe par un dossier sans setgid) le rend au groupe du
+// dossier dès qu'il l'ouvre.
+void RendreAuGroupe(int d, const QString &chemin)
 {
     struct stat etat {};
-    if (::fstat(d, &etat) == 0 && etat.st_uid == ::geteuid() && (etat.st_mode & 0060) != 0060)
+    if (::fstat(d, &etat) != 0 || etat.st_uid != ::geteuid())
+        return;
+    DonnerAuGroupeDuDossier(d, chemin);
+    if ((etat.st_mode & 0060) != 0060)
         ::fchmod(d, (etat.st_mode & 0777) | 0060);
 }
 
-// Pourquoi un membre du groupe ne peut pas ouvrir un fichier que le groupe devrait pouvoir écrire.
-QString InterditAuGroupe(const QString &chemin, int numero)
+QString NomDuCompte(uid_t uid)
+{
+    const struct passwd *compte = ::getpwuid(uid);
+    return compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(uid);
+}
+
+QString NomDuGroupe(gid_t gid)
+{
+    const struct group *groupe = ::getgrgid(gid);
+    return groupe ? QString::fromLocal8Bit(groupe->gr_name) : QString::number(gid);
+}
+
+// Ce programme est-il du groupe « gid » (principal ou supplémentaire) ?
+bool MembreDuGroupe(gid_t gid)
+{
+    if (::getegid() == gid)
+        return true;
+    const int nombre = ::getgroups(0, nullptr);
+    std::vector<gid_t> groupes(std::size_t(std::max(nombre, 0)));
+    const int lus = nombre > 0 ? ::getgroups(nombre, groupes.data()) : 0;
+    return std::find(groupes.begin(), groupes.begin() + std::max(lus, 0), gid) !=
+           groupes.begin() + std::max(lus, 0);
+}
+
+QString Droits(mode_t mode)
+{
+    return QString::number(mode & 0777, 8).rightJustified(4, QLatin1Char('0'));
+}
+
+// Pourquoi un membre du groupe ne peut pas ouvrir un fichier que le groupe devrait pouvoir écrire (ou lire,
+// « lecture ») : son propriétaire, son groupe, ses droits, et ce qui le rendra au groupe.
+QString InterditAuGroupe(const QString &chemin, int numero, bool lecture = false)
 {
     struct stat etat {};
-    if (numero != EACCES || ::lstat(Octets(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+    if (numero != EACCES || ::lstat(Octets(chemin).constData(), &etat) != 0)
         return QStringLiteral("« %1 » : %2").arg(Nom(chemin), RaisonSysteme(numero));
-    const struct passwd *compte = ::getpwuid(etat.st_uid);
-    const QString proprietaire =
-        compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(etat.st_uid);
-    return QStringLiteral("« %1 » appartient à %2 et le groupe ne peut pas l'écrire (droits %3) : il le "
-                          "redevient à la prochaine fusion de %2, ou par « chmod g+rw » de %2 ou de root.")
-        .arg(Nom(chemin), proprietaire,
-             QString::number(etat.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
+    if (!S_ISREG(etat.st_mode))
+        return PasOrdinaire(chemin, etat.st_mode);
+    const QString proprietaire = NomDuCompte(etat.st_uid), groupe = NomDuGroupe(etat.st_gid);
+    const gid_t gidDossier = GroupeDuDossier(chemin);
+    const QString groupeDossier = gidDossier == gid_t(-1) ? groupe : NomDuGroupe(gidDossier);
+    const QString fiche = QStringLiteral("« %1 » appartient à %2, groupe %3, droits %4")
+                              .arg(Nom(chemin), proprietaire, groupe, Droits(etat.st_mode));
+    // Le verrou et le journal, que chacun modifie en place, redeviennent au groupe quand leur propriétaire
+    // les ouvre ; un fichier qu'on ne fait que lire, par les commandes seules.
+    const QString commandes = QStringLiteral("« chgrp %1 '%2' && chmod g+%3 '%2' » de %4 ou de root")
+                                  .arg(groupeDossier, Nom(chemin),
+                                       lecture ? QStringLiteral("r") : QStringLiteral("rw"), proprietaire);
+    const QString remede =
+        lecture
+            ? QStringLiteral("il redevient lisible par %1.").arg(commandes)
+            : QStringLiteral("il redevient au groupe à la prochaine fusion ou au prochain retour de %1, ou "
+                             "par %2.")
+                  .arg(proprietaire, commandes);
+    if (gidDossier != gid_t(-1) && etat.st_gid != gidDossier)
+        return QStringLiteral("%1 : il n'est pas au groupe %2 du dossier, qui ne peut donc pas l'écrire ; %3")
+            .arg(fiche, groupeDossier, remede);
+    if ((etat.st_mode & (lecture ? 0040 : 0060)) != (lecture ? 0040 : 0060))
+        return QStringLiteral("%1 : le groupe %2 ne peut pas %3 ; %4")
+            .arg(fiche, groupe, lecture ? QStringLiteral("le lire") : QStringLiteral("l'écrire"), remede);
+    if (!MembreDuGroupe(etat.st_gid))
+        return QStringLiteral("%1 : vous (%2) n'êtes pas du groupe %3 ; l'administrateur vous y met par "
+                              "« adduser %2 %3 », valable à la prochaine connexion.")
+            .arg(fiche, NomDuCompte(::geteuid()), groupe);
+    return QStringLiteral("%1 : %2").arg(fiche, RaisonSysteme(numero));
+}
+
+// Dans un dossier collant (+t), seul le propriétaire d'un nom, celui du dossier ou root peut l'ôter ou le
+// remplacer : quand c'est ce qui refuse, on le dit, avec le remède. Vide sinon.
+QString CauseCollante(const QString &chemin)
+{
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    struct stat d {
+    }, f{};
+    if (::geteuid() == 0 || ::stat(Octets(dossier).constData(), &d) != 0 || !(d.st_mode & S_ISVTX) ||
+        d.st_uid == ::geteuid() || ::lstat(Octets(chemin).constData(), &f) != 0 || f.st_uid == ::geteuid())
+        return {};
+    // Qui le peut : le propriétaire du fichier, celui du dossier et root, chacun nommé une fois.
+    const QString fichier = QFileInfo(chemin).fileName();
+    QStringList qui;
+    if (f.st_uid == d.st_uid)
+        qui << QStringLiteral("%1 (propriétaire de « %2 » et du dossier)")
+                   .arg(NomDuCompte(f.st_uid), fichier);
+    else
+        qui << QStringLiteral("%1 (propriétaire de « %2 »)").arg(NomDuCompte(f.st_uid), fichier)
+            << QStringLiteral("%1 (propriétaire du dossier)").arg(NomDuCompte(d.st_uid));
+    if (f.st_uid != 0 && d.st_uid != 0)
+        qui << QStringLiteral("root");
+    const QString liste = qui.size() == 1 ? qui.first()
+                                          : qui.mid(0, qui.size() - 1).join(QStringLiteral(", ")) +
+                                                QStringLiteral(" et ") + qui.last();
+    return QStringLiteral("le dossier « %1 » est collant (+t) : %2 %3 ôter ou remplacer ce fichier ; "
+                          "l'administrateur ôte ce bit par « chmod -t '%1' »")
+        .arg(Nom(dossier), (qui.size() == 1 ? QStringLiteral("seul ") : QStringLiteral("seuls ")) + liste,
+             qui.size() == 1 ? QStringLiteral("peut") : QStringLiteral("peuvent"));
 }
 
 bool Confier(QFile &fichier, int d, QIODevice::OpenMode mode, const QString &chemin, QString &raison)
@@ -181,7 +295,10 @@ QString CheminVerrou(const QString &dossierCommun)
 
 bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison)
 {
-    const int d = OuvrirOrdinaire(chemin, O_RDONLY, raison);
+    int numero = 0;
+    const int d = OuvrirOrdinaire(chemin, O_RDONLY, raison, &numero);
+    if (d < 0 && numero == EACCES)
+        raison = InterditAuGroupe(chemin, numero, true);
     return d >= 0 && Confier(fichier, d, QIODevice::ReadOnly | QIODevice::Unbuffered, chemin, raison);
 }
 
@@ -194,8 +311,9 @@ bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison)
             const int e = errno;
             // Un dossier vide planté sous ce nom s'ôte aussi ; un dossier plein, non.
             if ((e != EISDIR && e != EPERM) || ::rmdir(nom.constData()) != 0) {
-                raison =
-                    QStringLiteral("« %1 » ne peut pas être ôté : %2").arg(Nom(chemin), RaisonSysteme(e));
+                const QString collant = e == EPERM || e == EACCES ? CauseCollante(chemin) : QString();
+                raison = QStringLiteral("« %1 » ne peut pas être ôté : %2")
+                             .arg(Nom(chemin), collant.isEmpty() ? RaisonSysteme(e) : collant);
                 return false;
             }
         }
@@ -218,7 +336,7 @@ bool OuvrirEnAjout(QFile &fichier, const QString &chemin, QString &raison)
         int numero = 0;
         int d = OuvrirOrdinaire(chemin, O_RDWR | O_APPEND, raison, &numero);
         if (d >= 0)
-            RendreAuGroupe(d);
+            RendreAuGroupe(d, chemin);
         else if (numero == EACCES)
             raison = InterditAuGroupe(chemin, numero);
         if (d < 0 && numero == ENOENT) {
@@ -244,9 +362,12 @@ void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit)
     struct stat etat {};
     if (::lstat(Octets(ancien).constData(), &etat) != 0 || !S_ISREG(etat.st_mode) || nouveau.handle() < 0)
         return;
-    // Le groupe d'abord, puis les droits ; hors de ce groupe, le refus laisse celui du dossier.
-    [[maybe_unused]] const int groupe = ::fchown(nouveau.handle(), uid_t(-1), etat.st_gid);
-    ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? 0060 : 0));
+    // Le groupe d'abord, puis les droits ; hors de ce groupe, le refus laisse celui du dossier. Un fichier
+    // que le groupe écrit reste à celui du dossier, qu'il ait été ou non dans un autre.
+    if (!groupeEcrit) {
+        [[maybe_unused]] const int groupe = ::fchown(nouveau.handle(), uid_t(-1), etat.st_gid);
+    }
+    ::fchmod(nouveau.handle(), (etat.st_mode & 0777) | 0600 | (groupeEcrit ? DroitsDuGroupe : 0));
 }
 
 bool NomLibre(const QString &chemin)
@@ -268,7 +389,9 @@ bool Renommer(const QString &de, const QString &vers, QString &raison)
     // rename remplace le nom d'arrivée d'un coup, sans le suivre : la cible ne manque à aucun instant.
     if (::rename(Octets(de).constData(), Octets(vers).constData()) == 0)
         return true;
-    raison = QStringLiteral("renommage impossible : %1").arg(RaisonSysteme(errno));
+    const int e = errno;
+    const QString collant = e == EPERM || e == EACCES ? CauseCollante(vers) : QString();
+    raison = QStringLiteral("renommage impossible : %1").arg(collant.isEmpty() ? RaisonSysteme(e) : collant);
     return false;
 }
 
@@ -286,8 +409,9 @@ void MettreLeDossierSurLeDisque(const QString &dossier)
     }
 }
 
-VerrouEcriture::VerrouEcriture(const QString &dossierCommun)
+VerrouEcriture::VerrouEcriture(const QString &dossierCommun, Portee portee)
     : dossier_(dossierCommun)
+    , portee_(portee)
 {
 }
 
@@ -313,13 +437,15 @@ VerrouEcriture::Etat VerrouEcriture::essayer()
     const QString chemin = CheminVerrou(dossier_);
     const QByteArray nom = Octets(chemin);
     // Le fichier du verrou n'est jamais ôté : tous les écrivains verrouillent le même. Il n'a son nom qu'une
-    // fois modifiable par le groupe.
-    int d = CreerSousSonNom(chemin);
-    if (d < 0 && errno == EEXIST) {
+    // fois modifiable par le groupe ; celui d'un dossier de l'utilisateur reste à lui.
+    int d = -1;
+    if (portee_ == Portee::Privee)
+        d = OuvrirVerrouPrive(chemin, raison_);
+    else if ((d = CreerSousSonNom(chemin)) < 0 && errno == EEXIST) {
         int numero = 0;
         d = OuvrirOrdinaire(chemin, O_RDWR, raison_, &numero);
         if (d >= 0)
-            RendreAuGroupe(d);
+            RendreAuGroupe(d, chemin);
         else if (numero == EACCES)
             raison_ = InterditAuGroupe(chemin, numero);
         if (d < 0 && numero == ENOENT) {
@@ -423,8 +549,9 @@ bool MettreSurLeDisque(QFile &fichier)
 
 void MettreLeDossierSurLeDisque(const QString &) {}
 
-VerrouEcriture::VerrouEcriture(const QString &dossierCommun)
+VerrouEcriture::VerrouEcriture(const QString &dossierCommun, Portee portee)
     : dossier_(dossierCommun)
+    , portee_(portee)
 {
 }
 

@@ -21,8 +21,9 @@ bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison);
 // À n'appeler que verrou tenu.
 bool CreerANeuf(QFile &fichier, const QString &chemin, QString &raison);
 
-// Donne au fichier à neuf les droits et le groupe de l'ancien fichier ordinaire « ancien » (« groupeEcrit » :
-// le groupe peut toujours l'écrire) ; sans ancien, il reste en 0664 dans le groupe du dossier.
+// Donne au fichier à neuf les droits et le groupe de l'ancien fichier ordinaire « ancien » ; « groupeEcrit »
+// (le journal, les notes partagées) : il reste au groupe du dossier et au moins en 0664, quoi qu'aient été
+// l'ancien. Sans ancien, il reste en 0664 dans le groupe du dossier.
 void ReprendreLesDroits(QFile &nouveau, const QString &ancien, bool groupeEcrit);
 
 // Ouvre le journal pour y ajouter (et relire sa fin), créé en 0664 s'il manque ; un fichier ordinaire seul.
@@ -48,11 +49,14 @@ QString CheminVerrou(const QString &dossierCommun);
 // lecture-modification-écriture ; les lecteurs n'en prennent pas, le renommage leur montrant toujours un
 // fichier entier. Verrou du système sur un fichier qui reste en place : il tombe avec le programme qui le
 // tenait, même tué, et vaut aussi sur un partage réseau.
+// « Prive » : le verrou d'un dossier de l'utilisateur (ses notes), créé avec son umask et refusé s'il est à
+// un autre uid, jamais rendu au groupe.
 class VerrouEcriture {
 public:
     enum class Etat { Tenu, Occupe, Impossible };
+    enum class Portee { Commune, Privee };
 
-    explicit VerrouEcriture(const QString &dossierCommun);
+    explicit VerrouEcriture(const QString &dossierCommun, Portee portee = Portee::Commune);
     ~VerrouEcriture();
     VerrouEcriture(const VerrouEcriture &) = delete;
     VerrouEcriture &operator=(const VerrouEcriture &) = delete;
@@ -72,6 +76,7 @@ public:
 
 private:
     QString dossier_;
+    Portee portee_ = Portee::Commune;
     QString raison_;
     bool tenu_ = false;
     int descripteur_ = -1;

@@ -2,6 +2,7 @@
 
 #include "dossierpartage.h"
 #include "erreurs.h"
+#include "fichierprive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -118,15 +119,17 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
     return false;
 }
 
-QString RemplacerFichier(const QString &cible, const QString &temporaire,
-                         const std::function<bool(QIODevice &)> &ecrire,
-                         const std::function<bool(QString &)> &avantLaMiseEnPlace, bool groupeEcrit)
+namespace {
+// Écrit, met sur le disque, puis renomme le fichier que « creer » a ouvert sous « temporaire ».
+QString Remplacer(const QString &cible, const QString &temporaire,
+                  const std::function<bool(QFile &, QString &)> &creer,
+                  const std::function<bool(QIODevice &)> &ecrire,
+                  const std::function<bool(QString &)> &avantLaMiseEnPlace)
 {
     QFile fichier;
     QString raison;
-    if (!CreerANeuf(fichier, temporaire, raison))
+    if (!creer(fichier, raison))
         return raison;
-    ReprendreLesDroits(fichier, cible, groupeEcrit);
     errno = 0;
     const bool ecrit = ecrire(fichier) && MettreSurLeDisque(fichier);
     const QString raisonEcriture = RaisonEcriture(fichier);
@@ -145,4 +148,29 @@ QString RemplacerFichier(const QString &cible, const QString &temporaire,
     }
     MettreLeDossierSurLeDisque(QFileInfo(cible).absolutePath());
     return {};
+}
+} // namespace
+
+QString RemplacerFichier(const QString &cible, const QString &temporaire,
+                         const std::function<bool(QIODevice &)> &ecrire,
+                         const std::function<bool(QString &)> &avantLaMiseEnPlace, bool groupeEcrit)
+{
+    const auto creer = [&](QFile &fichier, QString &raison) {
+        if (!CreerANeuf(fichier, temporaire, raison))
+            return false;
+        ReprendreLesDroits(fichier, cible, groupeEcrit);
+        return true;
+    };
+    return Remplacer(cible, temporaire, creer, ecrire, avantLaMiseEnPlace);
+}
+
+QString RemplacerFichierPrive(const QString &cible, const QString &temporaire,
+                              const std::function<bool(QIODevice &)> &ecrire)
+{
+    if (const QString refus = RefusDUnAutre(cible); !refus.isEmpty())
+        return refus;
+    return Remplacer(
+        cible, temporaire,
+        [&](QFile &fichier, QString &raison) { return CreerPriveANeuf(fichier, temporaire, raison); }, ecrire,
+        {});
 }

@@ -182,8 +182,13 @@ bool OuvrirLexique(QFile &fichier, const QString &dossierCommun, QString &raison
 // « avantLaMiseEnPlace », quand il est donné, passe une fois le nouveau contenu complet et fermé,
 // juste avant le renommage ; s'il rend faux (avec sa raison), rien n'est remplacé.
 // Le nouveau fichier reprend les droits et le groupe de l'ancien (ceux qu'un administrateur a choisis) ;
-// « groupeEcrit » y ajoute l'écriture du groupe (le journal, que chacun allonge en place).
+// « groupeEcrit » (le journal, que chacun allonge en place ; les notes partagées) : le nouveau est au groupe
+// du dossier et au moins en 0664, quels qu'aient été le groupe et les droits de l'ancien.
 QString RemplacerFichier(const QString &cible, const QString &temporaire,
                          const std::function<bool(QIODevice &)> &ecrire,
                          const std::function<bool(QString &)> &avantLaMiseEnPlace = {},
                          bool groupeEcrit = false);
+// De même pour un fichier d'un dossier de l'utilisateur : le nouveau est créé avec son umask, et une cible
+// qu'un autre uid possède est refusée avec la raison.
+QString RemplacerFichierPrive(const QString &cible, const QString &temporaire,
+                              const std::function<bool(QIODevice &)> &ecrire);

@@ -3,6 +3,7 @@
 #include "dossierpartage.h"
 #include "dossiers.h"
 #include "fichierlexique.h"
+#include "fichierprive.h"
 #include "normalisation.h"
 
 #include <QDateTime>
@@ -95,6 +96,12 @@ QString NombreEnClair(qint64 n)
     return QLocale(QLocale::French).toString(n);
 }
 
+// Les notes partagées sont au groupe ; tout autre fichier de notes est à l'utilisateur seul.
+bool Partagees(const QString &chemin)
+{
+    return QFileInfo(chemin).fileName() == QString::fromUtf8(NomFichierNotesPartagees);
+}
+
 // « fautives » reçoit les lignes mal faites telles quelles, pour que la réécriture n'en perde aucune.
 // « budget » : les mots notés que la lecture peut encore prendre ; « horsBudget » dit pourquoi il est
 // moindre que NotesMax quand il l'est.
@@ -105,7 +112,8 @@ bool LireContenu(const QString &chemin, LectureNotes &lecture, std::vector<QByte
         return true;
     QFile fichier;
     QString raison;
-    if (!OuvrirEnLecture(fichier, chemin, raison)) {
+    if (!(Partagees(chemin) ? OuvrirEnLecture(fichier, chemin, raison)
+                            : OuvrirPriveEnLecture(fichier, chemin, raison))) {
         lecture.erreur = QStringLiteral("« %1 » ne se lit pas : %2").arg(chemin, raison);
         return false;
     }
@@ -250,15 +258,20 @@ LectureNotes NotesEnVigueur(const QString &dossierCommun)
 QString Noter(const QString &dossier, const QString &nomFichier, const QByteArray &mot, Note note,
               int attenteMs)
 {
-    if (!QDir().mkpath(dossier))
+    const QString chemin = dossier + nomFichier;
+    const bool partagees = Partagees(chemin);
+    // Le dossier commun est celui que l'administrateur a fait : un nom mal tapé n'en crée pas un autre.
+    if (partagees && !QFileInfo(dossier).isDir())
+        return QStringLiteral("le dossier commun « %1 » n'existe pas ; rien n'a été écrit").arg(dossier);
+    if (!partagees && !QDir().mkpath(dossier))
         return QStringLiteral("le dossier « %1 » ne peut pas être créé").arg(dossier);
-    VerrouEcriture verrou(dossier);
+    VerrouEcriture verrou(dossier,
+                          partagees ? VerrouEcriture::Portee::Commune : VerrouEcriture::Portee::Privee);
     const VerrouEcriture::Etat etat = verrou.attendre(attenteMs);
     if (etat == VerrouEcriture::Etat::Impossible)
         return verrou.raison();
     if (etat != VerrouEcriture::Etat::Tenu)
         return QStringLiteral("les notes sont restées occupées par un autre programme ; rien n'a été écrit");
-    const QString chemin = dossier + nomFichier;
     LectureNotes lecture;
     std::vector<QByteArray> fautives;
     if (!LireContenu(chemin, lecture, &fautives))
@@ -272,8 +285,11 @@ QString Noter(const QString &dossier, const QString &nomFichier, const QByteArra
     QByteArray texte = TexteDesNotes(lecture.notes);
     for (const QByteArray &ligne : fautives)
         texte += ligne + '\n';
-    return RemplacerFichier(chemin, chemin + QStringLiteral(".tmp"),
-                            [&](QIODevice &f) { return f.write(texte) == texte.size(); });
+    const auto ecrire = [&](QIODevice &f) { return f.write(texte) == texte.size(); };
+    // Les notes partagées redeviennent au groupe à chaque écriture, comme le journal : laissées en 0600 par
+    // un umask, elles ôteraient aux autres membres leurs notes et leurs écritures.
+    return partagees ? RemplacerFichier(chemin, chemin + QStringLiteral(".tmp"), ecrire, {}, true)
+                     : RemplacerFichierPrive(chemin, chemin + QStringLiteral(".tmp"), ecrire);
 }
 
 const LectureNotes &NotesSuivies::actuelles(const QString &dossierCommun)

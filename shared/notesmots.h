@@ -83,7 +83,9 @@ QStringList SelonLesNotes(const QStringList &mots, const CarteNotes &notes, bool
 
 // Donne la note au mot dans le fichier « nomFichier » du dossier, sous le verrou des écrivains du dossier,
 // attendu au plus « attenteMs » : relecture, changement, remplacement d'un seul coup. Vide si c'est fait,
-// sinon la raison ; les lignes mal faites du fichier y restent telles quelles.
+// sinon la raison ; les lignes mal faites du fichier y restent telles quelles. Le fichier des notes
+// partagées est au groupe (0664, groupe du dossier), et son dossier doit exister ; tout autre est à
+// l'utilisateur seul (son umask, son dossier créé au besoin, refusé s'il est à un autre uid).
 QString Noter(const QString &dossier, const QString &nomFichier, const QByteArray &mot, Note note,
               int attenteMs);
 

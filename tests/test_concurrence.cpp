@@ -9,6 +9,7 @@
 #include "fichierlexique.h"
 #include "fichiersessai.h"
 #include "outillexique.h"
+#include "programmeessai.h"
 #include "reglagesendurance.h"
 
 #include <QCoreApplication>
@@ -126,44 +127,6 @@ bool EnOrdre(const std::vector<QByteArray> &lignes)
             return false;
     return true;
 }
-
-// Un vrai programme lancé, éventuellement sous l'identité d'un autre utilisateur, umask 022.
-struct Programme {
-    QProcess processus;
-    int code = -1;
-    QString sortie, erreurs;
-
-    // « avant » : une commande qui précède le programme (strace, pour le tuer en un point précis).
-    void lancer(const QString &programme, const QStringList &arguments, int uid = -1, int gid = -1,
-                const QString &umask = QStringLiteral("022"), const QStringList &avant = {})
-    {
-        if (uid < 0) {
-            processus.start(programme, arguments);
-            return;
-        }
-        QStringList commande{QStringLiteral("--reuid=%1").arg(uid),
-                             QStringLiteral("--regid=%1").arg(gid),
-                             QStringLiteral("--groups=%1").arg(gid),
-                             QStringLiteral("--"),
-                             QStringLiteral("sh"),
-                             QStringLiteral("-c"),
-                             QStringLiteral("umask %1; exec \"$0\" \"$@\"").arg(umask)};
-        processus.start(QStringLiteral("setpriv"), commande + avant + QStringList{programme} + arguments);
-    }
-    bool attendre(int ms = 120000)
-    {
-        const bool fini = processus.waitForFinished(ms);
-        if (!fini) {
-            processus.kill();
-            processus.waitForFinished();
-        }
-        code = fini && processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1;
-        sortie = QString::fromUtf8(processus.readAllStandardOutput());
-        erreurs = QString::fromUtf8(processus.readAllStandardError());
-        return fini;
-    }
-    QString dit() const { return QStringLiteral("sortie %1 :\n%2%3").arg(code).arg(sortie, erreurs); }
-};
 
 qint64 LignesAjoutees(const QString &sortie)
 {
@@ -753,7 +716,8 @@ void TestConcurrence::verrouDUnAutreSansLeGroupe()
     QVERIFY(autre.attendre());
     QCOMPARE(autre.code, 2);
     QVERIFY2(autre.erreurs.contains(
-                 QStringLiteral("appartient à 64031 et le groupe ne peut pas l'écrire (droits 0644)")),
+                 QStringLiteral("appartient à 64031, groupe users, droits 0644 : le groupe users ne peut "
+                                "pas l'écrire ; il redevient au groupe à la prochaine fusion")),
              qPrintable(autre.dit()));
     Programme proprietaire;
     proprietaire.lancer(programme(), {"--dossier", commun(), "importer", fichier("l.txt")}, 64031, groupe_);

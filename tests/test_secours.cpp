@@ -87,6 +87,8 @@ private slots:
     void proposeeAuLancement_data();
     void proposeeAuLancement();
     void illisibleGardeeAPart();
+    void laisseeQuiNEstPasALUtilisateur_data();
+    void laisseeQuiNEstPasALUtilisateur();
     void relueQuelleQueSoitSaTaille_data();
     void relueQuelleQueSoitSaTaille();
     void documentTropGrandNeRemplacePas();
@@ -236,6 +238,45 @@ void TestSecours::illisibleGardeeAPart()
     QVERIFY(dialogues.questions.isEmpty());
     QVERIFY(QFile::exists(DossierDeSecours() + QStringLiteral("/secours-abimee.qdo.illisible")));
     QVERIFY(FichiersDeSecours().isEmpty());
+}
+
+void TestSecours::laisseeQuiNEstPasALUtilisateur_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("à un autre uid") << "autre"
+                                    << "appartient à 64111, pas à vous";
+    QTest::newRow("lien vers une grille") << "lien"
+                                          << "n'est pas un fichier ordinaire mais un lien symbolique";
+    QTest::newRow("tube nommé : ni attendu ni lu") << "tube"
+                                                   << "n'est pas un fichier ordinaire mais un tube nommé";
+}
+
+// Une grille laissée qu'un autre a pu poser ou changer n'est pas reprise : elle est dite illisible, avec la
+// raison, et aucune lecture n'attend.
+void TestSecours::laisseeQuiNEstPasALUtilisateur()
+{
+    QFETCH(QString, sorte);
+    QFETCH(QString, raison);
+    if (sorte == "autre" && ::geteuid() != 0)
+        QSKIP("il faut être root pour donner la grille à un autre uid");
+    LaisserUneGrille(DeuxSurDeux(QStringLiteral("AB.C")));
+    LaisserUnVerrouMort(Laissee());
+    QTemporaryDir ailleurs;
+    if (sorte == "autre") {
+        QVERIFY(::chown(QFile::encodeName(Laissee()).constData(), 64111, 64111) == 0);
+    } else {
+        const QString grille = ailleurs.filePath(QStringLiteral("grille.qdo"));
+        QVERIFY(QFile::rename(Laissee(), grille));
+        Planter(Laissee(), sorte, grille);
+    }
+    // Un lien ou un tube n'est pas même proposé ; une grille d'un autre l'est comme illisible.
+    const std::vector<GrilleDeSecours> laissees = GrillesLaissees();
+    QCOMPARE(laissees.size(), std::size_t(sorte == "autre" ? 1 : 0));
+    for (const GrilleDeSecours &g : laissees) {
+        QVERIFY2(g.illisible.contains(raison), qPrintable(g.illisible));
+        QVERIFY(g.document.cases.isEmpty());
+    }
 }
 
 void TestSecours::relueQuelleQueSoitSaTaille_data()

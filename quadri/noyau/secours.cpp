@@ -3,6 +3,7 @@
 #include "dossiers.h"
 #include "ecriturefichier.h"
 #include "erreurs.h"
+#include "fichierprive.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,10 +92,11 @@ void LireEntete(QByteArray &contenu, GrilleDeSecours &g)
 
 void Lire(GrilleDeSecours &g)
 {
-    QFile f(g.chemin);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        g.illisible = RaisonFichier(f, errno);
+    // Une grille à reprendre vient de l'utilisateur seul : ni lien suivi, ni tube attendu, ni fichier qu'un
+    // autre uid possède (il y aurait mis la grille de son choix).
+    QFile f;
+    if (QString raison; !OuvrirPriveEnLecture(f, g.chemin, raison)) {
+        g.illisible = raison;
         return;
     }
     errno = 0;
