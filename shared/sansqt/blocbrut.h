@@ -42,7 +42,12 @@ template <class Traiter> bool LignesDuBloc(std::string_view bloc, std::int32_t l
             const std::string_view mot(c + prefixe.size(), pleine - prefixe.size());
             const bool crlf = apres[0] == '\r' && apres + 1 < fin && apres[1] == '\n';
             const bool lf = apres[0] == '\n' && (mot.empty() || mot.back() != '\r');
-            if ((crlf || lf) && mot.find_first_of("\r\n") == std::string_view::npos) {
+            // Ni CR ni saut de ligne dans le mot : octet à octet sans branchement, que le compilateur
+            // vectorise.
+            bool sansFin = true;
+            for (const char x : mot)
+                sansFin &= (x != '\r') & (x != '\n');
+            if ((crlf || lf) && sansFin) {
                 traiter(mot);
                 c = apres + (crlf ? 2 : 1);
                 continue;
