@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
     };
     const PaireMesuree import = Apparier({Lexique(dossierImport, {"importer", liste}), {}},
                                          {{"sort", "-u", liste}, {}}, 7, viderImport);
+    const PaireMesuree importC = Apparier({Lexique(dossierImport, {"importer", liste}), {}},
+                                          {{"sort", "-u", liste}, {"LC_ALL=C"}}, 7, viderImport);
     const QString ligneAbsente = QStringLiteral("2\tZU\r");
     const PaireMesuree verifier = Apparier({Lexique(dossier, {"verifier", "zu"}), {}},
                                            {{"grep", "-c", "-x", "-F", ligneAbsente, lexique}, {}}, Tours);
@@ -70,6 +72,7 @@ int main(int argc, char *argv[])
                  {{"grep", "-c", "-P", QStringLiteral("^10\t[A-Z]{10}\r?$"), lexique}, {}}, Tours);
 
     LignePaire("création du lexique depuis la liste", import, "sort -u liste (langue de l'appelant)", 1.0);
+    LignePaire("création du lexique depuis la liste", importC, "LC_ALL=C sort -u liste", 1.0);
     LignePaire("lexique verifier zu", verifier, "grep -c -x -F '2<TAB>ZU' lexique", 1.0);
     LignePaire("lexique verifier zu, lexique 16 fois plus gros", verifierSeize,
                "grep -c -x -F '2<TAB>ZU' lexique×16", 0.2);

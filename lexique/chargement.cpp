@@ -29,6 +29,9 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
         erreurs << commande << " : " << CheminLexique(dossierCommun) << " : " << raison << "\n";
         return false;
     }
+    // Une ligne dont le mot ne s'accorde pas à son nombre n'est pas un mot à placer : nommée, et laissée.
+    for (const QString &ecartee : g.index.ecartees().textes())
+        erreurs << commande << " : " << CheminLexique(dossierCommun) << ", " << ecartee << "\n";
     if (!besoins.notes)
         return true;
     const LectureNotes lecture = NotesEnVigueur(dossierCommun);

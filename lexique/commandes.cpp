@@ -26,6 +26,35 @@
 #endif
 
 namespace {
+// Les lignes écartées d'une lecture, nommées une à une.
+void DireLesEcartees(const QString &dossierCommun, const LignesEcartees &ecartees, QTextStream &erreurs)
+{
+    for (const QString &texte : ecartees.textes())
+        erreurs << "lexique : " << CheminLexique(dossierCommun) << ", " << texte << Qt::endl;
+}
+
+// Le bloc d'une longueur, vu par dichotomie d'un trait ; relu ligne à ligne, pour nommer chacune, seulement
+// s'il porte une ligne dont le mot ne s'accorde pas à son nombre.
+void DireLesEcarteesDuBloc(const QString &dossierCommun, std::int32_t longueur, QTextStream &erreurs)
+{
+    QFile lexique;
+    QString raison;
+    if (!OuvrirLexique(lexique, dossierCommun, raison))
+        return;
+    LexiqueTrie trie(lexique.handle(), lexique.size());
+    std::int64_t debut = 0, fin = 0;
+    if (trie.bloc(longueur, debut, fin) == LexiqueTrie::Etat::Trie &&
+        trie.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
+            return LignesDuBloc(morceau, longueur, [](std::string_view) {});
+        }))
+        return;
+    LignesEcartees ecartees;
+    lexique.seek(0);
+    LireBloc(
+        lexique, longueur, [](QByteArrayView) { return true; }, TailleMaxLigne, &ecartees);
+    DireLesEcartees(dossierCommun, ecartees, erreurs);
+}
+
 // Une fois par commande : le lexique retouché à la main n'a pas pu être lu par dichotomie.
 void DireLeDesordre(const QString &dossierCommun, QTextStream &erreurs)
 {
@@ -49,6 +78,7 @@ int CommandeVerifier(const QString &dossierCommun, const QString &mot, QTextStre
     }
     if (resultat.desordre)
         DireLeDesordre(dossierCommun, erreurs);
+    DireLesEcarteesDuBloc(dossierCommun, std::int32_t(resultat.mot.size()), erreurs);
     const QString forme = QString::fromLatin1(resultat.mot);
     if (resultat.trouve) {
         sortie << "« " << mot << " » (" << forme << ") est dans le lexique." << Qt::endl;
@@ -131,13 +161,15 @@ qint64 ParcourirMasque(const QString &dossierCommun, const QString &saisie, QTex
         ++trouves;
     };
     ErreurLecture erreur;
+    LignesEcartees ecartees;
     if (etat == LexiqueTrie::Etat::Desordre) {
         DireLeDesordre(dossierCommun, erreurs);
-        erreur = ChercherMasquePartout(lexique, masque, garder);
+        erreur = ChercherMasquePartout(lexique, masque, garder, &ecartees);
     } else {
         lexique.seek(0);
-        erreur = ChercherMasque(lexique, masque, garder);
+        erreur = ChercherMasque(lexique, masque, garder, TailleMaxLigne, &ecartees);
     }
+    DireLesEcartees(dossierCommun, ecartees, erreurs);
     if (erreur.existe()) {
         erreurs << "lexique : " << CheminLexique(dossierCommun) << " : " << erreur.texte() << Qt::endl;
         return -1;

@@ -4,8 +4,10 @@
 // Tout membre du groupe peut poser, ôter ou remplacer n'importe quel nom dans le dossier commun, et parfois
 // le dossier lui-même. Un utilisateur ordinaire laisse donc faire « lexique importer », qui verrouille et
 // crée ses fichiers sans suivre de lien. Root, lui, fait le lexique dans un dossier à lui seul, puis n'agit
-// plus dans le dossier commun que par le descripteur du dossier qu'il a ouvert lui-même (sans suivre de lien)
-// et par celui du fichier qu'il y crée : aucun nom qu'un membre pourrait échanger ne mène root ailleurs.
+// plus dans le dossier commun que par le descripteur du dossier qu'il a ouvert lui-même (composant par
+// composant, sans suivre aucun lien) et par celui du fichier qu'il y crée, lié ensuite sous le nom du
+// lexique : aucun nom qu'un membre pourrait échanger ne mène root ailleurs, et le nom est relu avant de dire
+// le lexique en place.
 #include "erreurs.h"
 #include "fichierlexique.h"
 
@@ -69,19 +71,102 @@ bool ToutEcrire(int d, const QByteArray &contenu)
     return ::fsync(d) == 0;
 }
 
-// Met le nom « temporaire » du dossier à la place du lexique, sans rien remplacer d'ordinaire. 0 fait, 1
-// erreur, 2 un lexique est apparu entre-temps.
-int MettreEnPlace(int dossier, const QByteArray &temporaire, const QString &cible)
+// Le dossier commun ouvert composant par composant, chacun sans suivre de lien : un lien posé à la place du
+// dossier, ou de l'un de ses parents, est refusé au lieu d'être suivi (un « / » final ferait suivre le
+// dernier). -1 sinon, « raison » dit quel nom et pourquoi.
+int OuvrirSansLien(const QString &chemin, QString &raison)
 {
-    if (::renameat2(dossier, temporaire.constData(), dossier, NomLexique, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno == EINVAL) {
-        // Un système de fichiers sans renommage exclusif : un lien qui ne remplace rien, puis le nom à part
-        // ôté.
-        if (::linkat(dossier, temporaire.constData(), dossier, NomLexique, 0) == 0) {
-            ::unlinkat(dossier, temporaire.constData(), 0);
-            return 0;
+    const QByteArray octets = QFile::encodeName(chemin);
+    int courant = ::open(octets.startsWith('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QByteArray parcouru = octets.startsWith('/') ? "/" : "";
+    for (const QByteArray &nom : octets.split('/')) {
+        if (courant < 0)
+            break;
+        if (nom.isEmpty() || nom == ".")
+            continue;
+        parcouru += nom;
+        if (nom == "..") {
+            raison =
+                QStringLiteral("%1 : « .. » n'est pas admis dans le chemin").arg(QFile::decodeName(parcouru));
+            ::close(courant);
+            return -1;
         }
+        const int suivant =
+            ::openat(courant, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int e = errno;
+        struct stat la {};
+        const bool lien = suivant < 0 && ::fstatat(courant, nom.constData(), &la, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(la.st_mode);
+        ::close(courant);
+        if (suivant < 0) {
+            raison = lien ? QStringLiteral("%1 est un lien symbolique, qui n'est pas suivi")
+                                .arg(QFile::decodeName(parcouru))
+                          : QStringLiteral("%1 : %2").arg(QFile::decodeName(parcouru), RaisonSysteme(e));
+            return -1;
+        }
+        courant = suivant;
+        parcouru += '/';
+    }
+    if (courant < 0)
+        raison = QStringLiteral("%1 : %2").arg(chemin, RaisonSysteme(errno));
+    return courant;
+}
+
+bool MemeFichier(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Le fichier ouvert « d » reçoit un nom de plus dans le dossier, sans rien remplacer : c'est le fichier
+// lui-même qui est lié, jamais un nom qu'un membre aurait pu échanger entre-temps.
+int LierLeDescripteur(int d, int dossier, const char *nom)
+{
+    if (::linkat(d, "", dossier, nom, AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return -1;
+    // Sans AT_EMPTY_PATH, le lien de /proc désigne le même fichier ouvert.
+    const QByteArray parProc = "/proc/self/fd/" + QByteArray::number(d);
+    return ::linkat(AT_FDCWD, parProc.constData(), dossier, nom, AT_SYMLINK_FOLLOW);
+}
+
+// Un fichier neuf dans le dossier commun : sans nom tant qu'il s'écrit (O_TMPFILE), sinon sous un nom au
+// hasard, créé à neuf sans suivre de lien ; « temporaire » rend ce nom, vide sans nom.
+int CreerFichier(int dossier, QByteArray &temporaire)
+{
+    temporaire.clear();
+    const int sansNom = ::openat(dossier, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (sansNom >= 0)
+        return sansNom;
+    int d = -1;
+    for (int essai = 0; essai < 20 && d < 0; ++essai) {
+        temporaire = ".MotsCroisés.defaut." + QByteArray::number(QRandomGenerator::system()->generate(), 16);
+        d = ::openat(dossier, temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     0600);
+        if (d < 0 && errno != EEXIST)
+            break;
+    }
+    return d;
+}
+
+// Met le fichier ouvert « d » à la place du lexique, sans rien remplacer d'ordinaire, puis vérifie que le
+// nom porte bien ce fichier-là. 0 fait, 1 erreur, 2 un lexique est apparu entre-temps.
+int MettreEnPlace(int dossier, int d, const QString &cible)
+{
+    struct stat ecrit {};
+    if (::fstat(d, &ecrit) != 0) {
+        Refuser(QStringLiteral("%1 n'a pas pu être mis en place : %2").arg(cible, RaisonSysteme(errno)));
+        return 1;
+    }
+    const auto porte = [&] {
+        struct stat la {};
+        return ::fstatat(dossier, NomLexique, &la, AT_SYMLINK_NOFOLLOW) == 0 && MemeFichier(la, ecrit);
+    };
+    if (LierLeDescripteur(d, dossier, NomLexique) == 0) {
+        if (porte())
+            return 0;
+        Refuser(QStringLiteral("%1 a été remplacé aussitôt mis en place ; relancez").arg(cible));
+        return 1;
     }
     if (errno != EEXIST) {
         Refuser(QStringLiteral("%1 n'a pas pu être mis en place : %2").arg(cible, RaisonSysteme(errno)));
@@ -94,24 +179,46 @@ int MettreEnPlace(int dossier, const QByteArray &temporaire, const QString &cibl
         Refuser(QStringLiteral("%1 est un dossier ; ôtez-le puis relancez").arg(cible));
         return 1;
     }
-    // Un lien, un tube ou une prise posé sous le nom du lexique : le renommage le remplace sans le suivre.
+    // Un lien, un tube ou une prise posé sous le nom du lexique : un nom à part, lié au fichier écrit, le
+    // remplace par un renommage qui ne suit rien. Un membre peut échanger ce nom à part juste avant : le
+    // lexique est alors relu, et le renommage refait tant qu'il ne porte pas le fichier écrit.
     Dire(stderr, QStringLiteral("lexique par défaut : %1 n'était pas un fichier ordinaire ; il est remplacé")
                      .arg(cible));
-    if (::renameat(dossier, temporaire.constData(), dossier, NomLexique) == 0)
-        return 0;
-    Refuser(QStringLiteral("%1 n'a pas pu être remplacé : %2").arg(cible, RaisonSysteme(errno)));
+    for (int essai = 0; essai < 5; ++essai) {
+        const QByteArray aPart =
+            ".MotsCroisés.defaut." + QByteArray::number(QRandomGenerator::system()->generate(), 16);
+        if (LierLeDescripteur(d, dossier, aPart.constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        const bool renomme = ::renameat(dossier, aPart.constData(), dossier, NomLexique) == 0;
+        const int e = errno;
+        if (porte())
+            return 0;
+        ::unlinkat(dossier, aPart.constData(), 0);
+        if (!renomme) {
+            Refuser(QStringLiteral("%1 n'a pas pu être remplacé : %2").arg(cible, RaisonSysteme(e)));
+            return 1;
+        }
+        if (::fstatat(dossier, NomLexique, &la, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(la.st_mode) &&
+            la.st_uid != 0)
+            return 2; // le lexique d'un membre, mis là entre-temps : gardé
+    }
+    Refuser(QStringLiteral("%1 ne porte pas le lexique écrit : un autre nom y a été mis pendant la mise en "
+                           "place ; vérifiez le dossier commun puis relancez")
+                .arg(cible));
     return 1;
 }
 
 int EnRoot(const QString &programme, const QString &dossierCommun, const QString &liste)
 {
     const QString cible = dossierCommun + QString::fromUtf8(NomLexique);
-    const int dossier =
-        ::open(QFile::encodeName(dossierCommun).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    QString raison;
+    const int dossier = OuvrirSansLien(dossierCommun, raison);
     if (dossier < 0)
         return Refuser(
-            QStringLiteral("le dossier commun %1 ne peut pas être ouvert (un lien n'est pas suivi) : %2")
-                .arg(dossierCommun, RaisonSysteme(errno)));
+            QStringLiteral("le dossier commun %1 ne peut pas être ouvert : %2").arg(dossierCommun, raison));
     struct stat etatDossier {
     }, la{};
     ::fstat(dossier, &etatDossier);
@@ -144,16 +251,9 @@ int EnRoot(const QString &programme, const QString &dossierCommun, const QString
     }
     const QByteArray contenu = fait.readAll();
 
-    // Un fichier neuf dans le dossier commun, sous un nom au hasard : seul son descripteur sert ensuite.
+    // Un fichier neuf dans le dossier commun : seul son descripteur sert ensuite.
     QByteArray temporaire;
-    int d = -1;
-    for (int essai = 0; essai < 20 && d < 0; ++essai) {
-        temporaire = ".MotsCroisés.defaut." + QByteArray::number(QRandomGenerator::system()->generate(), 16);
-        d = ::openat(dossier, temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                     0600);
-        if (d < 0 && errno != EEXIST)
-            break;
-    }
+    const int d = CreerFichier(dossier, temporaire);
     if (d < 0) {
         const int e = errno;
         ::close(dossier);
@@ -163,17 +263,15 @@ int EnRoot(const QString &programme, const QString &dossierCommun, const QString
     const bool ecrit =
         ToutEcrire(d, contenu) && ::fchown(d, uid_t(-1), etatDossier.st_gid) == 0 && ::fchmod(d, 0664) == 0;
     const int e = errno;
+    const int place = ecrit ? MettreEnPlace(dossier, d, cible) : 1;
     ::close(d);
-    if (!ecrit) {
-        ::unlinkat(dossier, temporaire.constData(), 0);
-        ::close(dossier);
-        return Refuser(QStringLiteral("%1 n'a pas pu être écrit : %2").arg(cible, RaisonSysteme(e)));
-    }
-    const int place = MettreEnPlace(dossier, temporaire, cible);
-    if (place != 0)
+    // Le nom au hasard n'a servi qu'à écrire : le fichier est lié sous le nom du lexique, s'il l'est.
+    if (!temporaire.isEmpty())
         ::unlinkat(dossier, temporaire.constData(), 0);
     ::fsync(dossier);
     ::close(dossier);
+    if (!ecrit)
+        return Refuser(QStringLiteral("%1 n'a pas pu être écrit : %2").arg(cible, RaisonSysteme(e)));
     if (place == 1)
         return Erreur;
     if (place == 2) {

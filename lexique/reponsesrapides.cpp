@@ -103,6 +103,14 @@ int Verifier(const QuestionRapide &question, LexiqueTrie &trie)
     bool trouve = false;
     if (trie.situer(std::int32_t(mot.size()), mot, place, trouve) != LexiqueTrie::Etat::Trie)
         return PasIci;
+    // Une ligne du bloc dont le mot ne s'accorde pas à son nombre : le programme complet la nomme.
+    std::int64_t debut = 0, fin = 0;
+    const std::int32_t longueur = std::int32_t(mot.size());
+    if (trie.bloc(longueur, debut, fin) != LexiqueTrie::Etat::Trie ||
+        !trie.lireParMorceaux(debut, fin, [&](std::string_view morceau) {
+            return LignesDuBloc(morceau, longueur, [](std::string_view) {});
+        }))
+        return PasIci;
     const std::string phrase = "« " + question.saisie + " » (" + mot + ") " +
                                (trouve ? "est dans le lexique.\n" : "n'est pas dans le lexique.\n");
     return Ecrire(phrase, {}, trouve ? Oui : Non);

@@ -84,7 +84,7 @@ void TForm1::ActualiserComptes()
     };
     const auto parLIndex = [&](const QString &masque) -> qint64 {
         const QByteArray m = masque.toLatin1();
-        return index && index->couvre(m) ? sansLesBannis(masque, index->compter(m)) : -1;
+        return index && index->couvreLesMots(m) ? sansLesBannis(masque, index->compter(m)) : -1;
     };
     if (marques) {
         // Toutes les zones à chaque touche : seul l'index est assez rapide ; sans lui, rien n'est marqué.
@@ -108,10 +108,13 @@ void TForm1::ActualiserComptes()
             QString raison;
             if (!OuvrirLexique(lexique, DossierCommun_, raison))
                 return -1;
+            // Une ligne dont le mot ne s'accorde pas à son nombre ne compte pas : le remplissage ne la prend
+            // pas.
             qint64 nombre = 0;
+            LignesEcartees ecartees;
             const ErreurLecture erreur = ChercherMasque(
-                lexique, masque.toLatin1(), [&](QByteArrayView) { ++nombre; },
-                IndexLexique::LongueurMaxLigne);
+                lexique, masque.toLatin1(), [&](QByteArrayView) { ++nombre; }, IndexLexique::LongueurMaxLigne,
+                &ecartees);
             return erreur.existe() ? -1 : sansLesBannis(masque, nombre);
         }));
 }

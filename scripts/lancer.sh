@@ -23,6 +23,15 @@ cmake --build "$construction" --parallel
 # Le lexique par défaut, fait de la liste de mots française de Debian, quand le dossier commun n'en a pas.
 # Le même programme que celui du paquet : en root, le lexique est fait à part puis mis en place par le seul
 # descripteur du dossier commun, sans jamais suivre un nom qu'un membre du groupe aurait posé ou échangé.
+# Un dossier commun que root a fait lien vers le dossier de l'administrateur : ce seul pas est lu ici, comme
+# dans le paquet ; lexique-par-defaut, en root, ne suit ensuite aucun lien.
+if [ -L "${dossier_commun%/}" ] && [ "$(stat -c %u "${dossier_commun%/}")" = 0 ]; then
+    cible=$(readlink "${dossier_commun%/}")
+    case "$cible" in
+    /*) dossier_commun="$cible/" ;;
+    *) dossier_commun="$(dirname "${dossier_commun%/}")/$cible/" ;;
+    esac
+fi
 lexique_commun="${dossier_commun%/}/MotsCroisés.txt"
 if [ ! -f "$lexique_commun" ] || [ -L "$lexique_commun" ]; then
     echo "création du lexique par défaut depuis /usr/share/dict/french"

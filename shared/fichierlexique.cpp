@@ -174,3 +174,35 @@ QString RemplacerFichierPrive(const QString &cible, const QString &temporaire,
         [&](QFile &fichier, QString &raison) { return CreerPriveANeuf(fichier, temporaire, raison); }, ecrire,
         {});
 }
+
+void LignesEcartees::noter(qint64 numero, QByteArrayView ligne, std::int32_t nombre, QByteArrayView mot)
+{
+    if (++nombre_ > Gardees)
+        return;
+    // La ligne telle qu'écrite, sa tabulation et ses CR rendus visibles, sans l'allonger sans fin.
+    QString apercu;
+    for (const char c : ligne.first(std::min<qsizetype>(ligne.size(), 60)))
+        apercu += c == '\t'   ? QStringLiteral("<TAB>")
+                  : c == '\r' ? QStringLiteral("<CR>")
+                              : QString(QLatin1Char(c));
+    if (ligne.size() > 60)
+        apercu += QStringLiteral("…");
+    const QString raison =
+        mot.contains('\r')
+            ? QStringLiteral(
+                  "un retour chariot (CR) au milieu de la ligne (fins de ligne CR CR LF ou CR seul ?)")
+            : QStringLiteral("le nombre %1 ne s'accorde pas avec le mot, de %2 lettre%3")
+                  .arg(nombre)
+                  .arg(mot.size())
+                  .arg(mot.size() > 1 ? "s" : "");
+    premieres_
+        << QStringLiteral("ligne %1 : « %2 » : %3 ; la ligne est écartée.").arg(numero).arg(apercu, raison);
+}
+
+QStringList LignesEcartees::textes() const
+{
+    QStringList textes = premieres_;
+    if (nombre_ > Gardees)
+        textes << QStringLiteral("… et %1 autres lignes écartées de même.").arg(nombre_ - Gardees);
+    return textes;
+}

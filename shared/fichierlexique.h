@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -112,11 +113,37 @@ inline ErreurLecture NombreIllisible(qint64 numero, QByteArrayView ligne)
                         .arg(ApercuLigne(ligne))};
 }
 
+// Les lignes dont le mot ne s'accorde pas à son nombre (MotAccordeBrut), écartées d'une lecture : les
+// premières sont gardées avec leur numéro pour être dites, les autres seulement comptées.
+class LignesEcartees {
+public:
+    static constexpr int Gardees = 5;
+    // Vrai quand la ligne s'accorde ; sinon elle est notée et faux.
+    bool accorde(qint64 numero, QByteArrayView ligne, std::int32_t nombre, QByteArrayView mot)
+    {
+        if (MotAccordeBrut(std::string_view(mot.data(), size_t(mot.size())), nombre))
+            return true;
+        noter(numero, ligne, nombre, mot);
+        return false;
+    }
+    void noter(qint64 numero, QByteArrayView ligne, std::int32_t nombre, QByteArrayView mot);
+    qint64 nombre() const { return nombre_; }
+    bool vide() const { return nombre_ == 0; }
+    // Une phrase par ligne gardée, puis le compte des autres : « ligne 3 : « 5<TAB>LATINZ » : … ».
+    QStringList textes() const;
+
+private:
+    qint64 nombre_ = 0;
+    QStringList premieres_;
+};
+
 // Parcourt le bloc des mots d'une longueur : « traiter(mot) » pour chacun, tant qu'il rend vrai.
-// La lecture s'arrête à la première ligne d'une autre longueur après le bloc.
+// La lecture s'arrête à la première ligne d'une autre longueur après le bloc. Avec « ecartees », une ligne
+// dont le mot ne s'accorde pas à son nombre y est notée et n'est pas traitée ; sans lui, elle l'est (l'aide
+// du lexique la montre).
 template <class Traiter>
 ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&traiter,
-                       qsizetype longueurMaxLigne = TailleMaxLigne)
+                       qsizetype longueurMaxLigne = TailleMaxLigne, LignesEcartees *ecartees = nullptr)
 {
     LecteurLignes lecteur(lexique, 1 << 20, longueurMaxLigne);
     QByteArrayView ligne;
@@ -127,7 +154,10 @@ ErreurLecture LireBloc(QIODevice &lexique, std::int32_t longueur, Traiter &&trai
             return NombreIllisible(lecteur.numero(), ligne);
         if (nombre == longueur) {
             dansLeBloc = true;
-            if (!traiter(IsolerMot(ligne)))
+            const QByteArrayView mot = IsolerMot(ligne);
+            if (ecartees && !ecartees->accorde(lecteur.numero(), ligne, nombre, mot))
+                continue;
+            if (!traiter(mot))
                 return {};
         } else if (dansLeBloc) {
             return {};

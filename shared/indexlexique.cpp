@@ -96,6 +96,7 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
     LecteurLignes lecteur(lexique, 1 << 20, longueurMaxLigne);
     QByteArrayView ligne;
     qint64 total = 0;
+    LignesEcartees ecartees;
     while (lecteur.suivante(ligne)) {
         if ((lecteur.numero() & 4095) == 0 && abandon && abandon->load(std::memory_order_relaxed)) {
             raison = QStringLiteral("abandonné");
@@ -114,7 +115,12 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
         if (nombre < 1 || nombre > LongueurMax || fini[std::size_t(nombre)] ||
             (longueurs && (std::size_t(nombre) >= longueurs->size() || !(*longueurs)[std::size_t(nombre)])))
             continue;
-        Ajouter(blocs[std::size_t(nombre)], IsolerMot(ligne));
+        const QByteArrayView mot = IsolerMot(ligne);
+        if (!ecartees.accorde(lecteur.numero(), ligne, nombre, mot)) {
+            ++blocs[std::size_t(nombre)].ecartees;
+            continue;
+        }
+        Ajouter(blocs[std::size_t(nombre)], mot);
         ++total;
     }
     if (lecteur.erreur().existe()) {
@@ -124,6 +130,7 @@ bool IndexLexique::construire(QIODevice &lexique, qsizetype longueurMaxLigne, QS
     RangerTout(blocs, ensembles);
     blocs_ = std::move(blocs);
     total_ = total;
+    ecartees_ = std::move(ecartees);
     return true;
 }
 
@@ -186,10 +193,17 @@ bool IndexLexique::construireLongueurs(QFile &lexique, const std::vector<bool> &
         total += b.nombre;
     blocs_ = std::move(blocs);
     total_ = total;
+    ecartees_ = {};
     return true;
 }
 
 bool IndexLexique::couvre(QByteArrayView masque) const
+{
+    const Bloc *b = bloc(int(masque.size()));
+    return b && b->ecartees == 0 && couvreLesMots(masque);
+}
+
+bool IndexLexique::couvreLesMots(QByteArrayView masque) const
 {
     const Bloc *b = bloc(int(masque.size()));
     if (!b || !b->regulier || !b->avecEnsembles)

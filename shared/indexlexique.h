@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fichierlexique.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QtAlgorithms>
@@ -31,6 +33,8 @@ public:
         int nombre = 0;
         int mots64 = 0;
         bool regulier = true; // chaque mot a la longueur de son nombre, lettres A à Z ou « ? »
+        // Les lignes du bloc du fichier dont le mot ne s'accorde pas à son nombre : laissées hors de l'index.
+        int ecartees = 0;
         // Ses ensembles sont faits ; sans eux (une lecture qui n'en demande pas), seuls les mots sont là.
         bool avecEnsembles = true;
         std::vector<char> lettres;
@@ -63,8 +67,14 @@ public:
                              QString &raison, bool ensembles = true);
 
     // Vrai quand l'index sait répondre pour ce masque (lettres A à Z, espace pour une case vide) exactement
-    // comme la lecture du fichier ; sinon, la lecture le fera.
+    // comme la lecture du fichier ; sinon, la lecture le fera (l'aide du lexique montre aussi les lignes
+    // écartées).
     bool couvre(QByteArrayView masque) const;
+    // Vrai quand l'index sait répondre pour les mots du masque, les lignes écartées n'en étant pas : pour le
+    // remplissage et les comptes.
+    bool couvreLesMots(QByteArrayView masque) const;
+    // Les lignes laissées hors de l'index, leur mot ne s'accordant pas à leur nombre.
+    const LignesEcartees &ecartees() const { return ecartees_; }
     // Le nombre de mots du masque ; le masque doit être couvert.
     qint64 compter(QByteArrayView masque) const;
     // Chaque mot du masque, dans l'ordre du fichier ; le masque doit être couvert.
@@ -94,4 +104,5 @@ public:
 private:
     std::vector<Bloc> blocs_; // rang = longueur ; le rang 0 ne sert pas
     qint64 total_ = 0;
+    LignesEcartees ecartees_;
 };

@@ -16,9 +16,10 @@ inline bool MotConvientAuMasque(QByteArrayView mot, QByteArrayView masque, qsize
 
 // Parcourt le bloc de la longueur du masque et rend, dans l'ordre du fichier, chaque mot qui lui convient.
 // Une ligne plus longue que « longueurMaxLigne » arrête la recherche sur une erreur qui la nomme.
+// Avec « ecartees », une ligne dont le mot ne s'accorde pas à son nombre y est notée et n'est pas rendue.
 template <class Ajouter>
 ErreurLecture ChercherMasque(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter,
-                             qsizetype longueurMaxLigne = TailleMaxLigne)
+                             qsizetype longueurMaxLigne = TailleMaxLigne, LignesEcartees *ecartees = nullptr)
 {
     qsizetype lettres = 0;
     for (const char c : masque)
@@ -31,13 +32,14 @@ ErreurLecture ChercherMasque(QIODevice &lexique, QByteArrayView masque, Ajouter 
                 ajouter(mot);
             return true;
         },
-        longueurMaxLigne);
+        longueurMaxLigne, ecartees);
 }
 
 // Comme ChercherMasque, dans un lexique qui n'est pas trié : chaque ligne de la longueur du masque, où
 // qu'elle soit.
 template <class Ajouter>
-ErreurLecture ChercherMasquePartout(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter)
+ErreurLecture ChercherMasquePartout(QIODevice &lexique, QByteArrayView masque, Ajouter &&ajouter,
+                                    LignesEcartees *ecartees = nullptr)
 {
     qsizetype lettres = 0;
     for (const char c : masque)
@@ -49,8 +51,13 @@ ErreurLecture ChercherMasquePartout(QIODevice &lexique, QByteArrayView masque, A
         std::int32_t nombre = 0;
         if (!LireLongueur(ligne, nombre))
             return NombreIllisible(lecteur.numero(), ligne);
-        if (nombre == std::int32_t(masque.size()) && MotConvientAuMasque(IsolerMot(ligne), masque, lettres))
-            ajouter(IsolerMot(ligne));
+        if (nombre != std::int32_t(masque.size()))
+            continue;
+        const QByteArrayView mot = IsolerMot(ligne);
+        if (ecartees && !ecartees->accorde(lecteur.numero(), ligne, nombre, mot))
+            continue;
+        if (MotConvientAuMasque(mot, masque, lettres))
+            ajouter(mot);
     }
     return lecteur.erreur();
 }

@@ -82,6 +82,7 @@ private slots:
     void reactivationGardeLeMotChoisi();
     void lexiqueAbsent();
     void ligneFautiveGardeLesMotsLus();
+    void ligneQuiNeSAccordePasMontree();
     void insertionDansLaGrille();
     void insertionAnnuleeNeChangeRien();
     void insertionParLesVraiesBoites();
@@ -178,6 +179,27 @@ void TestAideLexique::indexSuitLeFichier()
     QTRY_VERIFY(!index.enConstruction());
     QVERIFY(!index.actuel());
     QVERIFY(!index.enConstruction());
+}
+
+// Une ligne dont le mot ne s'accorde pas à son nombre : l'aide la montre comme elle est lue (le nombre
+// choisit le bloc, les lettres du masque sont comparées une à une), avec l'index prêt comme sans lui ; le
+// remplissage et les comptes, eux, ne la prennent pas.
+void TestAideLexique::ligneQuiNeSAccordePasMontree()
+{
+    Dossier d(QByteArrayLiteral("5\tLATINZ\r\n5\tMOTUS\r\n4\tLATI\r\n"));
+    IndexPartage index;
+    index.suivre(d.chemin());
+    QTRY_VERIFY(index.actuel());
+    QVERIFY(!index.actuel()->couvre("LATIN"));
+    QCOMPARE(index.actuel()->compter("LATIN"), 0);
+    for (IndexPartage *avec : {static_cast<IndexPartage *>(nullptr), &index}) {
+        Aide a(QStringLiteral("LATIN"), d.chemin(), avec);
+        QCOMPARE(a.f.MotsListes(), QStringList{"LATINZ"});
+        QCOMPARE(a.f.txtNbMots->text(), QStringLiteral("1"));
+        Aide tous(QStringLiteral("     "), d.chemin(), avec);
+        QCOMPARE(tous.f.MotsListes(), (QStringList{"LATINZ", "MOTUS"}));
+        QVERIFY(a.dialogues.erreurs.isEmpty());
+    }
 }
 
 void TestAideLexique::masqueVideSansLecture()

@@ -4,6 +4,8 @@
 #include "recherchemasque.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <random>
@@ -78,6 +80,8 @@ private slots:
     void lexiquesParticuliers();
     void lexiqueIlisibleRefuse_data();
     void lexiqueIlisibleRefuse();
+    void lignesQuiNeSAccordentPas_data();
+    void lignesQuiNeSAccordentPas();
 };
 
 void TestIndexLexique::memesMotsQueLaLecture_data()
@@ -183,6 +187,67 @@ void TestIndexLexique::lexiqueIlisibleRefuse()
     QVERIFY2(lue.startsWith(raison), qPrintable(lue));
     QVERIFY(index.vide());
     QVERIFY(!index.couvre("   "));
+}
+
+void TestIndexLexique::lignesQuiNeSAccordentPas_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QByteArray>("masque");
+    QTest::addColumn<QStringList>("mots"); // ceux de l'index, pour le remplissage et les comptes
+    QTest::addColumn<QStringList>("ecartees");
+    QTest::newRow("mot plus long que son nombre")
+        << QByteArray("5\tLATINZ\r\n5\tMOTUS\r\n") << QByteArray("     ") << QStringList{"MOTUS"}
+        << QStringList{"ligne 1 : « 5<TAB>LATINZ » : le nombre 5 ne s'accorde pas avec le mot, de 6 lettres"};
+    QTest::newRow("mot plus court que son nombre")
+        << QByteArray("6\tABCDEF\r\n4\tABCD\r\n4\tABC\r\n") << QByteArray("AB  ") << QStringList{"ABCD"}
+        << QStringList{"ligne 3 : « 4<TAB>ABC » : le nombre 4 ne s'accorde pas avec le mot, de 3 lettres"};
+    QTest::newRow("fins de ligne CR CR LF")
+        << QByteArray("6\tLATIN\r\r\n5\tLATIN\r\r\n5\tMOTUS\r\n") << QByteArray("     ")
+        << QStringList{"MOTUS"} << QStringList{"ligne 2 : « 5<TAB>LATIN<CR> » : un retour chariot (CR)"};
+    QTest::newRow("fins de ligne CR seul")
+        << QByteArray("5\tLATIN\r5\tMOTUS\r") << QByteArray("     ") << QStringList{}
+        << QStringList{"ligne 1 : « 5<TAB>LATIN<CR>5<TAB>MOTUS » : un retour chariot (CR)"};
+    QByteArray beaucoup;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        beaucoup += QByteArray("3\t") + c + "Z\r\n";
+    QTest::newRow("beaucoup : les cinq premières dites, les autres comptées")
+        << beaucoup + "2\tOK\r\n"
+        << QByteArray("   ") << QStringList{}
+        << QStringList{"ligne 5 : « 3<TAB>EZ »", "… et 21 autres lignes écartées de même."};
+}
+
+// Une ligne dont le mot ne s'accorde pas à son nombre reste hors de l'index, par la lecture entière comme
+// par celle des seules longueurs voulues ; elle est nommée avec son numéro, et l'index se récuse pour l'aide
+// du lexique, qui lit alors le fichier et la montre telle qu'écrite.
+void TestIndexLexique::lignesQuiNeSAccordentPas()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QByteArray, masque);
+    QFETCH(QStringList, mots);
+    QFETCH(QStringList, ecartees);
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath("MotsCroisés.txt"));
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QCOMPARE(fichier.write(lexique), lexique.size());
+    QVERIFY(fichier.flush());
+    for (const bool parLongueurs : {false, true}) {
+        IndexLexique index;
+        QString raison;
+        QVERIFY(fichier.seek(0));
+        std::vector<bool> longueurs(IndexLexique::LongueurMax + 1, false);
+        longueurs[std::size_t(masque.size())] = true;
+        QVERIFY2(parLongueurs ? index.construireLongueurs(fichier, longueurs, 111, raison)
+                              : index.construire(fichier, 111, raison),
+                 qPrintable(raison));
+        QVERIFY(!index.couvre(masque));
+        QVERIFY(index.couvreLesMots(masque));
+        QCOMPARE(ParLIndex(index, masque), mots);
+        QCOMPARE(index.compter(masque), mots.size());
+        const QString dites = index.ecartees().textes().join('\n');
+        for (const QString &ecartee : ecartees)
+            QVERIFY2(dites.contains(ecartee), qPrintable(dites));
+        QVERIFY(index.ecartees().textes().size() <= LignesEcartees::Gardees + 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIndexLexique)

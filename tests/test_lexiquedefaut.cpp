@@ -26,8 +26,11 @@ class TestLexiqueDefaut : public QObject {
 private slots:
     void enRootRienNEstSuivi_data();
     void enRootRienNEstSuivi();
+    void enRootDossierParUnLien_data();
+    void enRootDossierParUnLien();
     void enUtilisateur();
     void enRootSousUnMembreQuiEchange();
+    void enRootNomAPartEchange();
 };
 
 void TestLexiqueDefaut::enRootRienNEstSuivi_data()
@@ -94,6 +97,51 @@ void TestLexiqueDefaut::enRootRienNEstSuivi()
     }
     // Rien ne reste sous un autre nom dans le dossier commun.
     QCOMPARE(QDir(commun).entryList({".MotsCroisés.defaut.*"}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+void TestLexiqueDefaut::enRootDossierParUnLien_data()
+{
+    QTest::addColumn<QString>("chemin"); // relatif au dossier de l'essai
+    QTest::addColumn<QString>("lien");   // le composant qui est un lien vers le dossier d'un membre
+    QTest::newRow("le dossier lui-même, avec / final") << "commun/"
+                                                       << "commun";
+    QTest::newRow("le dossier lui-même, sans / final") << "commun"
+                                                       << "commun";
+    QTest::newRow("un parent du dossier") << "parent/commun/"
+                                          << "parent";
+    QTest::newRow("un parent, chemin avec . et //") << "./parent//commun/."
+                                                    << "parent";
+}
+
+// Un membre a mis un lien à la place du dossier commun, ou de l'un de ses parents, vers un dossier à lui :
+// root refuse et n'écrit rien à travers lui.
+void TestLexiqueDefaut::enRootDossierParUnLien()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("le chemin de root demande d'être root");
+#endif
+    QFETCH(QString, chemin);
+    QFETCH(QString, lien);
+    QTemporaryDir racine;
+    const QString aLui = racine.path() + "/a-lui";
+    QVERIFY(QDir().mkpath(aLui + "/commun"));
+    QVERIFY(::chown(QFile::encodeName(aLui).constData(), 64043, 64043) == 0);
+    QVERIFY(::chown(QFile::encodeName(aLui + "/commun").constData(), 64043, 64043) == 0);
+    QVERIFY(QFile::link(lien == "commun" ? aLui + "/commun" : aLui, racine.path() + "/" + lien));
+    const QString liste = racine.path() + "/liste";
+    Ecrire(liste, "chat\nrue\n");
+
+    QProcess script;
+    script.setWorkingDirectory(racine.path());
+    script.start(QStringLiteral(LEXIQUE_PAR_DEFAUT), {QStringLiteral(LEXIQUE_PROGRAMME), chemin, liste});
+    QVERIFY(script.waitForFinished(60000));
+    const QByteArray dit = script.readAllStandardOutput() + script.readAllStandardError();
+    QVERIFY2(script.exitCode() == 1, dit.constData());
+    QVERIFY2(dit.contains("lien symbolique, qui n'est pas suivi"), dit.constData());
+    QVERIFY2(!dit.contains("mis en place :"), dit.constData());
+    QCOMPARE(QDir(aLui + "/commun").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 }
 
@@ -179,6 +227,69 @@ void TestLexiqueDefaut::enRootSousUnMembreQuiEchange()
     QCOMPARE(Lire(victime), QByteArray("root:secret\n"));
     QCOMPARE(int(Etat(victime).st_mode & 07777), 0600);
     QCOMPARE(Etat(victime).st_uid, uid_t(0));
+    QCOMPARE(Etat(victime).st_gid, gid_t(0));
+}
+
+// Un lien est planté sous le nom du lexique : root le remplace par un nom à part, lié au fichier qu'il a
+// écrit, puis renommé. Un membre (un vrai uid) échange sans cesse ces noms à part contre des liens vers un
+// fichier de root. Jamais root ne dit le lexique en place quand le nom porte autre chose que son fichier.
+void TestLexiqueDefaut::enRootNomAPartEchange()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("il faut être root, avec setpriv, pour jouer un membre du groupe");
+#endif
+    QTemporaryDir racine;
+    QVERIFY(::chmod(QFile::encodeName(racine.path()).constData(), 0755) == 0);
+    const QString commun = racine.path() + "/commun/";
+    QVERIFY(QDir().mkpath(commun));
+    QVERIFY(::chmod(QFile::encodeName(commun).constData(), 02777) == 0);
+    const QString victime = racine.path() + "/ombre";
+    Ecrire(victime, "root:secret\n");
+    QVERIFY(::chmod(QFile::encodeName(victime).constData(), 0600) == 0);
+    // Une longue liste : écrire le lexique prend le temps qu'il faut à un membre pour échanger un nom.
+    const QString liste = racine.path() + "/liste";
+    QByteArray mots;
+    for (int i = 0; i < 80000; ++i) {
+        QByteArray mot;
+        for (int n = i + 26 * 26 * 26; n > 0; n /= 26)
+            mot += char('A' + n % 26);
+        mots += mot + '\n';
+    }
+    Ecrire(liste, mots);
+    QProcess membre;
+    membre.start(QStringLiteral("setpriv"),
+                 {QStringLiteral("--reuid=64042"), QStringLiteral("--regid=64042"),
+                  QStringLiteral("--clear-groups"), QStringLiteral("--"), QStringLiteral(ECHANGEUR), commun,
+                  QStringLiteral(".MotsCroisés.defaut."), victime, QStringLiteral("8")});
+    QVERIFY(membre.waitForStarted());
+    int tours = 0, places = 0;
+    QByteArray premier;
+    for (; membre.state() == QProcess::Running && tours < 60; ++tours) {
+        QFile::remove(CheminLexique(commun));
+        Planter(CheminLexique(commun), QStringLiteral("lien"), victime);
+        QProcess root;
+        root.start(QStringLiteral(LEXIQUE_PAR_DEFAUT), {QStringLiteral(LEXIQUE_PROGRAMME), commun, liste});
+        QVERIFY(root.waitForFinished(60000));
+        const QByteArray dit = root.readAllStandardOutput();
+        if (dit.contains("mis en place :")) {
+            ++places;
+            QCOMPARE(root.exitCode(), 0);
+            QVERIFY(S_ISREG(Etat(CheminLexique(commun)).st_mode));
+            QCOMPARE(Etat(CheminLexique(commun)).st_uid, uid_t(0));
+            const QByteArray lu = Lire(CheminLexique(commun));
+            QVERIFY(lu.startsWith("4\t") && lu.endsWith("\r\n") && lu.size() > 80000 * 5);
+            if (premier.isEmpty())
+                premier = lu;
+            QVERIFY(lu == premier);
+        }
+    }
+    QVERIFY(membre.waitForFinished(20000));
+    qInfo("%d tours, %d lexiques mis en place, %s noms échangés par le membre", tours, places,
+          membre.readAllStandardOutput().trimmed().constData());
+    QVERIFY(tours >= 10);
+    QCOMPARE(Lire(victime), QByteArray("root:secret\n"));
+    QCOMPARE(int(Etat(victime).st_mode & 07777), 0600);
     QCOMPARE(Etat(victime).st_gid, gid_t(0));
 }
 

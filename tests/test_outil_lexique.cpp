@@ -62,6 +62,8 @@ private slots:
     void remplir();
     void possiblesEtImpasses_data();
     void possiblesEtImpasses();
+    void lignesQuiNeSAccordentPas_data();
+    void lignesQuiNeSAccordentPas();
     void aideVersionEtSortiePleine();
     void ligneDeCommande_data();
     void ligneDeCommande();
@@ -274,7 +276,9 @@ void TestOutilLexique::reponsesRapidesCommeLeProgrammeComplet()
             if (ligne.endsWith('\r'))
                 ligne.chop(1);
             const QByteArray mot = ligne.mid(ligne.indexOf('\t') + 1);
-            bool convient = ligne.left(ligne.indexOf('\t')).toInt() == masque.size();
+            // Une ligne dont le mot ne s'accorde pas à son nombre n'est pas un mot : seulement nommée.
+            const int nombre = ligne.left(ligne.indexOf('\t')).toInt();
+            bool convient = nombre == masque.size() && mot.size() == nombre && !mot.contains('\r');
             for (int i = 0; convient && i < masque.size(); ++i)
                 convient =
                     masque[i] == '?' || masque[i] == '.' || (i < mot.size() && masque[i] == QChar(mot[i]));
@@ -661,6 +665,76 @@ void TestOutilLexique::possiblesEtImpasses()
     QCOMPARE(s.code, code);
     QCOMPARE(s.texte, texte);
     QVERIFY2(s.erreurs.contains(erreurs), qPrintable(s.erreurs));
+    QCOMPARE(Lire(dossier.filePath("g.qdo")), grille);
+}
+
+void TestOutilLexique::lignesQuiNeSAccordentPas_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QStringList>("arguments"); // « @ » : la grille d'une ligne de cinq cases vides
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("erreurs"); // chacune dans la sortie d'erreur
+    const QByteArray latinz = "5\tLATINZ\r\n4\tCHAT\r\n";
+    const QString ligne1 =
+        "ligne 1 : « 5<TAB>LATINZ » : le nombre 5 ne s'accorde pas avec le mot, de 6 lettres ; "
+        "la ligne est écartée.";
+    const QString cr = "un retour chariot (CR) au milieu de la ligne (fins de ligne CR CR LF ou CR seul ?)";
+    QTest::newRow("remplir : LATIN n'est pas un mot")
+        << latinz << QStringList{"remplir", "@"} << 1 << ""
+        << QStringList{ligne1, "impossible, aucun mot ne convient"};
+    QTest::newRow("remplir : le bon mot du bloc")
+        << QByteArray("5\tLATINZ\r\n5\tMOTUS\r\n") << QStringList{"remplir", "@"} << 0 << "MOTUS\n"
+        << QStringList{ligne1, "rempli : "};
+    QTest::newRow("remplir : fins de ligne CR CR LF")
+        << QByteArray("5\tLATIN\r\r\n5\tMOTUS\r\r\n") << QStringList{"remplir", "@"} << 1 << ""
+        << QStringList{"ligne 1 : « 5<TAB>LATIN<CR> » : " + cr, "ligne 2 : « 5<TAB>MOTUS<CR> » : " + cr};
+    QTest::newRow("remplir : fins de ligne CR seul")
+        << QByteArray("5\tLATIN\r5\tMOTUS\r") << QStringList{"remplir", "@"} << 1 << ""
+        << QStringList{"ligne 1 : « 5<TAB>LATIN<CR>5<TAB>MOTUS » : " + cr};
+    QTest::newRow("possibles") << latinz << QStringList{"possibles", "@", "1", "1"} << 1 << ""
+                               << QStringList{ligne1};
+    QTest::newRow("chercher") << latinz << QStringList{"chercher", "latin"} << 1 << ""
+                              << QStringList{ligne1, "0 mot"};
+    QTest::newRow("chercher, lexique en désordre")
+        << QByteArray("4\tCHAT\r\n5\tLATINZ\r\n4\tRIEN\r\n") << QStringList{"chercher", "l????"} << 1 << ""
+        << QStringList{"ligne 2 : « 5<TAB>LATINZ »", "0 mot"};
+    QTest::newRow("chercher, fins de ligne CR seul")
+        << QByteArray("5\tLATIN\r5\tMOTUS\r") << QStringList{"chercher", "....."} << 1 << ""
+        << QStringList{"ligne 1 : « 5<TAB>LATIN<CR>5<TAB>MOTUS » : " + cr, "0 mot"};
+    QTest::newRow("compter") << latinz << QStringList{"compter", "....."} << 1 << "0\n"
+                             << QStringList{ligne1};
+    QTest::newRow("verifier") << latinz << QStringList{"verifier", "latin"} << 1
+                              << "« latin » (LATIN) n'est pas dans le lexique.\n"
+                              << QStringList{ligne1};
+    QTest::newRow("verifier, sain à côté")
+        << QByteArray("5\tMOTUS\r\n4\tCHAT\r\n4\tCHATS\r\n") << QStringList{"verifier", "chat"} << 0
+        << "« chat » (CHAT) est dans le lexique.\n"
+        << QStringList{"ligne 3 : « 4<TAB>CHATS » : le nombre 4 ne s'accorde pas avec le mot, de 5 lettres"};
+}
+
+// Une ligne dont le mot ne s'accorde pas à son nombre, ou qui porte un CR en son milieu : nommée avec son
+// numéro, jamais prise pour un mot (ni remplie, ni comptée, ni proposée).
+void TestOutilLexique::lignesQuiNeSAccordentPas()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, erreurs);
+    QTemporaryDir dossier;
+    Ecrire(dossier.filePath("MotsCroisés.txt"), lexique);
+    const QByteArray grille = "NbLigs=1\r\nNbCols=5\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\n"
+                              "tempMG=80\r\ntempMH=40\r\nChifLigs=1\r\nChifCols=1\r\n , , , , \r\n";
+    Ecrire(dossier.filePath("g.qdo"), grille);
+    if (arguments.size() > 1 && arguments.at(1) == "@")
+        arguments.replace(1, dossier.filePath("g.qdo"));
+    const Sortie s = Lancer(QStringList{"--dossier", dossier.path()} + arguments);
+    QCOMPARE(s.code, code);
+    QCOMPARE(s.texte, texte);
+    for (const QString &erreur : erreurs)
+        QVERIFY2(s.erreurs.contains(erreur), qPrintable(s.erreurs));
+    QVERIFY2(code == 0 || !s.erreurs.contains("rempli :"), qPrintable(s.erreurs));
     QCOMPARE(Lire(dossier.filePath("g.qdo")), grille);
 }
 

@@ -1094,7 +1094,7 @@ QString VerifierRemplissage(const IndexLexique &index, std::int32_t nbLigs, std:
         for (const std::int32_t k : z.cases)
             mot += cases.at(k);
         const QByteArray m = mot.toLatin1();
-        if (mot.contains(QLatin1Char(' ')) || !index.couvre(m) || index.compter(m) < 1)
+        if (mot.contains(QLatin1Char(' ')) || !index.couvreLesMots(m) || index.compter(m) < 1)
             return QStringLiteral("« %1 » (%2) n'est pas un mot du lexique").arg(mot, NomDeZone(z, mot));
         if (!vus.insert(mot).second)
             return QStringLiteral("« %1 » sert deux fois (%2)").arg(mot, NomDeZone(z, mot));

@@ -22,7 +22,8 @@ inline bool MotConvientAuMasqueBrut(std::string_view mot, std::string_view masqu
 }
 
 // Chaque ligne du bloc trouvé par dichotomie, son nombre lu : faux dès qu'une ligne n'en est pas une (sans
-// nombre, ou d'une autre longueur). Rendre faux ne rend rien : la lecture d'avant dira pourquoi.
+// nombre, d'une autre longueur, ou dont le mot ne s'accorde pas à son nombre). Rendre faux ne rend rien : la
+// lecture ligne à ligne dira pourquoi, avec le numéro de la ligne.
 template <class Traiter> bool LignesDuBloc(std::string_view bloc, std::int32_t longueur, Traiter &&traiter)
 {
     // Des lignes de quelques octets : lues octet par octet, d'un trait, plutôt qu'un appel de recherche par
@@ -41,7 +42,12 @@ template <class Traiter> bool LignesDuBloc(std::string_view bloc, std::int32_t l
             const std::string_view mot(c + prefixe.size(), pleine - prefixe.size());
             const bool crlf = apres[0] == '\r' && apres + 1 < fin && apres[1] == '\n';
             const bool lf = apres[0] == '\n' && (mot.empty() || mot.back() != '\r');
-            if ((crlf || lf) && mot.find('\n') == std::string_view::npos) {
+            // Ni CR ni saut de ligne dans le mot : octet à octet sans branchement, que le compilateur
+            // vectorise.
+            bool sansFin = true;
+            for (const char x : mot)
+                sansFin &= (x != '\r') & (x != '\n');
+            if ((crlf || lf) && sansFin) {
                 traiter(mot);
                 c = apres + (crlf ? 2 : 1);
                 continue;
@@ -62,9 +68,10 @@ template <class Traiter> bool LignesDuBloc(std::string_view bloc, std::int32_t l
             ligne.remove_suffix(1);
         if (!simple && !LireLongueurBrute(ligne, nombre))
             return false;
-        if (nombre != longueur)
+        const std::string_view mot = simple ? ligne.substr(size_t(chiffres) + 1) : IsolerMotBrut(ligne);
+        if (nombre != longueur || !MotAccordeBrut(mot, nombre))
             return false;
-        traiter(simple ? ligne.substr(size_t(chiffres) + 1) : IsolerMotBrut(ligne));
+        traiter(mot);
     }
     return true;
 }

@@ -61,3 +61,17 @@ inline std::string_view IsolerMotBrut(std::string_view ligne)
     const size_t tab = ligne.find('\t');
     return tab == std::string_view::npos ? ligne : ligne.substr(tab + 1);
 }
+
+// Le mot d'une ligne s'accorde à son nombre : autant d'octets que le nombre le dit, et aucun retour chariot
+// (CR) dedans, reste de fins de ligne CR CR LF ou CR seul. Une ligne qui ne s'accorde pas n'est prise ni par
+// le remplissage, ni par les comptes, ni par « lexique » ; seule l'aide du lexique la montre, telle
+// qu'écrite.
+inline bool MotAccordeBrut(std::string_view mot, std::int32_t nombre)
+{
+    if (nombre < 0 || mot.size() != size_t(nombre))
+        return false;
+    for (const char c : mot)
+        if (c == '\r')
+            return false;
+    return true;
+}

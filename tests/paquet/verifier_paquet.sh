@@ -155,6 +155,46 @@ if [ "$(id -u)" -eq 0 ] && getent group users >/dev/null; then
         echouer "postinst n'a pas fait le dossier commun : $(stat -c '%G %a' "$neuve/var/lib/quadri" 2>&1)"
 fi
 
+# Dans une racine où le paquet est déballé : un /var/lib/quadri que root a fait lien vers le dossier de
+# l'administrateur reçoit le lexique par défaut dans ce dossier ; un lien qu'un membre a posé ailleurs dans le
+# chemin n'est pas suivi ; la purge d'un dossier commun fait lien laisse le lien et son dossier, et aboutit.
+if [ "$(id -u)" -eq 0 ] && getent group users >/dev/null; then
+    installe="$sortie/installe"
+    dpkg-deb -x "$paquet" "$installe"
+    mkdir -p "$installe/usr/share/dict" "$installe/srv/quadri" "$installe/var/lib"
+    printf 'chat\nrue\n' >"$installe/usr/share/dict/french"
+    chgrp users "$installe/srv/quadri"
+    chmod 2775 "$installe/srv/quadri"
+    ln -s /srv/quadri "$installe/var/lib/quadri"
+    DPKG_ROOT="$installe" sh "$scripts/postinst" configure >/dev/null 2>&1 ||
+        echouer "postinst configure a échoué sur un dossier commun fait lien par l'administrateur"
+    [ -L "$installe/var/lib/quadri" ] || echouer "postinst a remplacé le lien de l'administrateur"
+    [ "$(cat "$installe/srv/quadri/MotsCroisés.txt" 2>&1)" = "$(printf '4\tCHAT\r\n3\tRUE\r')" ] ||
+        echouer "postinst n'a pas mis le lexique par défaut dans le dossier de l'administrateur"
+    DPKG_ROOT="$installe" sh "$scripts/postrm" purge 2>/dev/null ||
+        echouer "postrm purge a échoué sur un dossier commun fait lien"
+    [ -L "$installe/var/lib/quadri" ] && [ -f "$installe/srv/quadri/MotsCroisés.txt" ] ||
+        echouer "postrm purge a ôté le lien de l'administrateur ou ce qu'il désigne"
+    rm -f "$installe/srv/quadri/MotsCroisés.txt"
+    DPKG_ROOT="$installe" sh "$scripts/postrm" purge 2>/dev/null ||
+        echouer "postrm purge a échoué sur un dossier commun vide fait lien"
+    [ -L "$installe/var/lib/quadri" ] && [ -d "$installe/srv/quadri" ] ||
+        echouer "postrm purge a suivi le lien de l'administrateur"
+    # Un membre (uid 64044) a fait du dossier commun un lien vers un dossier à lui : rien n'y est écrit.
+    rm "$installe/var/lib/quadri"
+    install -d -o 64044 -g 64044 "$installe/home/membre/piege"
+    ln -s /home/membre/piege "$installe/var/lib/quadri"
+    chown -h 64044:64044 "$installe/var/lib/quadri"
+    DPKG_ROOT="$installe" sh "$scripts/postinst" configure >/dev/null 2>&1 ||
+        echouer "postinst configure a échoué sur un lien posé par un membre"
+    [ -z "$(ls -A "$installe/home/membre/piege")" ] ||
+        echouer "postinst a écrit à travers le lien d'un membre : $(ls -A "$installe/home/membre/piege")"
+    rm "$installe/var/lib/quadri"
+    mkdir "$installe/var/lib/quadri"
+    DPKG_ROOT="$installe" sh "$scripts/postrm" purge || echouer "postrm purge a échoué sur un dossier vide"
+    [ ! -e "$installe/var/lib/quadri" ] || echouer "postrm purge n'a pas ôté le dossier commun vide"
+fi
+
 # Lintian : aucune erreur, aucun avertissement (les remarques I: et P: ne comptent pas).
 if command -v lintian >/dev/null 2>&1; then
     if ! rapport=$(lintian --fail-on none "$paquet" 2>&1); then
