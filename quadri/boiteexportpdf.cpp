@@ -1,5 +1,6 @@
 #include "boiteexportpdf.h"
 
+#include "champtaillecase.h"
 #include "noyau/document.h"
 
 #include <QDialogButtonBox>
@@ -36,14 +37,7 @@ BoiteExportPdf::BoiteExportPdf(QWidget *parent, const ChoixExportPdf &choix, dou
     auto *formulaire = new QFormLayout;
     // Sous les tailles permises, un cran de plus : la taille que la grille porte, sinon la plus grande qui
     // laisse les définitions sur la première page.
-    edTailleCase = new QDoubleSpinBox(this);
-    edTailleCase->setObjectName(QStringLiteral("edTailleCase"));
-    edTailleCase->setRange(TailleCaseChoisieMin - 0.5, TailleCaseChoisieMax);
-    edTailleCase->setSingleStep(0.5);
-    edTailleCase->setDecimals(1);
-    edTailleCase->setSuffix(QStringLiteral(" mm"));
-    edTailleCase->setSpecialValueText(QStringLiteral("celle de la grille"));
-    edTailleCase->setValue(choix.caseMm >= TailleCaseChoisieMin ? choix.caseMm : edTailleCase->minimum());
+    edTailleCase = ChampTailleCase(this, choix.caseMm, QStringLiteral("celle de la grille"));
     formulaire->addRow(QStringLiteral("Taille des &cases :"), edTailleCase);
     colonne->addLayout(formulaire);
     lbTropGrande = new QLabel(this);

@@ -1,5 +1,7 @@
 #include "fenetreproprietes.h"
 
+#include "champtaillecase.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -22,14 +24,7 @@ FenetreProprietes::FenetreProprietes(QWidget *parent, const ProprietesGrille &pr
     formulaire->addRow(QStringLiteral("&Titre :"), edTitre);
     formulaire->addRow(QStringLiteral("&Auteur :"), edAuteur);
     // Sous les tailles permises, un cran de plus : la plus grande case que la page permet.
-    edTailleCase = new QDoubleSpinBox(this);
-    edTailleCase->setObjectName(QStringLiteral("edTailleCase"));
-    edTailleCase->setRange(TailleCaseChoisieMin - 0.5, TailleCaseChoisieMax);
-    edTailleCase->setSingleStep(0.5);
-    edTailleCase->setDecimals(1);
-    edTailleCase->setSuffix(QStringLiteral(" mm"));
-    edTailleCase->setSpecialValueText(QStringLiteral("automatique"));
-    edTailleCase->setValue(proprietes.tailleCaseMm > 0 ? proprietes.tailleCaseMm : edTailleCase->minimum());
+    edTailleCase = ChampTailleCase(this, proprietes.tailleCaseMm, QStringLiteral("automatique"));
     edTailleCase->setToolTip(QStringLiteral("La taille des cases sur la page imprimée et dans le PDF ; "
                                             "automatique : la plus grande qui laisse les définitions sur la "
                                             "première page"));

@@ -13,7 +13,3 @@ QString RefusNonOrdinaire(const QString &chemin);
 // Ouvre « fichier » (son nom donné) en lecture, seulement si c'est un fichier ordinaire, sans jamais
 // attendre : un tube nommé mis à sa place entre-temps est refusé au lieu d'être attendu. Faux avec la raison.
 bool OuvrirFichierOrdinaire(QFile &fichier, QString &raison);
-
-// Ouvre en lecture un fichier que l'utilisateur garde pour lui (son cache) : sans suivre de lien ni attendre
-// (un tube nommé planté là n'est pas attendu), un fichier ordinaire qui est à lui. Faux avec la raison sinon.
-bool OuvrirFichierDeLUtilisateur(QFile &fichier, const QString &chemin, QString &raison);

@@ -6,6 +6,7 @@
 #include "fichiersessai.h"
 #include "grilleessai.h"
 #include "grillepubliee.h"
+#include "ipuzdautrui.h"
 #include "noyau/formatipuz.h"
 #include "noyau/pageweb.h"
 
@@ -255,25 +256,7 @@ void TestExports::ipuzDAutruiImporteEnregistreExporte()
 {
     QTemporaryDir dossier;
     GrilleEssai g(2, 2);
-    const auto cases = [](int de, int a) {
-        QJsonArray liste;
-        for (int x = de; x <= a; ++x)
-            liste.append(QJsonArray{x, 1});
-        return liste;
-    };
-    const QJsonObject autrui{
-        {"version", "http://ipuz.org/v2"},
-        {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
-        {"dimensions", QJsonObject{{"width", 6}, {"height", 2}}},
-        {"puzzle", QJsonArray{QJsonArray{1, 0, "#", 2, 0, 0}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
-        {"solution",
-         QJsonArray{QJsonArray{"O", "S", "#", "R", "U", "E"}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
-        {"clues",
-         QJsonObject{
-             {"Across",
-              QJsonArray{
-                  QJsonObject{{"number", 1}, {"clue", "Pomme – de <i>terre</i>"}, {"cells", cases(1, 2)}},
-                  QJsonObject{{"number", 2}, {"clue", "Voie &amp; passage"}, {"cells", cases(4, 6)}}}}}}};
+    const QJsonObject autrui = DeuxZonesDAutrui();
     const QString ipuz = dossier.filePath("autrui.ipuz");
     Ecrire(ipuz, QJsonDocument(autrui).toJson());
     g.dialogues.nomsDeFichiers.enqueue(ipuz);

@@ -1,3 +1,4 @@
+#include "ipuzdautrui.h"
 #include "noyau/formatipuz.h"
 #include "noyau/partiesdefinition.h"
 #include "noyau/texteipuz.h"
@@ -57,27 +58,6 @@ DocumentGrille CarFuser(const QString &definition)
 
 // Une ligne de deux zones d'un autre programme, dont la première définition porte elle-même « – », avec
 // du HTML (entité, balise) ; la seconde ligne est toute noire.
-QJsonObject DeuxZonesDAutrui()
-{
-    const auto cases = [](int de, int a) {
-        QJsonArray liste;
-        for (int x = de; x <= a; ++x)
-            liste.append(QJsonArray{x, 1});
-        return liste;
-    };
-    return {{"version", "http://ipuz.org/v2"},
-            {"kind", QJsonArray{"http://ipuz.org/crossword#1"}},
-            {"dimensions", QJsonObject{{"width", 6}, {"height", 2}}},
-            {"puzzle", QJsonArray{QJsonArray{1, 0, "#", 2, 0, 0}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
-            {"solution",
-             QJsonArray{QJsonArray{"O", "S", "#", "R", "U", "E"}, QJsonArray{"#", "#", "#", "#", "#", "#"}}},
-            {"clues",
-             QJsonObject{
-                 {"Across",
-                  QJsonArray{
-                      QJsonObject{{"number", 1}, {"clue", "Pomme – de <i>terre</i>"}, {"cells", cases(1, 2)}},
-                      QJsonObject{{"number", 2}, {"clue", "Voie &amp; passage"}, {"cells", cases(4, 6)}}}}}}};
-}
 
 // Les définitions d'un sens, numéro → texte.
 QMap<int, QString> DefinitionsParNumero(const QByteArray &ipuz, const char *sens)

@@ -4,6 +4,7 @@
 #include "dossiers.h"
 #include "fichierlexique.h"
 #include "fichierordinaire.h"
+#include "fichierprive.h"
 #include "normalisation.h"
 #include "tableconjugaison.h"
 
@@ -265,7 +266,7 @@ bool LireCache(const QString &chemin, const QByteArray &empreinte, const IndexLe
 {
     QFile fichier;
     QString raison;
-    if (!OuvrirFichierDeLUtilisateur(fichier, chemin, raison) || fichier.size() > TailleMaxCache)
+    if (!OuvrirPriveEnLecture(fichier, chemin, raison) || fichier.size() > TailleMaxCache)
         return false;
     LecteurLignes lecteur(fichier, 1 << 20, IndexLexique::LongueurMaxLigne);
     QByteArrayView ligne;
