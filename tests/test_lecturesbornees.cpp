@@ -6,6 +6,7 @@
 #include "fichiersessai.h"
 #include "notesmots.h"
 #include "outillexique.h"
+#include "programmeessai.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -80,28 +81,11 @@ struct Issue {
 // L'outil lancé sous « uid » du groupe users quand on est root, sous le nôtre sinon.
 Issue Lancer(const QString &outil, const QStringList &arguments, const QProcessEnvironment &env, int uid)
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (Root())
-        p.start(QStringLiteral("setpriv"),
-                QStringList{QStringLiteral("--reuid=%1").arg(uid),
-                            QStringLiteral("--regid=%1").arg(GroupeUsers()),
-                            QStringLiteral("--groups=%1").arg(GroupeUsers()), QStringLiteral("--"), outil} +
-                    arguments);
-    else
-        p.start(outil, arguments);
-    Issue issue;
-    // Une garde contre l'attente sans fin, pas une mesure : le temps se mesure dans bench/.
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return issue;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        issue.code = p.exitCode();
-    issue.sortie = QString::fromUtf8(p.readAllStandardOutput());
-    issue.erreurs = QString::fromUtf8(p.readAllStandardError());
-    return issue;
+    Programme p;
+    p.processus.setProcessEnvironment(env);
+    p.lancer(outil, arguments, Root() ? uid : -1, GroupeUsers());
+    p.attendre();
+    return {p.code, p.sortie, p.erreurs};
 }
 
 // Le fichier appartient désormais à « uid » du groupe users, qui l'a écrit (rien sans root).
