@@ -34,7 +34,7 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
         erreurs << commande << " : " << CheminLexique(dossierCommun) << ", " << ecartee << "\n";
     if (!besoins.notes)
         return true;
-    const LectureNotes lecture = NotesEnVigueur(dossierCommun);
+    LectureNotes lecture = NotesEnVigueur(dossierCommun);
     for (const QString &faute : lecture.fautes)
         erreurs << commande << " : " << faute << "\n";
     if (!lecture.erreur.isEmpty())
@@ -47,6 +47,7 @@ bool ChargerGrilleEtLexique(const QString &dossierCommun, const QString &command
                              besoins.formesRares
                                  ? FormesRaresDuLexique(g.index, CheminLexique(dossierCommun)).ensembles
                                  : EnsemblesParLongueur());
+    g.carte = std::move(lecture.notes);
     g.avecNotes = true;
     return true;
 }

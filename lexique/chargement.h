@@ -15,6 +15,7 @@ struct GrilleEtLexique {
     DocumentGrille document;
     IndexLexique index;
     NotesIndex notes;
+    CarteNotes carte; // les mêmes notes, par mot, hors du lexique compris
     bool avecNotes = false;
 };
 

@@ -31,9 +31,38 @@ int CommandeNoter(const QString &dossierCommun, const DemandeLexique &demande, Q
     return SortieOui;
 }
 
-int CommandeNotes(const QString &dossierCommun, QTextStream &sortie, QTextStream &erreurs)
+namespace {
+int BannisParDefaut(const QString &dossierCommun, QTextStream &sortie, QTextStream &erreurs)
 {
-    const LectureNotes lecture = NotesEnVigueur(dossierCommun);
+    const LectureNotes siennes = LireNotes(DossierNotesUtilisateur() + QString::fromUtf8(NomFichierNotes));
+    const LectureNotes partagees = LireNotes(dossierCommun + QString::fromUtf8(NomFichierNotesPartagees));
+    for (const LectureNotes *l : {&partagees, &siennes}) {
+        for (const QString &faute : l->fautes)
+            erreurs << "lexique notes : " << faute << '\n';
+        if (!l->erreur.isEmpty())
+            erreurs << "lexique notes : " << l->erreur << '\n';
+    }
+    for (const auto &[mot, note] : NotesParDefaut()) {
+        const auto sienne = siennes.notes.find(mot);
+        const auto partagee = partagees.notes.find(mot);
+        if (sienne != siennes.notes.end())
+            sortie << mot << '\t' << NomDeNote(sienne->second) << "\tnoté par l'utilisateur\n";
+        else if (partagee != partagees.notes.end())
+            sortie << mot << '\t' << NomDeNote(partagee->second) << "\tnoté par les notes partagées\n";
+        else
+            sortie << mot << '\t' << NomDeNote(note) << '\n';
+    }
+    sortie.flush();
+    return NotesParDefaut().empty() ? SortieErreur : SortieOui;
+}
+} // namespace
+
+int CommandeNotes(const QString &dossierCommun, bool defaut, QTextStream &sortie, QTextStream &erreurs)
+{
+    if (defaut)
+        return BannisParDefaut(dossierCommun, sortie, erreurs);
+    // Les notes des fichiers seulement : --defaut montre la liste livrée.
+    const LectureNotes lecture = NotesEnVigueur(dossierCommun, false);
     for (const QString &faute : lecture.fautes)
         erreurs << "lexique notes : " << faute << '\n';
     if (!lecture.erreur.isEmpty())

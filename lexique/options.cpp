@@ -26,7 +26,9 @@ const char *const UsageLexique =
     "                   cases vides de ce rectangle, comme « Remplir la sélection »\n"
     "  noter MOT preferer|eviter|bannir|neutre [--partage] : la note du mot pour le remplissage et\n"
     "                   l'aide, dans les notes de l'utilisateur (avec --partage, celles du dossier commun)\n"
-    "  notes : les notes qui valent, une par ligne (celles de l'utilisateur l'emportent)\n"
+    "  notes [--defaut] : les notes qui valent, une par ligne (celles de l'utilisateur l'emportent) ;\n"
+    "                   --defaut : les mots bannis par défaut, livrés avec le programme, chacun avec la\n"
+    "                   note qui vaut pour lui et, quand un fichier de notes le note, lequel\n"
     "  possibles GRILLE.qdo LIGNE COLONNE [--sens horizontal|vertical] [--tous] : les mots de la zone de\n"
     "                   cette case (comptées de 1) qui laissent un mot à chaque zone qui la croise ;\n"
     "                   --tous : chaque mot du masque, l'exclu avec la zone qui n'aurait plus de mot\n"
@@ -69,6 +71,7 @@ const std::map<QString, QStringList> OptionsPropres = {
     {QStringLiteral("rectangle"), {QStringLiteral("remplir")}},
     {QStringLiteral("sans-preferences"), {QStringLiteral("remplir")}},
     {QStringLiteral("partage"), {QStringLiteral("noter")}},
+    {QStringLiteral("defaut"), {QStringLiteral("notes")}},
     {QStringLiteral("sens"), {QStringLiteral("possibles")}},
     {QStringLiteral("tous"), {QStringLiteral("possibles")}},
 };
@@ -119,10 +122,11 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     const QCommandLineOption partage(QStringLiteral("partage"), {});
     const QCommandLineOption sens(QStringLiteral("sens"), {}, QStringLiteral("SENS"));
     const QCommandLineOption tous(QStringLiteral("tous"), {});
+    const QCommandLineOption defaut(QStringLiteral("defaut"), {});
     const QList<QCommandLineOption> options = {
-        aide,   version,  dossier, attente, format,          solution, solutionDessous, solutionRenversee,
-        sortie, graine,   delai,   placer,  sansPreferences, partage,  tailleCase,      sens,
-        tous,   rectangle};
+        aide,   version,   dossier, attente, format,          solution, solutionDessous, solutionRenversee,
+        sortie, graine,    delai,   placer,  sansPreferences, partage,  tailleCase,      sens,
+        tous,   rectangle, defaut};
     QCommandLineParser analyseur;
     analyseur.addOptions(options);
     // Un en-tête du journal (« --- 20/12/2026, 22:04 --- ») n'est pas une option, aucune ne commençant par un
@@ -218,6 +222,7 @@ QString LireLigneDeCommande(const QStringList &arguments, DemandeLexique &demand
     demande.sansPreferences = analyseur.isSet(sansPreferences);
     demande.partage = analyseur.isSet(partage);
     demande.tous = analyseur.isSet(tous);
+    demande.defaut = analyseur.isSet(defaut);
     if (analyseur.isSet(sens)) {
         demande.sens = valeur(sens);
         if (demande.sens != QLatin1String("horizontal") && demande.sens != QLatin1String("vertical"))

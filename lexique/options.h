@@ -31,6 +31,8 @@ struct DemandeLexique {
     QRect rectangle;     // --rectangle L1,C1,L2,C2 : ses seules cases (x : colonne, y : ligne, de 0)
     // noter
     bool partage = false;
+    // notes : les mots bannis par défaut
+    bool defaut = false;
     // possibles
     QString sens; // « horizontal », « vertical », vide : la ligne, sinon la colonne
     bool tous = false;

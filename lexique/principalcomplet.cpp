@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     else if (commande == QLatin1String("noter"))
         code = CommandeNoter(dossier, demande, sortie, erreurs);
     else if (commande == QLatin1String("notes"))
-        code = CommandeNotes(dossier, sortie, erreurs);
+        code = CommandeNotes(dossier, demande.defaut, sortie, erreurs);
     else if (commande == QLatin1String("revenir"))
         code = CommandeRevenir(dossier, argument, demande.attenteMs, sortie, erreurs);
     return TerminerLaSortie(sortie, erreurs, code, sortieFermee);

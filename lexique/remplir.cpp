@@ -16,6 +16,12 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
                                 {!demande.sansPreferences, true, {}}, g, erreurs))
         return SortieErreur;
     DocumentGrille &document = g.document;
+    // Un mot banni qu'on demande de placer : la demande contredit les notes, elle est refusée.
+    if (const QString refus = RefusDesBannis(BannisParmi(demande.aPlacer, g.carte));
+        g.avecNotes && !refus.isEmpty()) {
+        erreurs << "lexique remplir : " << refus << " (--sans-preferences remplit sans les notes)\n";
+        return SortieErreur;
+    }
     QElapsedTimer chrono;
     chrono.start();
     OptionsRemplissage options;

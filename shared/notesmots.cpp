@@ -230,7 +230,56 @@ QString DossierNotesUtilisateur()
     return DossierXdg("XDG_DATA_HOME", ".local/share") + QStringLiteral("/quadri/");
 }
 
-LectureNotes NotesEnVigueur(const QString &dossierCommun)
+CarteNotes LireBannisParDefaut(QByteArrayView texte)
+{
+    CarteNotes bannis;
+    for (const QByteArray &ligne : texte.toByteArray().split('\n')) {
+        const QString mot = NettoyerSaisie(QString::fromUtf8(ligne).trimmed());
+        if (mot.isEmpty() || mot.startsWith(QLatin1Char('#')) || !RefusDuMot(mot).isEmpty())
+            continue;
+        bannis.emplace(Majusculer(mot), Note::Bannie);
+    }
+    return bannis;
+}
+
+const CarteNotes &NotesParDefaut()
+{
+    static const CarteNotes bannis = [] {
+        QFile fichier(QStringLiteral(":/quadri/bannis-par-defaut.txt"));
+        return fichier.open(QIODevice::ReadOnly) ? LireBannisParDefaut(fichier.readAll()) : CarteNotes();
+    }();
+    return bannis;
+}
+
+QStringList BannisParmi(const QStringList &mots, const CarteNotes &notes)
+{
+    QStringList bannis;
+    for (const QString &saisie : mots) {
+        const QByteArray mot = Majusculer(NettoyerSaisie(saisie));
+        const auto n = notes.find(mot);
+        if (n != notes.end() && n->second == Note::Bannie && !bannis.contains(QString::fromLatin1(mot)))
+            bannis << QString::fromLatin1(mot);
+    }
+    return bannis;
+}
+
+QString RefusDesBannis(const QStringList &bannis)
+{
+    if (bannis.isEmpty())
+        return {};
+    QStringList noms;
+    for (const QString &mot : bannis)
+        noms << QStringLiteral("« %1 »").arg(mot);
+    return bannis.size() > 1
+               ? QStringLiteral("%1 sont bannis et ne se placent pas ; « lexique noter MOT neutre » lève un "
+                                "bannissement")
+                     .arg(noms.join(QStringLiteral(", ")))
+               : QStringLiteral("%1 est banni et ne se place pas ; « lexique noter %2 neutre » lève le "
+                                "bannissement")
+                     .arg(noms.front(), bannis.front());
+}
+
+LectureNotes NotesEnVigueur(const QString &dossierCommun, bool avecParDefaut)
 {
     LectureNotes lecture = LireNotes(DossierNotesUtilisateur() + QString::fromUtf8(NomFichierNotes));
     // Les deux fichiers ensemble tiennent dans la borne : la mémoire aussi.
@@ -252,6 +301,11 @@ LectureNotes NotesEnVigueur(const QString &dossierCommun)
     if (lecture.erreur.isEmpty())
         lecture.erreur = partagees.erreur;
     lecture.horsBornes = lecture.horsBornes || partagees.horsBornes;
+    // Sous les deux fichiers : un mot qu'ils notent garde leur note ; hors de leurs bornes, ils n'en lèvent
+    // aucun.
+    if (avecParDefaut)
+        for (const auto &[mot, note] : NotesParDefaut())
+            lecture.notes.try_emplace(mot, note);
     return lecture;
 }
 

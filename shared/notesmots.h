@@ -54,8 +54,20 @@ constexpr const char *NomFichierNotes = "preferences.txt";
 // Le fichier des notes partagées, dans le dossier commun, à côté du lexique.
 constexpr const char *NomFichierNotesPartagees = "MotsCroisés.preferences.txt";
 
-// Les notes qui valent : celles du dossier commun, puis celles de l'utilisateur qui l'emportent.
-LectureNotes NotesEnVigueur(const QString &dossierCommun);
+// Les mots bannis livrés avec le programme (data/bannis-par-defaut.txt, compilé dedans) : sous les notes
+// partagées, une note de l'un ou l'autre fichier en lève un.
+const CarteNotes &NotesParDefaut();
+// La carte des mots bannis lue dans le texte de cette liste : un mot par ligne, « # » commente.
+CarteNotes LireBannisParDefaut(QByteArrayView texte);
+
+// Les notes qui valent : les bannis par défaut, celles du dossier commun qui les lèvent, puis celles de
+// l'utilisateur qui l'emportent ; sans « avecParDefaut », celles des deux fichiers seulement.
+LectureNotes NotesEnVigueur(const QString &dossierCommun, bool avecParDefaut = true);
+
+// Les mots qu'on demande de placer et que les notes bannissent, normalisés, dans l'ordre donné.
+QStringList BannisParmi(const QStringList &mots, const CarteNotes &notes);
+// Le refus de ces mots, qui dit comment lever le bannissement ; vide quand il n'y en a pas.
+QString RefusDesBannis(const QStringList &bannis);
 
 // Les notes qui valent, relues seulement quand l'un des deux fichiers a changé : pour ce qui les consulte à
 // chaque touche.

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -45,6 +46,9 @@ private slots:
     void rangeesCommeLIndex();
     void formesRares();
     void formesRaresGardeesEnCache();
+    void bannisParDefautLus();
+    void bannisParDefaut_data();
+    void bannisParDefaut();
 
 private:
     QTemporaryDir dossier_;
@@ -247,6 +251,141 @@ void TestNotesMots::formesRaresGardeesEnCache()
     QCOMPARE(FormesRaresDuLexique(index, lexique).ensembles, calculees.ensembles);
     QVERIFY(cache.open(QIODevice::ReadOnly));
     QVERIFY(!cache.readLine().startsWith(lignes.first()));
+}
+
+// La liste livrée : lue depuis le programme, sous les notes partagées et sous celles de l'utilisateur.
+void TestNotesMots::bannisParDefautLus()
+{
+    const CarteNotes &bannis = NotesParDefaut();
+    QVERIFY(bannis.size() > 40);
+    for (const QByteArray mot : {"NEGRE", "NEGRO", "PUTE", "PEDE", "YOUPIN", "ENCULE"}) {
+        QVERIFY2(bannis.count(mot), mot.constData());
+        QCOMPARE(bannis.at(mot), Note::Bannie);
+    }
+    // Des mots courants à double sens restent libres.
+    for (const QByteArray mot : {"PEDALE", "TAPETTE", "RATON", "BRIDE", "MONGOL", "BATARD"})
+        QVERIFY2(!bannis.count(mot), mot.constData());
+    QCOMPARE(LireBannisParDefaut("# rien\n\n  nègre \nCôté\n#PUTE\n"),
+             (CarteNotes{{"COTE", Note::Bannie}, {"NEGRE", Note::Bannie}}));
+    const QString commun = dossier_.path() + QStringLiteral("/defaut/");
+    QVERIFY(QDir().mkpath(commun));
+    QCOMPARE(NotesEnVigueur(commun).notes.at("PUTE"), Note::Bannie);
+    QVERIFY(!NotesEnVigueur(commun, false).notes.count("PUTE"));
+    Ecrire(commun + NomFichierNotesPartagees, "PUTE\tneutre\nNEGRE\tneutre\n");
+    QCOMPARE(NotesEnVigueur(commun).notes.at("PUTE"), Note::Neutre);
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "NEGRE", Note::Bannie, 1000), QString());
+    QCOMPARE(NotesEnVigueur(commun).notes.at("NEGRE"), Note::Bannie);
+    QCOMPARE(NotesEnVigueur(commun).notes.at("SALOPE"), Note::Bannie);
+    QCOMPARE(BannisParmi({"pute", "négre", "salope", "pote", "Salope"}, NotesEnVigueur(commun).notes),
+             (QStringList{"NEGRE", "SALOPE"}));
+}
+
+// De vrais programmes « lexique » sur une grille d'une ligne de quatre cases : la liste livrée agit sur le
+// remplissage, les mots possibles et les mots à placer, et une note des fichiers la lève.
+void TestNotesMots::bannisParDefaut_data()
+{
+    QTest::addColumn<QByteArray>("lexique");
+    QTest::addColumn<QByteArray>("partagees");
+    QTest::addColumn<QByteArray>("siennes");
+    QTest::addColumn<QStringList>("arguments"); // « @ » : la grille
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");  // contenue dans la sortie ; vide : rien n'y sort
+    QTest::addColumn<QString>("erreurs"); // contenue dans la sortie d'erreur
+    const QByteArray seul = "4\tPUTE\r\n", deux = "4\tPOTE\r\n4\tPUTE\r\n";
+    const QByteArray leve = "PUTE\tneutre\n";
+    QTest::newRow("seul mot banni : refusé, le bannissement nommé")
+        << seul << QByteArray() << QByteArray() << QStringList{"remplir", "@"} << 1 << ""
+        << "impossible, seuls des mots bannis vont à la zone horizontale de la ligne 1, colonnes 1 à 4 "
+           "(?\?\?\?) (« PUTE »)";
+    QTest::newRow("levé par les notes partagées")
+        << seul << leve << QByteArray() << QStringList{"remplir", "@"} << 0 << "PUTE\n"
+        << "rempli : ";
+    QTest::newRow("levé par l'utilisateur")
+        << seul << QByteArray() << leve << QStringList{"remplir", "@"} << 0 << "PUTE\n"
+        << "rempli : ";
+    QTest::newRow("banni de nouveau par l'utilisateur, au-dessus du partage")
+        << seul << leve << QByteArray("PUTE\tbannir\n") << QStringList{"remplir", "@"} << 1 << ""
+        << "seuls des mots bannis vont à";
+    QTest::newRow("sans les notes") << seul << QByteArray() << QByteArray()
+                                    << QStringList{"remplir", "@", "--sans-preferences"} << 0 << "PUTE\n"
+                                    << "rempli : ";
+    for (const char *graine : {"1", "2", "3"})
+        QTest::addRow("l'autre mot, graine %s", graine)
+            << deux << QByteArray() << QByteArray() << QStringList{"remplir", "@", "--graine", graine} << 0
+            << "POTE\n"
+            << "rempli : ";
+    QTest::newRow("banni à placer : refusé, nommé")
+        << deux << QByteArray() << QByteArray() << QStringList{"remplir", "@", "--placer", "pote,pute"} << 2
+        << ""
+        << "« PUTE » est banni et ne se place pas";
+    QTest::newRow("banni à placer, sans les notes")
+        << deux << QByteArray() << QByteArray()
+        << QStringList{"remplir", "@", "--placer", "pute", "--sans-preferences"} << 0 << "PUTE\n"
+        << "rempli : ";
+    QTest::newRow("banni à placer, levé")
+        << deux << leve << QByteArray() << QStringList{"remplir", "@", "--placer", "pute"} << 0 << "PUTE\n"
+        << "rempli : ";
+    QTest::newRow("mots possibles sans le banni")
+        << deux << QByteArray() << QByteArray() << QStringList{"possibles", "@", "1", "1"} << 0 << "POTE\n"
+        << "";
+    QTest::newRow("mots possibles, levé")
+        << deux << QByteArray() << leve << QStringList{"possibles", "@", "1", "1"} << 0 << "POTE\nPUTE\n"
+        << "";
+    QTest::newRow("notes --defaut") << seul << QByteArray() << QByteArray()
+                                    << QStringList{"notes", "--defaut"} << 0
+                                    << "\nPUTE\tbannir\nPUTES\tbannir\n"
+                                    << "";
+    QTest::newRow("notes --defaut, levé par les notes partagées")
+        << seul << leve << QByteArray() << QStringList{"notes", "--defaut"} << 0
+        << "\nPUTE\tneutre\tnoté par les notes partagées\nPUTES\tbannir\n"
+        << "";
+    QTest::newRow("notes --defaut, levé par l'utilisateur")
+        << seul << leve << leve << QStringList{"notes", "--defaut"} << 0
+        << "\nPUTE\tneutre\tnoté par l'utilisateur\n"
+        << "";
+    QTest::newRow("notes seules : les fichiers, sans la liste livrée")
+        << seul << QByteArray() << QByteArray() << QStringList{"notes"} << 1 << ""
+        << "";
+}
+
+void TestNotesMots::bannisParDefaut()
+{
+    QFETCH(QByteArray, lexique);
+    QFETCH(QByteArray, partagees);
+    QFETCH(QByteArray, siennes);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreurs);
+    QTemporaryDir commun;
+    QVERIFY(commun.isValid());
+    const QString donnees = commun.filePath(QStringLiteral("donnees"));
+    Ecrire(commun.filePath(QStringLiteral("MotsCroisés.txt")), lexique);
+    if (!partagees.isEmpty())
+        Ecrire(commun.filePath(QString::fromUtf8(NomFichierNotesPartagees)), partagees);
+    if (!siennes.isEmpty()) {
+        QVERIFY(QDir().mkpath(donnees + QStringLiteral("/quadri")));
+        Ecrire(donnees + QStringLiteral("/quadri/preferences.txt"), siennes);
+    }
+    const QString grille = commun.filePath(QStringLiteral("g.qdo"));
+    Ecrire(grille, "NbLigs=1\r\nNbCols=4\r\nNomPolice=Arial\r\nTaillePolice=22\r\nTCas=30\r\ntempMG=80\r\n"
+                   "tempMH=40\r\nChifLigs=1\r\nChifCols=1\r\n , , , \r\n");
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), grille);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LEXIQUE_PROGRAMME),
+            QStringList{QStringLiteral("--dossier"), commun.path()} + arguments);
+    QVERIFY(p.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString fautes = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == code, qPrintable(fautes));
+    if (sortie.isEmpty())
+        QCOMPARE(texte, QString());
+    else
+        QVERIFY2(("\n" + texte).contains(sortie), qPrintable(texte));
+    QVERIFY2(fautes.contains(erreurs), qPrintable(fautes));
 }
 
 QTEST_GUILESS_MAIN(TestNotesMots)
