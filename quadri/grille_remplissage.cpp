@@ -11,8 +11,17 @@ void TForm1::ChoisirMotsAPlacer()
 {
     SessionRemplissage &remplissage = session_.remplissage();
     BoiteMotsAPlacer boite(this, remplissage.motsAPlacer);
-    if (dialogues_.executer(boite) == ResultatOk)
-        remplissage.motsAPlacer = boite.mots();
+    if (dialogues_.executer(boite) != ResultatOk)
+        return;
+    // Un mot banni ne se place pas : la liste d'avant reste, et le message dit lequel et comment le lever.
+    const QStringList mots = boite.mots();
+    if (const QString refus =
+            RefusDesBannis(BannisParmi(mots, notesSuivies_.actuelles(DossierCommun_).notes));
+        !refus.isEmpty()) {
+        dialogues_.message(QStringLiteral("Mots à placer refusés : %1. La liste ne change pas.").arg(refus));
+        return;
+    }
+    remplissage.motsAPlacer = mots;
 }
 
 void TForm1::RemplirLaGrille(PartieARemplir::Genre genre)

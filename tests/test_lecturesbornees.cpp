@@ -184,9 +184,13 @@ void TestLecturesBornees::notesBornees()
     const QString partage = commun + QString::fromUtf8(NomFichierNotesPartagees);
     Ecrire(partage, NotesDeSorte(sorte));
     DonnerA(partage, Auteur);
-    const LectureNotes lu = NotesEnVigueur(commun);
+    // Les notes des fichiers seules ; la liste livrée des bannis vient dessous.
+    const LectureNotes lu = NotesEnVigueur(commun, false);
     QCOMPARE(qint64(lu.notes.size()), notes);
     QCOMPARE(lu.fautes.size(), fautes);
+    // Un fichier hors de ses bornes ne lève aucun bannissement livré.
+    if (lu.horsBornes)
+        QCOMPARE(NotesEnVigueur(commun).notes, NotesParDefaut());
     QVERIFY2(lu.erreur.contains(erreur), qPrintable(lu.erreur));
     QCOMPARE(lu.horsBornes, !erreur.isEmpty());
     if (fautes > 0)
@@ -201,7 +205,7 @@ void TestLecturesBornees::notesBornees()
         QCOMPARE(
             Noter(DossierNotesUtilisateur(), QString::fromUtf8(NomFichierNotes), "ZZZ", Note::Bannie, 1000),
             QString());
-        const LectureNotes ensemble = NotesEnVigueur(commun);
+        const LectureNotes ensemble = NotesEnVigueur(commun, false);
         QVERIFY(ensemble.horsBornes);
         QVERIFY2(ensemble.erreur.contains(
                      QStringLiteral("dépasse, avec celles de l'utilisateur (1), la borne de 1")),

@@ -55,6 +55,7 @@ private slots:
     void grilleImpossible();
     void parLesVraiesBoites();
     void motsAPlacerEtMotsEvites();
+    void motsAPlacerBannisRefuses();
     void effacerLeRemplissageAutomatique();
     void remplirLaSelection();
 };
@@ -353,6 +354,46 @@ void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
         g.dialogues.messages.first().startsWith(QStringLiteral("Un mot évité faute d'autre : la zone ")) &&
             g.dialogues.messages.first().endsWith(QStringLiteral("(CD).")),
         qPrintable(g.dialogues.messages.first()));
+}
+
+// Outils › Mots à placer refuse un mot banni, de la liste livrée ou des notes, par un message qui le nomme ;
+// la liste d'avant reste. Une note qui lève le bannissement le laisse passer.
+void TestRemplissageFenetre::motsAPlacerBannisRefuses()
+{
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "AB", Note::Bannie, 1000), QString());
+    const std::unique_ptr<void, void (*)(void *)> effacer(
+        this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
+    GrilleEssai g(2, 2);
+    Preparer(g);
+    const auto placer = [&](const QString &mots) {
+        g.dialogues.actionsModales.enqueue([=](QDialog &boite) {
+            auto &b = dynamic_cast<BoiteMotsAPlacer &>(boite);
+            b.txtMots->setText(mots);
+            QTest::mouseClick(b.btOk, Qt::LeftButton);
+            return b.result();
+        });
+        g.f->Menus().MenuMotsAPlacer->trigger();
+    };
+    placer(QStringLiteral("cd"));
+    QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"cd"});
+    QCOMPARE(g.dialogues.messages, QStringList());
+    placer(QStringLiteral("bd, nègre"));
+    QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"cd"});
+    QCOMPARE(g.dialogues.messages,
+             QStringList{"Mots à placer refusés : « NEGRE » est banni et ne se place pas ; « lexique noter "
+                         "NEGRE neutre » lève le bannissement. La liste ne change pas."});
+    g.dialogues.messages.clear();
+    placer(QStringLiteral("ab, Pute"));
+    QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"cd"});
+    QCOMPARE(g.dialogues.messages.size(), 1);
+    QVERIFY2(g.dialogues.messages.first().startsWith(
+                 QStringLiteral("Mots à placer refusés : « AB », « PUTE » sont bannis")),
+             qPrintable(g.dialogues.messages.first()));
+    g.dialogues.messages.clear();
+    QCOMPARE(Noter(DossierNotesUtilisateur(), NomFichierNotes, "NEGRE", Note::Neutre, 1000), QString());
+    placer(QStringLiteral("bd, nègre"));
+    QCOMPARE(g.f->Session().remplissage().motsAPlacer, (QStringList{"bd", "nègre"}));
+    QCOMPARE(g.dialogues.messages, QStringList());
 }
 
 QTEST_MAIN(TestRemplissageFenetre)
