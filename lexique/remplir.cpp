@@ -31,6 +31,7 @@ int CommandeRemplir(const QString &dossierCommun, const DemandeLexique &demande,
         options.aPlacer.push_back(Majusculer(NettoyerSaisie(mot)));
     if (g.avecNotes)
         options.notes = &g.notes;
+    options.carte = &g.carte;
     const ReglagesGrille &r = document.reglages;
     options.chifLigs = r.ChifLigs;
     options.chifCols = r.ChifCols;

@@ -142,8 +142,11 @@ void AttenteRemplissage::demarrer()
     options.progres = [this](qint64 noeuds) { noeuds_ = noeuds; };
     fil_ = QThread::create([this, options]() mutable {
         NotesIndex notes;
+        CarteNotes carte;
         if (!dossierNotes_.isEmpty()) {
             const LectureNotes lecture = NotesEnVigueur(dossierNotes_);
+            carte = lecture.notes;
+            options.carte = &carte;
             fautesNotes_ = lecture.fautes;
             if (!lecture.erreur.isEmpty())
                 fautesNotes_ << lecture.erreur;

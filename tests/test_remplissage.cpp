@@ -302,8 +302,9 @@ void TestRemplissage::selonLesNotes()
     }
 }
 
-// Deux mots préférés pour une seule zone : celui qui n'y est pas est nommé ; un préféré déjà dans la grille,
-// ou d'une longueur qu'aucune zone n'a, ne l'est pas.
+// Deux mots préférés pour une seule zone : celui qui n'y est pas est nommé ; un préféré déjà dans la grille
+// ne l'est pas ; celui qu'aucune zone ne peut prendre, ou que le lexique n'a pas, l'est avec sa raison quand
+// les notes données sont là.
 void TestRemplissage::preferesSansPlaceNommes()
 {
     const IndexLexique index = IndexDe({"ABC", "XYZ", "KLM", "ABCD"});
@@ -322,6 +323,22 @@ void TestRemplissage::preferesSansPlaceNommes()
     OptionsRemplissage options;
     options.notes = &notes;
     QCOMPARE(Remplir(index, 1, 3, Cases({"KLM"}), options).preferesAbsents, QStringList{"ABC"});
+    const CarteNotes carte{{"ABC", Note::Preferee},
+                           {"KLM", Note::Preferee},
+                           {"ABCD", Note::Preferee},
+                           {"QQQ", Note::Preferee},
+                           {"XYZ", Note::Evitee}};
+    options.carte = &carte;
+    QCOMPARE(Remplir(index, 1, 3, Cases({"KLM"}), options).preferesAbsents,
+             (QStringList{"ABC", "ABCD (aucune zone de 4 lettres)", "QQQ (absent du lexique)"}));
+    // Au-delà de vingt, le bilan compte le reste.
+    CarteNotes beaucoup;
+    for (char a = 'A'; a < 'A' + 25; ++a)
+        beaucoup[QByteArray(3, a)] = Note::Preferee;
+    options.carte = &beaucoup;
+    const QStringList dits = Remplir(index, 1, 3, Cases({"???"}), options).preferesAbsents;
+    QCOMPARE(dits.size(), 21);
+    QCOMPARE(dits.last(), QStringLiteral("et %1 autres").arg(25 + 1 - 20));
     // Sans notes, rien à dire.
     QCOMPARE(Remplir(index, 1, 3, Cases({"???"})).preferesAbsents, QStringList());
 }

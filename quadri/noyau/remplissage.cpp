@@ -1035,10 +1035,14 @@ private:
 } // namespace
 
 namespace {
-// Les mots préférés aux longueurs des zones qui ne sont pas dans la grille remplie ; au-delà de 64, ils ne
-// pèsent que dans le choix des lettres, et aucun n'est attendu en particulier.
+// Au-delà, le bilan compte les préférés sans place au lieu de les nommer tous.
+constexpr int PreferesNommes = 20;
+
+// Les mots préférés qui ne sont pas dans la grille remplie, chacun avec sa raison quand on la connaît : pas
+// de zone de sa longueur, ou absent du lexique (d'après les notes données) ; sinon le remplissage ne l'a pas
+// placé, faute de place ou parce qu'il coûtait trop.
 QStringList PreferesAbsents(const IndexLexique &index, std::int32_t nbLigs, std::int32_t nbCols,
-                            const QString &cases, const NotesIndex &notes)
+                            const QString &cases, const NotesIndex &notes, const CarteNotes *carte)
 {
     std::set<QString> places;
     std::set<int> longueurs;
@@ -1050,7 +1054,6 @@ QStringList PreferesAbsents(const IndexLexique &index, std::int32_t nbLigs, std:
         longueurs.insert(int(z.cases.size()));
     }
     QStringList absents;
-    int preferes = 0;
     for (const int l : longueurs) {
         const NotesIndex::Longueur *n = notes.de(l);
         const IndexLexique::Bloc *b = index.bloc(l);
@@ -1059,12 +1062,28 @@ QStringList PreferesAbsents(const IndexLexique &index, std::int32_t nbLigs, std:
         for (std::size_t i = 0; i < n->preferes.size(); ++i)
             for (std::uint64_t bits = n->preferes[i]; bits; bits &= bits - 1) {
                 const int rang = int(i) * 64 + int(qCountTrailingZeroBits(bits));
-                if (rang >= b->nombre || ++preferes > PreferesAPart)
-                    return {};
+                if (rang >= b->nombre)
+                    break;
                 const QString mot = QString::fromLatin1(b->mot(rang).toByteArray());
                 if (!places.count(mot))
                     absents << mot;
             }
+    }
+    if (carte)
+        for (const auto &[mot, note] : *carte) {
+            if (note != Note::Preferee)
+                continue;
+            if (!longueurs.count(int(mot.size())))
+                absents << QStringLiteral("%1 (aucune zone de %2 lettres)")
+                               .arg(QString::fromLatin1(mot))
+                               .arg(mot.size());
+            else if (RangDuMot(index, mot) < 0)
+                absents << QStringLiteral("%1 (absent du lexique)").arg(QString::fromLatin1(mot));
+        }
+    if (absents.size() > PreferesNommes) {
+        const qsizetype autres = absents.size() - PreferesNommes;
+        absents = absents.first(PreferesNommes);
+        absents << QStringLiteral("et %1 autres").arg(autres);
     }
     return absents;
 }
@@ -1081,7 +1100,7 @@ ResultatRemplissage Remplir(const IndexLexique &index, std::int32_t nbLigs, std:
     }
     ResultatRemplissage r = Recherche(index, nbLigs, nbCols, cases, options).lancer();
     if (r.issue == ResultatRemplissage::Issue::Remplie && options.notes)
-        r.preferesAbsents = PreferesAbsents(index, nbLigs, nbCols, r.cases, *options.notes);
+        r.preferesAbsents = PreferesAbsents(index, nbLigs, nbCols, r.cases, *options.notes, options.carte);
     return r;
 }
 

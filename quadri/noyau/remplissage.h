@@ -41,6 +41,8 @@ struct OptionsRemplissage {
     std::function<void(qint64 noeuds)> progres;
     // Les notes des mots, rangées comme l'index ; aucune : le remplissage brut.
     const NotesIndex *notes = nullptr;
+    // Les mêmes, par mot (hors du lexique compris) : le bilan nomme aussi le préféré qui ne peut pas entrer.
+    const CarteNotes *carte = nullptr;
     // Les mots à poser avant le reste, normalisés.
     std::vector<QByteArray> aPlacer;
     // La numérotation de la grille, dans laquelle les messages nomment ses lignes et ses colonnes.
