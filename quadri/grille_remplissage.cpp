@@ -76,7 +76,7 @@ bool TForm1::Chercher(const QString &depart, const PartieARemplir &partie, const
                                  "mal formé (l'aide du lexique, Inser, dit pourquoi)."));
         return false;
     }
-    // Un autre tirage peut retomber sur le même remplissage : quelques tirages de plus l'écartent.
+    // Un autre tirage peut retomber sur un remplissage déjà donné : quelques tirages de plus l'écartent.
     for (int essai = 0; essai < 8; ++essai) {
         OptionsRemplissage options;
         options.graine = ++session_.remplissage().graine;
@@ -104,8 +104,10 @@ bool TForm1::Chercher(const QString &depart, const PartieARemplir &partie, const
         const ResultatRemplissage &r = attente.resultat();
         switch (r.issue) {
         case ResultatRemplissage::Issue::Remplie:
-            if (!aEviter.isEmpty() && r.cases == aEviter)
+            if ((!aEviter.isEmpty() && r.cases == aEviter) ||
+                session_.remplissage().dejaDonne(depart, r.cases))
                 continue;
+            session_.remplissage().donner(depart, r.cases);
             PoserLeRemplissage(r.cases);
             if (const QString bilan = BilanDuRemplissage(r, attente.fautesDesNotes()); !bilan.isEmpty())
                 dialogues_.message(bilan);

@@ -109,6 +109,14 @@ void TestRemplissageFenetre::autreSolution()
     const QString second = g.contenu(0, 3);
     QVERIFY(second == "ABCD" || second == "ACBD");
     QVERIFY(second != premier);
+    // Deux remplissages seulement : une troisième demande ne redonne pas le premier, elle le dit.
+    for (int i = 0; i < 8; ++i)
+        g.dialogues.actionsModales.enqueue(Attendre);
+    g.f->Menus().MenuAutreSolution->trigger();
+    QCOMPARE(g.contenu(0, 3), second);
+    QCOMPARE(g.dialogues.messages.value(0),
+             QStringLiteral("Aucun autre remplissage trouvé. La grille ne change pas."));
+    g.dialogues.messages.clear();
     // L'autre solution est un pas à elle : Annuler rend la première.
     g.f->Menus().MenuAnnulerSaisie->trigger();
     QCOMPARE(g.contenu(0, 3), premier);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 
 // Ce qu'un remplissage remplit : toute la grille, la zone d'une case dans un sens, ou un rectangle de cases
 // (x : colonne, y : ligne).
@@ -34,6 +35,24 @@ struct SessionRemplissage {
     std::uint32_t graine = 0;
     // « Autre solution » ne vaut que tant que la grille montre encore le dernier remplissage.
     bool autrePossible(const QString &cases) const { return !depart.isEmpty() && cases == dernier; }
+    // Les remplissages déjà donnés d'un même départ : « Autre solution » n'en redonne aucun. Un autre départ
+    // les oublie.
+    bool dejaDonne(const QString &departDe, const QString &cases) const
+    {
+        return departDe == departDesDonnes && donnes.count(cases);
+    }
+    void donner(const QString &departDe, const QString &cases)
+    {
+        if (departDe != departDesDonnes) {
+            donnes.clear();
+            departDesDonnes = departDe;
+        }
+        donnes.insert(cases);
+    }
+
+private:
+    QString departDesDonnes;
+    std::set<QString> donnes;
 };
 
 // La définition en train de s'écrire : elle a le clavier jusqu'à Entrée ou Échap.
