@@ -335,7 +335,10 @@ ResultatAjout AnalyserSansPronom(const QString &saisie);
 QString Pronom(const QString &saisie)
 {
     const QString debut = saisie.trimmed().toLower();
-    for (const QString &pronom : {QStringLiteral("se "), QStringLiteral("s'"), QStringLiteral("s\u2019")})
+    // « s'en aller » : « en » part avec le pronom, le verbe est « aller ».
+    for (const QString &pronom :
+         {QStringLiteral("se "), QStringLiteral("s'en "), QStringLiteral("s\u2019en "), QStringLiteral("s'"),
+          QStringLiteral("s\u2019")})
         if (debut.startsWith(pronom) && debut.size() > pronom.size())
             return saisie.trimmed().left(pronom.size());
     return {};
@@ -406,6 +409,9 @@ ResultatAjout AnalyserSansPronom(const QString &saisie)
         return resultat;
     }
     resultat = Aboutir(verbe, numConjug);
+    // Surseoir s'écrit aussi sursoir (l'orthographe de 1990) : les deux infinitifs entrent au lexique.
+    if (numConjug == 52 && resultat.message.isEmpty() && verbe.endsWith(QStringLiteral("eoir")))
+        resultat.lignes.insert(1, LigneDuLexique(verbe.chopped(4) + QStringLiteral("oir")));
     if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
         const ResultatAjout second = Developper(verbe, bis, numConjug);
         if (!second.message.isEmpty())
