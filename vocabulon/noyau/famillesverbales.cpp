@@ -256,16 +256,22 @@ QString Conseil(const QString &verbe, const Famille &famille)
     if (fin == QLatin1String("eler") || fin == QLatin1String("eter")) {
         const bool eler = fin == QLatin1String("eler");
         return QStringLiteral("« %1 » : les deux modèles existent pour -%2 : 16 (%3) ou 17 (%4) ; une "
-                              "grammaire dit lequel (je %5 ou je %6).")
+                              "grammaire dit lequel (%5 ou %6).")
             .arg(verbe, fin, eler ? QStringLiteral("appeler") : QStringLiteral("jeter"),
                  eler ? QStringLiteral("geler") : QStringLiteral("acheter"),
-                 eler ? QStringLiteral("appelle") : QStringLiteral("jette"),
-                 eler ? QStringLiteral("gèle") : QStringLiteral("achète"));
+                 eler ? QStringLiteral("j'appelle") : QStringLiteral("je jette"),
+                 eler ? QStringLiteral("je gèle") : QStringLiteral("j'achète"));
     }
-    if (famille.sorte == Sorte::Partagee)
+    if (famille.sorte == Sorte::Partagee) {
+        // Chaque modèle du 3e groupe qui partage la fin (mentir et partir pour -partir).
+        QStringList modeles;
+        for (const Famille &f : Familles)
+            if (f.sorte == Sorte::Partagee && QString::fromUtf8(f.fins).split(QLatin1Char('|')).contains(fin))
+                modeles << QStringLiteral("« %1 »").arg(NomDuModele(f.modele));
         return QStringLiteral("« %1 » : les verbes en -%2 ne se conjuguent pas tous de même (certains "
-                              "suivent « finir », d'autres « %3 ») ; une grammaire dit lequel.")
-            .arg(verbe, fin, NomDuModele(famille.modele));
+                              "suivent « finir », d'autres %3) ; une grammaire dit lequel.")
+            .arg(verbe, fin, modeles.join(QStringLiteral(" ou ")));
+    }
     return CommeLeModele(verbe, famille.modele);
 }
 
