@@ -64,13 +64,16 @@ void TestFamillesVerbales::verbeSurLeModeleTape_data()
     renvoye("celer/16", 17, {"CELE", "CELONS", "CELERAI", "CELE"});
     renvoye("racheter/16", 17, {"RACHETE", "RACHETONS", "RACHETERAI", "RACHETE"});
     renvoye("fureter/16", 17, {"FURETE", "FURETONS", "FURETERAI", "FURETE"});
-    renvoye("modeler/3", 17, {"MODELE", "MODELONS", "MODELERAI", "MODELE"});
+    // Les accents ôtés, chanter écrit les mêmes lignes qu'acheter : rien de faux n'entre.
+    accepte("modeler/3", {"MODELE", "MODELONS", "MODELERAI", "MODELE"});
+    accepte("grumeler/3", {"GRUMELE", "GRUMELONS", "GRUMELERAI", "GRUMELE"});
+    renvoye("modeler/10", 17, {"MODELE", "MODELONS", "MODELERAI", "MODELE"});
     renvoye("appeler/17", 16, {"APPELLE", "APPELONS", "APPELLERAI", "APPELE"});
     renvoye("appeler/3", 16, {"APPELLE", "APPELONS", "APPELLERAI", "APPELE"});
     renvoye("rejeter/17", 16, {"REJETTE", "REJETONS", "REJETTERAI", "REJETE"});
     // Ni liste ni accent qui tranche : les deux modèles, sans numéro unique.
-    sansNumero("grumeler/3", "les deux modèles existent pour -eler : 16 (appeler) ou 17 (geler)");
-    sansNumero("pailleter/5", "les deux modèles existent pour -eter : 16 (jeter) ou 17 (acheter)");
+    sansNumero("grumeler/10", "les deux modèles existent pour -eler : 16 (appeler) ou 17 (geler)");
+    sansNumero("pailleter/10", "les deux modèles existent pour -eter : 16 (jeter) ou 17 (acheter)");
     // -éter, -êter, -éler ne sont pas -eter, -eler : plus de renvoi à jeter.
     accepte("arrêter/3", {"ARRETE", "ARRETONS", "ARRETERAI", "ARRETE"});
     accepte("apprêter/3", {"APPRETE", "APPRETONS", "APPRETERAI", "APPRETE"});

@@ -1,5 +1,6 @@
 #include "famillesverbales.h"
 
+#include "conjugaison.h"
 #include "normalisation.h"
 #include "tableconjugaison.h"
 
@@ -238,6 +239,11 @@ QString CommeLeModele(const QString &verbe, int modele)
         .arg(modele);
 }
 
+bool FinEnElerOuEter(const QString &fin)
+{
+    return fin == QLatin1String("eler") || fin == QLatin1String("eter");
+}
+
 // La fin que le verbe porte dans une famille (« -eler »).
 QString FinPortee(const QString &verbe, const Famille &famille)
 {
@@ -253,7 +259,7 @@ QString FinPortee(const QString &verbe, const Famille &famille)
 QString Conseil(const QString &verbe, const Famille &famille)
 {
     const QString fin = FinPortee(verbe, famille);
-    if (fin == QLatin1String("eler") || fin == QLatin1String("eter")) {
+    if (FinEnElerOuEter(fin)) {
         const bool eler = fin == QLatin1String("eler");
         return QStringLiteral("« %1 » : les deux modèles existent pour -%2 : 16 (%3) ou 17 (%4) ; une "
                               "grammaire dit lequel (%5 ou %6).")
@@ -273,6 +279,40 @@ QString Conseil(const QString &verbe, const Famille &famille)
             .arg(verbe, fin, modeles.join(QStringLiteral(" ou ")));
     }
     return CommeLeModele(verbe, famille.modele);
+}
+
+// Les lignes qu'un modèle ajoute pour le verbe, seconde conjugaison comprise, comme la fusion les garde
+// (triées, sans doublon) ; vide quand le modèle refuse le verbe.
+QStringList LignesDuModele(const QString &verbe, int modele)
+{
+    QStringList lignes = Aboutir(verbe, modele).lignes;
+    if (const int bis = ConjugBis(modele); bis != 0 && !lignes.isEmpty())
+        lignes += Aboutir(verbe, bis).lignes;
+    lignes.sort();
+    lignes.removeDuplicates();
+    return lignes;
+}
+
+// Le modèle tapé donne au lexique les mêmes lignes que l'un des modèles justes : les accents ôtés, geler
+// sur chanter écrit GELE, GELONS… comme sur acheter. Ce qu'il ajoute est juste ; rien à refuser.
+bool MemesLignesQuUnDe(const QString &verbe, int modele, const QList<int> &justes)
+{
+    const QStringList tapees = LignesDuModele(verbe, modele);
+    if (tapees.isEmpty())
+        return false;
+    for (const int juste : justes)
+        if (LignesDuModele(verbe, juste) == tapees)
+            return true;
+    return false;
+}
+
+// Le conseil d'une famille, sauf pour un verbe en -eler ou -eter que le modèle tapé conjugue comme l'un des
+// deux modèles de sa fin : la fin ne dit pas lequel est juste, et celui-là l'est peut-être.
+QString Refus(const QString &verbe, int modele, const Famille &famille)
+{
+    if (FinEnElerOuEter(FinPortee(verbe, famille)) && MemesLignesQuUnDe(verbe, modele, {16, 17}))
+        return {};
+    return Conseil(verbe, famille);
 }
 
 QList<const Famille *> FamillesDu(int modele)
@@ -335,7 +375,9 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
                 .arg(m);
     // Un verbe qu'une liste nomme : son modèle est su, quelle que soit sa fin.
     if (const QList<int> listes = ModelesDesListes(verbe); !listes.isEmpty())
-        return listes.contains(modele) ? QString() : CommeLeModele(verbe, listes.first());
+        return listes.contains(modele) || MemesLignesQuUnDe(verbe, modele, listes)
+                   ? QString()
+                   : CommeLeModele(verbe, listes.first());
     // Un verbe qui ne finit même pas comme le motif : le modèle le dit lui-même.
     const QByteArray finDuMotif = FinDuMotif(modele);
     if (!lettres.endsWith(finDuMotif))
@@ -346,7 +388,7 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
         portee = qMax(portee, Portee(verbe, *f));
     if (portee == 0) {
         if (const Famille *autre = PlusLongue(verbe, modele, 0, false))
-            return Conseil(verbe, *autre);
+            return Refus(verbe, modele, *autre);
         return QStringLiteral("Le modèle %1 (« %2 ») ne vaut que pour %3 : « %4 » ne se conjugue pas ainsi.")
             .arg(modele)
             .arg(NomDuModele(modele), FinsLisibles(familles), verbe);
@@ -354,6 +396,6 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
     // Une famille plus précise réclame le verbe (craindre n'est pas un rendre, lancer pas un chanter) : la
     // famille la plus précise de toutes le conseille.
     if (PlusLongue(verbe, modele, portee, true) != nullptr)
-        return Conseil(verbe, *PlusLongue(verbe, modele, portee, false));
+        return Refus(verbe, modele, *PlusLongue(verbe, modele, portee, false));
     return {};
 }
