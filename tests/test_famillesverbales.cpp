@@ -11,6 +11,8 @@ class TestFamillesVerbales : public QObject {
 private slots:
     void verbeSurLeModeleTape_data();
     void verbeSurLeModeleTape();
+    void noteQuandLesLignesSontLesMemes_data();
+    void noteQuandLesLignesSontLesMemes();
     void sEnAller();
     void sursoir();
     void raire();
@@ -145,6 +147,48 @@ void TestFamillesVerbales::verbeSurLeModeleTape()
         QVERIFY(surLeModele.lignes.contains(QString::number(formes.at(i).size()) + '\t' +
                                             QString::fromLatin1(formes.at(i))));
     }
+}
+
+void TestFamillesVerbales::noteQuandLesLignesSontLesMemes_data()
+{
+    // Accepté hors de son modèle parce que les lignes du lexique sont les mêmes : une note le dit, et les
+    // lignes sont bien celles du modèle juste.
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<int>("juste"); // 0 : pas de note
+    QTest::addColumn<QString>("note");
+    QTest::newRow("geler/3") << "geler/3" << 17 << "« geler » se conjugue comme « acheter » (modèle 17)";
+    QTest::newRow("modeler/5") << "modeler/5" << 17
+                               << "« modeler » se conjugue comme « acheter » (modèle 17)";
+    QTest::newRow("appauvrir/22") << "appauvrir/22" << 21
+                                  << "« appauvrir » se conjugue comme « finir » (modèle 21)";
+    QTest::newRow("grumeler/3") << "grumeler/3" << 17
+                                << "les deux modèles existent pour -eler : 16 (appeler) ou 17 (geler)";
+    QTest::newRow("geler/17") << "geler/17" << 0 << QString();
+    QTest::newRow("appeler/16") << "appeler/16" << 0 << QString();
+    QTest::newRow("grumeler/16") << "grumeler/16" << 0 << QString();
+    QTest::newRow("chanter/3") << "chanter/3" << 0 << QString();
+    QTest::newRow("décroître/73") << "décroître/73" << 0 << QString();
+}
+
+void TestFamillesVerbales::noteQuandLesLignesSontLesMemes()
+{
+    QFETCH(QString, saisie);
+    QFETCH(int, juste);
+    QFETCH(QString, note);
+    const ResultatAjout r = AnalyserAjout(saisie);
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    if (juste == 0) {
+        QVERIFY2(r.remarque.isEmpty(), qPrintable(r.remarque));
+        return;
+    }
+    QVERIFY2(r.remarque.contains(note), qPrintable(r.remarque));
+    QStringList lignes = r.lignes,
+                attendues = AnalyserAjout(saisie.section('/', 0, 0) + '/' + QString::number(juste)).lignes;
+    lignes.sort();
+    lignes.removeDuplicates();
+    attendues.sort();
+    attendues.removeDuplicates();
+    QCOMPARE(lignes, attendues);
 }
 
 void TestFamillesVerbales::sEnAller()

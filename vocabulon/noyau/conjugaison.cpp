@@ -362,8 +362,9 @@ ResultatAjout AnalyserAjout(const QString &saisieTapee)
         }
     }
     resultat = AnalyserSansPronom(saisie);
-    if (resultat.message.isEmpty())
-        resultat.remarque = remarque;
+    if (resultat.message.isEmpty() && !remarque.isEmpty())
+        resultat.remarque =
+            resultat.remarque.isEmpty() ? remarque : remarque + QLatin1Char('\n') + resultat.remarque;
     return resultat;
 }
 
@@ -418,6 +419,8 @@ ResultatAjout AnalyserSansPronom(const QString &saisie)
             return {{}, second.message, {}};
         resultat.lignes += second.lignes;
     }
+    if (resultat.message.isEmpty())
+        resultat.remarque = NoteDeLaFamille(verbe, numConjug);
     return resultat;
 }
 } // namespace

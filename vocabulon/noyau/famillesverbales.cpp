@@ -308,10 +308,18 @@ bool MemesLignesQuUnDe(const QString &verbe, int modele, const QList<int> &juste
 
 // Le conseil d'une famille, sauf pour un verbe en -eler ou -eter que le modèle tapé conjugue comme l'un des
 // deux modèles de sa fin : la fin ne dit pas lequel est juste, et celui-là l'est peut-être.
-QString Refus(const QString &verbe, int modele, const Famille &famille)
+QString Refus(const QString &verbe, int modele, const Famille &famille, QString &note)
 {
-    if (FinEnElerOuEter(FinPortee(verbe, famille)) && MemesLignesQuUnDe(verbe, modele, {16, 17}))
+    if (const QString fin = FinPortee(verbe, famille);
+        FinEnElerOuEter(fin) && MemesLignesQuUnDe(verbe, modele, {16, 17})) {
+        const bool eler = fin == QLatin1String("eler");
+        note = QStringLiteral("« %1 » : les deux modèles existent pour -%2 : 16 (%3) ou 17 (%4) ; le modèle "
+                              "%5 écrit au lexique les mêmes lignes que l'un d'eux.")
+                   .arg(verbe, fin, eler ? QStringLiteral("appeler") : QStringLiteral("jeter"),
+                        eler ? QStringLiteral("geler") : QStringLiteral("acheter"))
+                   .arg(modele);
         return {};
+    }
     return Conseil(verbe, famille);
 }
 
@@ -343,7 +351,9 @@ QString FinsLisibles(const QList<const Famille *> &familles)
 }
 } // namespace
 
-QString RefusDeLaFamille(const QString &verbe, int modele)
+namespace {
+// Le refus, ou rien ; « note » dit ce qu'il faut savoir d'un verbe accepté hors de son modèle.
+QString Juger(const QString &verbe, int modele, QString &note)
 {
     const QByteArray lettres = Majusculer(verbe);
     // Les auxiliaires n'ont pas de ligne dans la table de vocabulon (ses numéros commencent à 3) : l'outil
@@ -374,10 +384,19 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
                 .arg(verbe)
                 .arg(m);
     // Un verbe qu'une liste nomme : son modèle est su, quelle que soit sa fin.
-    if (const QList<int> listes = ModelesDesListes(verbe); !listes.isEmpty())
-        return listes.contains(modele) || MemesLignesQuUnDe(verbe, modele, listes)
-                   ? QString()
-                   : CommeLeModele(verbe, listes.first());
+    if (const QList<int> listes = ModelesDesListes(verbe); !listes.isEmpty()) {
+        if (listes.contains(modele))
+            return {};
+        if (MemesLignesQuUnDe(verbe, modele, listes)) {
+            note = QStringLiteral("« %1 » se conjugue comme « %2 » (modèle %3) ; le modèle %4 écrit au "
+                                  "lexique les mêmes lignes.")
+                       .arg(verbe, NomDuModele(listes.first()))
+                       .arg(listes.first())
+                       .arg(modele);
+            return {};
+        }
+        return CommeLeModele(verbe, listes.first());
+    }
     // Un verbe qui ne finit même pas comme le motif : le modèle le dit lui-même.
     const QByteArray finDuMotif = FinDuMotif(modele);
     if (!lettres.endsWith(finDuMotif))
@@ -388,7 +407,7 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
         portee = qMax(portee, Portee(verbe, *f));
     if (portee == 0) {
         if (const Famille *autre = PlusLongue(verbe, modele, 0, false))
-            return Refus(verbe, modele, *autre);
+            return Refus(verbe, modele, *autre, note);
         return QStringLiteral("Le modèle %1 (« %2 ») ne vaut que pour %3 : « %4 » ne se conjugue pas ainsi.")
             .arg(modele)
             .arg(NomDuModele(modele), FinsLisibles(familles), verbe);
@@ -396,6 +415,19 @@ QString RefusDeLaFamille(const QString &verbe, int modele)
     // Une famille plus précise réclame le verbe (craindre n'est pas un rendre, lancer pas un chanter) : la
     // famille la plus précise de toutes le conseille.
     if (PlusLongue(verbe, modele, portee, true) != nullptr)
-        return Refus(verbe, modele, *PlusLongue(verbe, modele, portee, false));
+        return Refus(verbe, modele, *PlusLongue(verbe, modele, portee, false), note);
     return {};
+}
+} // namespace
+
+QString RefusDeLaFamille(const QString &verbe, int modele)
+{
+    QString note;
+    return Juger(verbe, modele, note);
+}
+
+QString NoteDeLaFamille(const QString &verbe, int modele)
+{
+    QString note;
+    return Juger(verbe, modele, note).isEmpty() ? note : QString();
 }
