@@ -335,7 +335,10 @@ ResultatAjout AnalyserSansPronom(const QString &saisie);
 QString Pronom(const QString &saisie)
 {
     const QString debut = saisie.trimmed().toLower();
-    for (const QString &pronom : {QStringLiteral("se "), QStringLiteral("s'"), QStringLiteral("s\u2019")})
+    // « s'en aller » : « en » part avec le pronom, le verbe est « aller ».
+    for (const QString &pronom :
+         {QStringLiteral("se "), QStringLiteral("s'en "), QStringLiteral("s\u2019en "), QStringLiteral("s'"),
+          QStringLiteral("s\u2019")})
         if (debut.startsWith(pronom) && debut.size() > pronom.size())
             return saisie.trimmed().left(pronom.size());
     return {};
@@ -359,8 +362,9 @@ ResultatAjout AnalyserAjout(const QString &saisieTapee)
         }
     }
     resultat = AnalyserSansPronom(saisie);
-    if (resultat.message.isEmpty())
-        resultat.remarque = remarque;
+    if (resultat.message.isEmpty() && !remarque.isEmpty())
+        resultat.remarque =
+            resultat.remarque.isEmpty() ? remarque : remarque + QLatin1Char('\n') + resultat.remarque;
     return resultat;
 }
 
@@ -406,12 +410,17 @@ ResultatAjout AnalyserSansPronom(const QString &saisie)
         return resultat;
     }
     resultat = Aboutir(verbe, numConjug);
+    // Surseoir s'écrit aussi sursoir (l'orthographe de 1990) : les deux infinitifs entrent au lexique.
+    if (numConjug == 52 && resultat.message.isEmpty() && verbe.endsWith(QStringLiteral("eoir")))
+        resultat.lignes.insert(1, LigneDuLexique(verbe.chopped(4) + QStringLiteral("oir")));
     if (const int bis = ConjugBis(numConjug); bis != 0 && resultat.message.isEmpty()) {
         const ResultatAjout second = Developper(verbe, bis, numConjug);
         if (!second.message.isEmpty())
             return {{}, second.message, {}};
         resultat.lignes += second.lignes;
     }
+    if (resultat.message.isEmpty())
+        resultat.remarque = NoteDeLaFamille(verbe, numConjug);
     return resultat;
 }
 } // namespace

@@ -7,3 +7,7 @@
 // (grillager sur chanter, gémir sur dormir). Vide quand le modèle peut convenir : ses propres règles en
 // décident. Le verbe est en minuscules.
 QString RefusDeLaFamille(const QString &verbe, int modele);
+
+// Ce qu'il faut dire d'un verbe que le modèle accepte hors de son propre modèle, parce qu'il écrit au lexique
+// les mêmes lignes (geler sur chanter) ; vide sinon.
+QString NoteDeLaFamille(const QString &verbe, int modele);
