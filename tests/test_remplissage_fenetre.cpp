@@ -41,6 +41,18 @@ void Preparer(GrilleEssai &g)
 {
     QTRY_VERIFY(g.f->IndexDuLexique()->actuel());
 }
+
+// Outils › Mots à placer, la liste tapée puis « Ok ».
+void DonnerLesMotsAPlacer(GrilleEssai &g, const QString &mots)
+{
+    g.dialogues.actionsModales.enqueue([=](QDialog &boite) {
+        auto &b = dynamic_cast<BoiteMotsAPlacer &>(boite);
+        b.txtMots->setText(mots);
+        QTest::mouseClick(b.btOk, Qt::LeftButton);
+        return b.result();
+    });
+    g.f->Menus().MenuMotsAPlacer->trigger();
+}
 } // namespace
 
 class TestRemplissageFenetre : public QObject {
@@ -332,15 +344,7 @@ void TestRemplissageFenetre::motsAPlacerEtMotsEvites()
         this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
     GrilleEssai g(2, 2);
     Preparer(g);
-    const auto placer = [&](const QString &mots) {
-        g.dialogues.actionsModales.enqueue([=](QDialog &boite) {
-            auto &b = dynamic_cast<BoiteMotsAPlacer &>(boite);
-            b.txtMots->setText(mots);
-            QTest::mouseClick(b.btOk, Qt::LeftButton);
-            return b.result();
-        });
-        g.f->Menus().MenuMotsAPlacer->trigger();
-    };
+    const auto placer = [&](const QString &mots) { DonnerLesMotsAPlacer(g, mots); };
     placer(QStringLiteral("ef"));
     QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"ef"});
     g.dialogues.actionsModales.enqueue(Delai(5));
@@ -373,15 +377,7 @@ void TestRemplissageFenetre::motsAPlacerBannisRefuses()
         this, [](void *) { QFile::remove(DossierNotesUtilisateur() + NomFichierNotes); });
     GrilleEssai g(2, 2);
     Preparer(g);
-    const auto placer = [&](const QString &mots) {
-        g.dialogues.actionsModales.enqueue([=](QDialog &boite) {
-            auto &b = dynamic_cast<BoiteMotsAPlacer &>(boite);
-            b.txtMots->setText(mots);
-            QTest::mouseClick(b.btOk, Qt::LeftButton);
-            return b.result();
-        });
-        g.f->Menus().MenuMotsAPlacer->trigger();
-    };
+    const auto placer = [&](const QString &mots) { DonnerLesMotsAPlacer(g, mots); };
     placer(QStringLiteral("cd"));
     QCOMPARE(g.f->Session().remplissage().motsAPlacer, QStringList{"cd"});
     QCOMPARE(g.dialogues.messages, QStringList());
