@@ -18,6 +18,7 @@
 #include <QProcess>
 
 #include <QDir>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -31,6 +32,7 @@ struct Passage {
     double ms = 0;
     qint64 noeuds = 0, retours = 0;
     qint64 mots = 0, rares = 0;
+    QString cases; // la grille remplie
 };
 
 // Les mots de la grille remplie (zones de deux cases ou plus), et combien ne sont que des formes rares.
@@ -114,8 +116,8 @@ int main(int argc, char *argv[])
             grilles << QLatin1String(nom);
     const QString avant = qEnvironmentVariable("BENCH_REMPLIR_AVANT");
     const int passes = avant.isEmpty() ? 2 : 3;
-    std::printf("%-20s %8s %12s %12s %12s %12s %12s%s\n", "grille", "remplies", "médiane (s)", "pire (s)",
-                "nœuds (méd.)", "retours (méd.)", "rares (%)", passes == 3 ? "  × avant" : "");
+    std::printf("%-20s %8s %12s %12s %12s %12s %12s %10s%s\n", "grille", "remplies", "médiane (s)", "pire (s)",
+                "nœuds (méd.)", "retours (méd.)", "rares (%)", "10 graines", passes == 3 ? "  × avant" : "");
     const QRegularExpression bilan(QStringLiteral("(\\d+) nœuds, (\\d+) retours"));
     qint64 totalMots[3] = {}, totalRares[3] = {};
     double medianeAvant = 1;
@@ -163,6 +165,7 @@ int main(int argc, char *argv[])
                         CompterRares(index, rares, document.reglages.NbLigs, document.reglages.NbCols, cases);
                     passage.mots = mots;
                     passage.rares = formesRares;
+                    passage.cases = cases;
                 }
                 passages.push_back(passage);
             }
@@ -170,6 +173,11 @@ int main(int argc, char *argv[])
             std::vector<qint64> noeuds, retours;
             int remplies = 0;
             qint64 mots = 0, formesRares = 0;
+            // Combien de grilles différentes donnent les dix premières graines.
+            QSet<QString> distinctes;
+            for (std::size_t i = 0; i < passages.size() && i < 10; ++i)
+                if (passages[i].rempli)
+                    distinctes.insert(passages[i].cases);
             for (const Passage &p : passages) {
                 mots += p.mots;
                 formesRares += p.rares;
@@ -181,8 +189,11 @@ int main(int argc, char *argv[])
             std::sort(temps.begin(), temps.end());
             std::sort(noeuds.begin(), noeuds.end());
             std::sort(retours.begin(), retours.end());
-            // Médiane de six : la moyenne des deux du milieu.
-            const auto mediane = [](const auto &v) { return (double(v[2]) + double(v[3])) / 2; };
+            // Médiane d'un nombre pair de graines : la moyenne des deux du milieu.
+            const auto mediane = [](const auto &v) {
+                const std::size_t m = v.size() / 2;
+                return v.size() % 2 ? double(v[m]) : (double(v[m - 1]) + double(v[m])) / 2;
+            };
             totalMots[passe] += mots;
             totalRares[passe] += formesRares;
             if (passe == 2)
@@ -190,11 +201,11 @@ int main(int argc, char *argv[])
             const QString rapport = passes == 3
                                         ? QStringLiteral("  %1").arg(mediane(temps) / medianeAvant, 7, 'f', 2)
                                         : QString();
-            std::printf("%-20s %5d/%d %12.2f %12.2f %12.0f %12.0f %12.1f%s\n",
+            std::printf("%-20s %5d/%d %12.2f %12.2f %12.0f %12.0f %12.1f %5lld dist.%s\n",
                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(nom), NomsDesPassages[passe])),
                         remplies, Graines, mediane(temps) / 1000, temps.back() / 1000, mediane(noeuds),
                         mediane(retours), mots ? 100.0 * double(formesRares) / double(mots) : 0.0,
-                        qPrintable(rapport));
+                        qint64(distinctes.size()), qPrintable(rapport));
         }
     for (int passe = 0; passe < passes; ++passe)
         std::printf("formes rares dans les grilles remplies, %s : %lld sur %lld mots, %.1f %%\n",
