@@ -818,7 +818,9 @@ private:
     bool essayerLesLettres(Etat &e, std::size_t caseChoisie)
     {
         std::vector<std::pair<double, int>> lettres;
-        std::uniform_real_distribution<double> bruit(1.0, 1.3);
+        // Un bruit assez large pour que deux graines n'essaient pas les lettres dans le même ordre à chaque
+        // profondeur : dix graines donnent des grilles différentes (6 sur 10 sur l'ouverte 7 × 7 avec 1,3).
+        std::uniform_real_distribution<double> bruit(1.0, 2.0);
         for (std::uint32_t reste = e.lettres[caseChoisie]; reste; reste &= reste - 1) {
             const int lettre = RangDeLettre(reste & (~reste + 1));
             double note = 1.0;
