@@ -26,6 +26,15 @@
 #include <windows.h>
 #endif
 
+QString NomDuCompte(unsigned int uid)
+{
+#ifdef Q_OS_UNIX
+    if (const struct passwd *compte = ::getpwuid(uid_t(uid)))
+        return QString::fromLocal8Bit(compte->pw_name);
+#endif
+    return QString::number(uid);
+}
+
 namespace {
 constexpr int DroitsDuGroupe = 0664;
 
@@ -176,12 +185,6 @@ void RendreAuGroupe(int d, const QString &chemin)
     DonnerAuGroupeDuDossier(d, chemin);
     if ((etat.st_mode & 0060) != 0060)
         ::fchmod(d, (etat.st_mode & 0777) | 0060);
-}
-
-QString NomDuCompte(uid_t uid)
-{
-    const struct passwd *compte = ::getpwuid(uid);
-    return compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(uid);
 }
 
 QString NomDuGroupe(gid_t gid)

@@ -16,6 +16,9 @@ class QLockFile;
 // ordinaire seul. Faux avec la raison sinon.
 bool OuvrirEnLecture(QFile &fichier, const QString &chemin, QString &raison);
 
+// Le nom du compte de cet uid, sinon son numéro : les refus disent à qui est un fichier.
+QString NomDuCompte(unsigned int uid);
+
 // Crée « chemin » à neuf pour l'écrire : ce qui portait ce nom est ôté (un lien l'est, jamais sa cible),
 // puis le fichier est créé exclusivement, sans suivre de lien, en 0664 quel que soit l'umask.
 // À n'appeler que verrou tenu.

@@ -9,7 +9,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -19,12 +18,6 @@ namespace {
 QByteArray Octets(const QString &chemin)
 {
     return QFile::encodeName(chemin);
-}
-
-QString NomDuCompte(uid_t uid)
-{
-    const struct passwd *compte = ::getpwuid(uid);
-    return compte ? QString::fromLocal8Bit(compte->pw_name) : QString::number(uid);
 }
 
 QString RefusDuProprietaire(const QString &chemin, uid_t proprietaire)

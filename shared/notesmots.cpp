@@ -44,20 +44,6 @@ QString LireLigne(QByteArrayView ligne, QByteArray &mot, Note &note)
     return {};
 }
 
-bool EstBlanc(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-QByteArrayView SansBlancs(QByteArrayView v)
-{
-    while (!v.isEmpty() && EstBlanc(v.front()))
-        v = v.sliced(1);
-    while (!v.isEmpty() && EstBlanc(v.back()))
-        v.chop(1);
-    return v;
-}
-
 // La ligne telle que « noter » l'écrit (un mot en lettres ASCII, sa note) se lit sans passer par l'UTF-16 :
 // c'est ce qui rend rapide la lecture d'un gros fichier. Faux quand il faut la lecture complète (accents,
 // séparateurs, faute) : elle donne alors le même mot.
@@ -66,8 +52,8 @@ bool LireLigneSimple(QByteArrayView ligne, QByteArray &mot, Note &note)
     const qsizetype tab = ligne.indexOf('\t');
     if (tab < 0)
         return false;
-    const QByteArrayView saisie = SansBlancs(ligne.first(tab));
-    const QByteArrayView nom = SansBlancs(ligne.sliced(tab + 1));
+    const QByteArrayView saisie = ligne.first(tab).trimmed();
+    const QByteArrayView nom = ligne.sliced(tab + 1).trimmed();
     if (saisie.isEmpty() || saisie.size() > IndexLexique::LongueurMax)
         return false;
     bool trouvee = false;
