@@ -6,6 +6,7 @@
 #include "noyau/numeroslisibles.h"
 #include "noyau/pagesolution.h"
 #include "noyau/solutionreduite.h"
+#include "noyau/typographie.h"
 #include "peindremiseenpage.h"
 
 #include <QBuffer>
@@ -59,10 +60,12 @@ PagesAPublier MettreEnPagesAPublier(const QPaintDevice &appareil, const GrilleAI
                 .arg(Millimetres(choisie), Millimetres(std::floor(pages.tCasImp * 254.0 / dpi) / 10.0));
     const MesureImpression mesure = MesureSur(appareil);
     const MesureDefinition mesureDefinition = MesureDefinitionSur(appareil);
-    // Une page à publier porte le titre et l'auteur de la grille, non le nom de son fichier.
-    const QString titre = TitreAPublier(grille);
+    // Une page à publier porte le titre et l'auteur de la grille, non le nom de son fichier, composés à la
+    // française comme ses définitions.
+    const QString titre = Typographier(TitreAPublier(grille));
+    const QString auteur = Typographier(grille.Auteur);
     if (!pages.pages.empty())
-        PoserEnTete(pages.pages.front(), titre, grille.Auteur, LargeurDEnTete(pages.pages.front()), mesure,
+        PoserEnTete(pages.pages.front(), titre, auteur, LargeurDEnTete(pages.pages.front()), mesure,
                     mesureDefinition);
     if (solution != PlaceSolution::Aucune) {
         // La solution à la taille de la grille à remplir.
@@ -77,7 +80,7 @@ PagesAPublier MettreEnPagesAPublier(const QPaintDevice &appareil, const GrilleAI
             PoserEnTete(complete,
                         titre.isEmpty() ? QStringLiteral("Solution")
                                         : QStringLiteral("Solution – %1").arg(titre),
-                        grille.Auteur, LargeurDEnTete(complete), mesure, mesureDefinition);
+                        auteur, LargeurDEnTete(complete), mesure, mesureDefinition);
             pages.pages.push_back(complete);
         }
     }

@@ -235,8 +235,8 @@ void TestPagePdf::informationsEtEnTeteDuPdf()
                  qPrintable(w.captured(0)));
         vus << w.captured(5);
     }
-    // Sur chaque page : le titre entier, l'auteur entier ; la solution le dit.
-    for (const QString &m : {QStringLiteral("Rochefoucauld"), QStringLiteral("l&apos;été"),
+    // Sur chaque page : le titre entier, composé (l’été), l'auteur entier ; la solution le dit.
+    for (const QString &m : {QStringLiteral("Rochefoucauld"), QStringLiteral("l’été"),
                              QStringLiteral("Marie-Hélène"), QStringLiteral("Solution")})
         QVERIFY2(vus.contains(m), qPrintable(m));
     QCOMPARE(vus.count(QStringLiteral("Rochefoucauld")), 2);
