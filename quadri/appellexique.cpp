@@ -186,8 +186,7 @@ void TForm3::setMasque(const QString &leMasque)
 void TForm3::Montrer(const QStringList &trouves, bool compter)
 {
     compte_ = compter;
-    const QByteArray filtre = Majusculer(edFiltre->text());
-    mots_->filtrer(filtre.isEmpty() || filtre.contains('?') ? QString() : QString::fromLatin1(filtre));
+    // Le filtre en vigueur s'y applique : Filtrer() le tient à jour à chaque lettre.
     mots_->montrer(trouves, NotesEnVigueur(DossierU).notes);
     if (compte_)
         txtNbMots->setText(QString::number(mots_->rowCount()));

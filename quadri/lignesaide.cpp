@@ -13,10 +13,7 @@ void LignesAide::montrer(const QStringList &mots, const CarteNotes &notes)
         lignes_.push_back({m, n == notes.end() ? Note::Neutre : n->second, nullptr});
     }
     relier();
-    montrees_.clear();
-    for (int i = 0; i < int(lignes_.size()); ++i)
-        if (filtre_.isEmpty() || lignes_[std::size_t(i)].mot.contains(filtre_))
-            montrees_.push_back(i);
+    garderLesFiltrees();
     endResetModel();
 }
 
@@ -24,11 +21,16 @@ void LignesAide::filtrer(const QString &lettres)
 {
     beginResetModel();
     filtre_ = lettres;
+    garderLesFiltrees();
+    endResetModel();
+}
+
+void LignesAide::garderLesFiltrees()
+{
     montrees_.clear();
     for (int i = 0; i < int(lignes_.size()); ++i)
         if (filtre_.isEmpty() || lignes_[std::size_t(i)].mot.contains(filtre_))
             montrees_.push_back(i);
-    endResetModel();
 }
 
 void LignesAide::marquer(std::shared_ptr<const ReponseCroisements> reponse, bool alEnvers)

@@ -39,6 +39,7 @@ private:
         const MotPropose *croise = nullptr; // dans la réponse gardée, ou rien
     };
     void relier();
+    void garderLesFiltrees();
 
     std::vector<Ligne> lignes_;
     std::vector<int> montrees_;
